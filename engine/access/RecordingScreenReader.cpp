@@ -1,0 +1,30 @@
+#include "engine/access/RecordingScreenReader.h"
+
+#include <algorithm>
+
+#include "engine/core/Node.h"
+
+namespace engine {
+
+void RecordingScreenReader::SetActive(bool active, bool notify) {
+  active_ = active;
+  if (notify) spoken_.push_back({active ? "Screen reader on" : "Screen reader off", true});
+}
+
+void RecordingScreenReader::Speak(std::string_view text, bool interrupt) {
+  spoken_.push_back({std::string(text), interrupt});
+}
+
+void RecordingScreenReader::SetFocus(Node* node) {
+  focus_ = Ref<Node>(node);
+}
+
+Node* RecordingScreenReader::GetFocus() const {
+  return focus_.Get();
+}
+
+void RecordingScreenReader::SetSpeechRate(int rate) {
+  rate_ = std::clamp(rate, 1, 100);
+}
+
+}  // namespace engine
