@@ -81,8 +81,10 @@ CyclePoint Locate(const TweenSlot& slot, double time) {
     point.cycle = slot.loops < 0 ? 0 : slot.loops - 1;
     point.fraction = 1;
   } else {
-    point.cycle = static_cast<int64_t>(std::floor(time / cycle));
-    point.fraction = std::clamp((time - static_cast<double>(point.cycle) * cycle) / cycle, 0.0, 1.0);
+    // Time is never negative, so truncating the quotient is its floor.
+    const double cycles = time / cycle;
+    point.cycle = static_cast<int64_t>(cycles);
+    point.fraction = std::clamp(cycles - static_cast<double>(point.cycle), 0.0, 1.0);
   }
   if (yoyo && (point.cycle & 1)) point.fraction = 1 - point.fraction;
   return point;
