@@ -363,6 +363,10 @@ TweenSlot* TweenManager::OpenSequence(const Sequence& sequence, const char* what
     Log::Error("Cannot add ", what, " to a sequence that has ended");
     return nullptr;
   }
+  if (owner->parent != kNoTweenSlot) {
+    Log::Error("Cannot add ", what, " to a sequence inside another sequence");
+    return nullptr;
+  }
   if (owner->locked) {
     Log::Error("Cannot add ", what, " to a sequence that has already started");
     return nullptr;
@@ -388,7 +392,11 @@ void TweenManager::AddToSequence(const Sequence& sequence, const Tween& tween, P
     Log::Error("Cannot add a tween that has ended to a sequence");
     return;
   }
-  if (child == owner || child->parent != kNoTweenSlot) {
+  if (child == owner) {
+    Log::Error("Cannot add a sequence to itself");
+    return;
+  }
+  if (child->parent != kNoTweenSlot) {
     Log::Error("Cannot add a tween that is already in a sequence");
     return;
   }
