@@ -42,13 +42,13 @@ Node& ScrollRect::GetViewportNode() const {
   return node ? *node : GetNode();
 }
 
-void ScrollRect::OnEnable() {
+void ScrollRect::OnEnabled() {
   dragging_ = false;
   hasPrevious_ = false;
   velocity_ = {};
 }
 
-void ScrollRect::OnDisable() {
+void ScrollRect::OnDisabled() {
   dragging_ = false;
   hasPrevious_ = false;
   velocity_ = {};

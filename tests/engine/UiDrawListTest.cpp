@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -173,6 +175,77 @@ TEST_F(UiDrawListTest, ButtonsShowTheirStateIncludingTheirGroupsSwitch) {
   EXPECT_EQ(button.GetCurrentState(), engine::Selectable::State::Disabled);
   group.interactable = true;
   EXPECT_EQ(Build().at(0).sprite, normalSprite);
+}
+
+TEST_F(UiDrawListTest, SpritesGiveNativeSizeAndAspect) {
+  // Just the start of a PNG: the registry reads the size from the header.
+  const std::filesystem::path folder = std::filesystem::path(testing::TempDir()) / "vexlane_ui_sprites";
+  std::filesystem::create_directories(folder);
+  {
+    std::ofstream png(folder / "Frame.png", std::ios::binary);
+    const unsigned char header[24] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0, 0, 0, 13,
+                                      'I',  'H', 'D', 'R', 0,    0,    0,    64,   0, 0, 0, 32};
+    png.write(reinterpret_cast<const char*>(header), sizeof header);
+  }
+  engine::SpriteRegistry registry(folder.string());
+  registry.GetId("Other");  // so that ids differ between the two registries
+  Node& node = world.CreateNode("Frame");
+  auto& image = node.AddComponent<Image>();
+  image.SetSprite("Frame");
+  const int before = image.GetActiveSpriteId();
+  context.SetSpriteRegistry(&registry);
+  EXPECT_EQ(image.GetActiveSpriteId(), registry.GetId("Frame")) << "looked up again in the new registry";
+  EXPECT_NE(image.GetActiveSpriteId(), before);
+  image.pixelsPerUnit = 2;
+  image.SetNativeSize();
+  EXPECT_EQ(node.GetSize(), (engine::Vec2{32, 16}));
+
+  node.sizeDelta = {100, 100};
+  image.preserveAspect = true;
+  const DrawCommand& fitted = Build().at(0);
+  EXPECT_EQ(fitted.rect.min, (engine::Vec2{-50, -25})) << "2:1 inside a square, about the pivot";
+  EXPECT_EQ(fitted.rect.size, (engine::Vec2{100, 50}));
+  context.SetSpriteRegistry(nullptr);
+  std::filesystem::remove_all(folder);
+}
+
+TEST_F(UiDrawListTest, TheRegistryFollowsEnablingDisablingAndDestruction) {
+  // Enough nodes to grow the table several times and to shuffle its runs when entries leave.
+  std::vector<Node*> nodes;
+  std::vector<Image*> images;
+  for (int i = 0; i < 400; ++i) {
+    Node& node = world.CreateNode("N" + std::to_string(i));
+    images.push_back(&Tagged(node, 0.5f));
+    nodes.push_back(&node);
+  }
+  std::vector<bool> drawn(nodes.size(), true);
+  for (size_t i = 0; i < nodes.size(); ++i) {
+    if (i % 3 == 0) images[i]->SetEnabled(false), drawn[i] = false;
+    if (i % 5 == 0) nodes[i]->SetActive(false), drawn[i] = false;
+    if (i % 7 == 0) world.Destroy(*nodes[i]), drawn[i] = false;
+  }
+  world.Step(0);
+  for (size_t i = 0; i < nodes.size(); i += 2) {
+    if (i % 7 == 0) continue;
+    images[i]->SetEnabled(true);
+    nodes[i]->SetActive(true);
+    drawn[i] = true;
+  }
+  size_t expected = 0;
+  for (size_t i = 0; i < nodes.size(); ++i) {
+    if (i % 7 == 0) continue;
+    EXPECT_EQ(engine::UIComponent::GetParts(*nodes[i]).graphic, drawn[i] ? images[i] : nullptr) << i;
+    expected += drawn[i];
+  }
+  EXPECT_EQ(Build().size(), expected);
+
+  // A second graphic on a node takes over when the first is switched off.
+  Node& twice = world.CreateNode("Twice");
+  Image& first = Tagged(twice, 0.1f);
+  Image& second = Tagged(twice, 0.2f);
+  EXPECT_EQ(engine::UIComponent::GetParts(twice).graphic, &first);
+  first.SetEnabled(false);
+  EXPECT_EQ(engine::UIComponent::GetParts(twice).graphic, &second);
 }
 
 }  // namespace
