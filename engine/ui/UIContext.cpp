@@ -85,13 +85,15 @@ void UIContext::SetFontProvider(FontProvider* provider) {
 
 void UIContext::SetDefaultFont(std::string name) {
   defaultFontName_ = std::move(name);
-  defaultFont_ = 0;
-  if (defaultFontName_.empty()) return;
-  const int id = fonts_->FindFont(defaultFontName_);
-  if (id < 0) {
-    Log::Error("Cannot find font ", defaultFontName_, "; texts use the provider's first font");
-    return;
+  int id = 0;
+  if (!defaultFontName_.empty()) {
+    id = fonts_->FindFont(defaultFontName_);
+    if (id < 0) {
+      Log::Error("Cannot find font ", defaultFontName_, "; texts use the provider's first font");
+      id = 0;
+    }
   }
+  if (id == defaultFont_) return;
   defaultFont_ = id;
   ++fontGeneration_;
 }

@@ -214,7 +214,7 @@ TEST_F(UiDrawListTest, TheRegistryFollowsEnablingDisablingAndDestruction) {
   std::vector<Node*> nodes;
   std::vector<Image*> images;
   for (int i = 0; i < 400; ++i) {
-    Node& node = world.CreateNode("N" + std::to_string(i));
+    Node& node = world.CreateNode("Node");
     images.push_back(&Tagged(node, 0.5f));
     nodes.push_back(&node);
   }
