@@ -179,7 +179,8 @@ bool SaveSystem::Write(const StoredData& data) const {
 
   const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (fd < 0) {
-    engine::Log::Error("Cannot write the save to ", temporary.string(), ": ", Errno());
+    engine::Log::Error("Cannot write the save to ", target.string(), " (open ", temporary.string(), ": ",
+                       Errno(), "); the previous save is kept");
     return false;
   }
   bool ok = true;
