@@ -265,7 +265,9 @@ void SaveSystem::KeepAside(const std::string& reason) const {
   std::error_code ec;
   std::filesystem::path aside;
   for (int n = 0; n < 1000; ++n) {
-    std::string name = std::string(fileName) + "." + stamp + (n ? "-" + std::to_string(n) : "") + ".bad";
+    std::string name = std::string(fileName) + "." + stamp;
+    if (n) name += '-' + std::to_string(n);
+    name += ".bad";
     aside = folder_ / name;
     if (!std::filesystem::exists(aside, ec)) break;
   }
