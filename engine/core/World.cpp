@@ -319,11 +319,15 @@ void World::ProcessDestroyQueue() {
     }
     destroyNodes_.clear();
   }
-  for (Scene* scene : unloadScenes_) {
-    if (!scene->roots_.empty()) continue;  // something was added while unloading: keep it for now
+  // A scene goes once its roots are gone; one that gained nodes while unloading waits a frame.
+  std::erase_if(unloadScenes_, [this](Scene* scene) {
+    if (!scene->roots_.empty()) {
+      for (auto& root : scene->roots_) Destroy(*root);
+      return false;
+    }
     std::erase_if(scenes_, [scene](const auto& s) { return s.get() == scene; });
-  }
-  std::erase_if(unloadScenes_, [this](Scene* s) { return !FindScene(s->name_) || s->roots_.empty(); });
+    return true;
+  });
 }
 
 namespace {
