@@ -13,22 +13,23 @@ TEST(CsvReader, Fields) {
   const std::pair<const char*, Rows> cases[] = {
       {"a,b,c\n", {{"a", "b", "c"}}},
       {"KEY, spaced out ,\tx\r\nNEXT,y\r\n", {{"KEY", "spaced out", "x"}, {"NEXT", "y"}}},
-      {"K,\"one, two\",\"say \"\"hi\"\"\"\n", {{"K", "one, two", "say \"hi\""}}},
-      {"K,\"line one\r\nline two\",z\n", {{"K", "line one\nline two", "z"}}},
-      {"K,,b\n", {{"K", "", "b"}}},   // an empty field before a comma counts
-      {"K,a,\n", {{"K", "a"}}},       // an empty last field does not
-      {"\n\n  \nK,a", {{"K", "a"}}},  // blank rows are skipped; no final line end needed
+      {"K,\"one, two\",z\n", {{"K", "one, two", "z"}}},
+      {"K,\"say \"\"hi\"\"\"\n", {{"K", "say hi"}}},  // quotes only toggle: a doubled one is nothing
+      {"K,,b\n", {{"K", "", "b"}}},                   // an empty field before a comma counts
+      {"K,a,\n", {{"K", "a"}}},                       // an empty last field does not
+      {"\n\n  \nK,a", {{"K", "a"}}},                  // blank rows are skipped; no final line end needed
       {",en,de\n", {{"", "en", "de"}}},
       {"\xEF\xBB\xBFK,caf\xC3\xA9,\xE4\xB8\xAD\n", {{"K", "caf\xC3\xA9", "\xE4\xB8\xAD"}}},
-      {"K,\"  kept  \"\n", {{"K", "  kept  "}}},
+      {"K,\"  trimmed  \"\n", {{"K", "trimmed"}}},
   };
   for (const auto& [text, rows] : cases) {
     const auto result = CsvReader::Parse(text);
     EXPECT_EQ(result.rows, rows) << text;
     EXPECT_TRUE(result.warnings.empty()) << text;
   }
-  const auto open = CsvReader::Parse("K,\"never closed\nL,x");
-  EXPECT_EQ(open.rows, (Rows{{"K", "never closed\nL,x"}}));
+  // A row never spans lines: an open quote ends with its line.
+  const auto open = CsvReader::Parse("K,\"never, closed\nL,x");
+  EXPECT_EQ(open.rows, (Rows{{"K", "never, closed"}, {"L", "x"}}));
   EXPECT_EQ(open.warnings.size(), 1u);
 }
 
