@@ -3,6 +3,9 @@
 #include "Data/SaveData.h"
 #include "Language/CsvReader.h"
 #include "Language/LanguageManager.h"
+#include "Language/TranslateObject.h"
+#include "Language/TranslateText.h"
+#include "engine/core/World.h"
 #include "support/DataFixtures.h"
 
 namespace {
@@ -133,3 +136,49 @@ TEST_F(LanguageTest, OnlyTheFirstServiceReadsTheFiles) {
 }
 
 }  // namespace
+
+class LanguageComponentTest : public LanguageTest {
+ protected:
+  engine::World world;
+};
+
+TEST_F(LanguageComponentTest, KeyLabelsFollowTheLanguageAndObjectsTheLocale) {
+  language.displayFont = "display";
+  language.latinDisplayFont = "latin-display";
+  engine::Node& shown = world.CreateNode("Shown");
+  auto& label = shown.AddComponent<engine::Text>();
+  label.SetText("HELLO");
+  label.SetFont("display");
+  auto& key = shown.AddComponent<TranslateText>();
+  engine::Node& hidden = world.CreateNode("Hidden");
+  hidden.SetActive(false);
+  hidden.AddComponent<engine::Text>().SetText("RED");
+  hidden.AddComponent<TranslateText>();
+  engine::Node& written = world.CreateNode("Written");
+  written.AddComponent<engine::Text>().SetText("42");
+  written.AddComponent<TranslateText>().autoTranslate = false;
+
+  auto& flags = world.CreateNode("Flags").AddComponent<TranslateObject>();
+  flags.saveData = &saveData;
+  engine::Node* flag[2] = {&world.CreateNode("En"), &world.CreateNode("De")};
+  flags.enObj = flag[0];
+  flags.deObj = flag[1];
+  saveData.settings.locale = "de";
+  world.Step(0);
+
+  EXPECT_EQ(key.key, "HELLO");
+  EXPECT_EQ(label.GetText(), "Hallo");
+  EXPECT_EQ(label.GetFont(), "latin-display");
+  EXPECT_EQ(written.GetComponent<engine::Text>()->GetText(), "42") << "code writes this one";
+  EXPECT_FALSE(flag[0]->IsActiveSelf());
+  EXPECT_TRUE(flag[1]->IsActiveSelf());
+
+  saveData.settings.locale = "en";
+  TranslateText::UpdateAll(world);
+  EXPECT_EQ(label.GetText(), "Hi");
+  EXPECT_EQ(label.GetFont(), "display") << "back to the label's own font";
+  EXPECT_EQ(hidden.GetComponent<engine::Text>()->GetText(), "RED") << "an inactive label waits for its start";
+  hidden.SetActive(true);
+  world.Step(0);
+  EXPECT_EQ(hidden.GetComponent<engine::Text>()->GetText(), "Red");
+}
