@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/render/DrawList.h"
+#include "engine/render/GlyphWrap.h"
 #include "engine/render/sdl/CanvasViewport.h"
 
 namespace engine {
@@ -17,15 +18,6 @@ class SdlGlyphAtlas;
 class SdlSpriteCache;
 class SpriteRegistry;
 class TtfFontProvider;
-
-// One glyph to draw: the pen on the baseline, in the text's local space (canvas units, y up).
-struct GlyphDraw {
-  int font = 0;
-  char32_t codepoint = 0;
-  float size = 8;  // em size in local units
-  Vec2 pen;
-  Color color;
-};
 
 // Plays draw lists on an SDL renderer, a window's or an off-screen software one: the canvas is
 // scaled to fit the output and letterboxed; sprites are drawn with nearest sampling through their
