@@ -13,7 +13,12 @@ constexpr int kPadding = 1;  // keeps neighbours from bleeding in under rotation
 }
 
 SdlGlyphAtlas::SdlGlyphAtlas(SDL_Renderer& renderer, TtfFontProvider& fonts, int64_t& textureCount)
-    : renderer_(renderer), fonts_(fonts), textureCount_(textureCount) {}
+    : renderer_(renderer), fonts_(fonts), textureCount_(textureCount) {
+  SDL_RendererInfo info{};
+  SDL_GetRendererInfo(&renderer, &info);
+  // See SdlSpriteCache: the software renderer's triangles need a spare texel at the edges.
+  textureSize_ = kPageSize + ((info.flags & SDL_RENDERER_SOFTWARE) != 0 ? 1 : 0);
+}
 
 SdlGlyphAtlas::~SdlGlyphAtlas() {
   for (SDL_Texture* page : pages_) SDL_DestroyTexture(page);
@@ -49,8 +54,8 @@ bool SdlGlyphAtlas::Place(int width, int height, Glyph& glyph) {
     SDL_SetTextureBlendMode(page, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(page, SDL_ScaleModeNearest);
     // Static textures start undefined; clear so the padding reads as transparent.
-    std::vector<uint32_t> zeros(static_cast<size_t>(kPageSize) * kPageSize, 0);
-    SDL_UpdateTexture(page, nullptr, zeros.data(), kPageSize * 4);
+    std::vector<uint32_t> zeros(static_cast<size_t>(textureSize_) * static_cast<size_t>(textureSize_), 0);
+    SDL_UpdateTexture(page, nullptr, zeros.data(), textureSize_ * 4);
     pages_.push_back(page);
     shelfX_ = shelfY_ = shelfHeight_ = 0;
   }

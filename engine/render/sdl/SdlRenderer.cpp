@@ -78,6 +78,9 @@ SdlRenderer::SdlRenderer(SDL_Renderer& renderer, SpriteRegistry& sprites, TtfFon
       spriteCache_(std::make_unique<SdlSpriteCache>(renderer, sprites, textureCount_)),
       atlas_(std::make_unique<SdlGlyphAtlas>(renderer, fonts, textureCount_)),
       crtFilter_(std::make_unique<SdlCrtFilter>(renderer, textureCount_)) {
+  SDL_RendererInfo info{};
+  SDL_GetRendererInfo(&renderer, &info);
+  software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
   vertices_.reserve(4096);
   indices_.reserve(8192);
   clips_.reserve(16);
@@ -180,32 +183,58 @@ void SdlRenderer::ApplyClip() {
   if (!clipEmpty_) SDL_RenderSetClipRect(&renderer_, &top);
 }
 
+void SdlRenderer::AddCell(const SDL_Vertex (&corners)[4]) {
+  // Corners in the order (x0, y0), (x1, y0), (x0, y1), (x1, y1). The two triangles share the
+  // diagonal from the top-left corner on screen to the bottom-right one: SDL's software renderer
+  // copies such a pair as an exact rectangle, mirrored or not, where its triangle filler would
+  // sample the texture slightly off.
+  int topLeft = 0;
+  for (int k = 1; k < 4; ++k) {
+    const SDL_FPoint& p = corners[k].position;
+    const SDL_FPoint& best = corners[topLeft].position;
+    if (p.x + p.y < best.x + best.y) topLeft = k;
+  }
+  const int bottomRight = 3 - topLeft;
+  const int others[2] = {topLeft == 0 || topLeft == 3 ? 1 : 0, topLeft == 0 || topLeft == 3 ? 2 : 3};
+  const int base = static_cast<int>(vertices_.size());
+  vertices_.insert(vertices_.end(), std::begin(corners), std::end(corners));
+  indices_.insert(indices_.end(), {base + topLeft, base + others[0], base + bottomRight, base + topLeft,
+                                   base + bottomRight, base + others[1]});
+}
+
 void SdlRenderer::AddGrid(const Affine2& transform, std::span<const float> xs, std::span<const float> us,
                           std::span<const float> ys, std::span<const float> vs, SDL_Color color, bool sheen,
-                          const Rect& area) {
-  const int nx = static_cast<int>(xs.size()), ny = static_cast<int>(ys.size());
-  const int base = static_cast<int>(vertices_.size());
+                          const Rect& area, Vec2 pictureSize) {
+  const size_t nx = xs.size(), ny = ys.size();
   const float alpha = static_cast<float>(color.a) / 255.0f;
-  for (int j = 0; j < ny; ++j) {
-    for (int i = 0; i < nx; ++i) {
-      const Vec2 p = ToPixels(transform, {xs[static_cast<size_t>(i)], ys[static_cast<size_t>(j)]});
-      SDL_Vertex v;
-      v.position = {p.x, p.y};
-      v.tex_coord = {us[static_cast<size_t>(i)], vs[static_cast<size_t>(j)]};
-      if (sheen) {
-        const float s = area.size.x != 0 ? (xs[static_cast<size_t>(i)] - area.min.x) / area.size.x : 0;
-        const float t = area.size.y != 0 ? (ys[static_cast<size_t>(j)] - area.min.y) / area.size.y : 0;
-        v.color = SheenColor(s, t, time_, alpha);
-      } else {
-        v.color = color;
-      }
-      vertices_.push_back(v);
+  // On the software renderer an upright rectangle of one colour is copied as a rectangle from the
+  // padded texture (see SdlSpriteCache), anything else is filled as triangles, which reach one
+  // texel less far: each takes its own scale.
+  const bool copied = transform.b == 0 && transform.c == 0 && !sheen;
+  const float ku = software_ && copied && pictureSize.x > 0 ? pictureSize.x / (pictureSize.x + 1) : 1;
+  const float kv = software_ && copied && pictureSize.y > 0 ? pictureSize.y / (pictureSize.y + 1) : 1;
+  auto corner = [&](size_t i, size_t j) {
+    Vec2 p = ToPixels(transform, {xs[i], ys[j]});
+    // SDL's software renderer copies two triangles that happen to make an upright rectangle of one
+    // colour as a rectangle, and so loses a turn of the texture; a corner moved by a thousandth of
+    // a pixel keeps them triangles (no pixel centre is that close to an edge).
+    if (software_ && !copied && (i + j) % 2 == 1) p.x += 0.001f;
+    SDL_Vertex v;
+    v.position = {p.x, p.y};
+    v.tex_coord = {us[i] * ku, vs[j] * kv};
+    if (sheen) {
+      const float s = area.size.x != 0 ? (xs[i] - area.min.x) / area.size.x : 0;
+      const float t = area.size.y != 0 ? (ys[j] - area.min.y) / area.size.y : 0;
+      v.color = SheenColor(s, t, time_, alpha);
+    } else {
+      v.color = color;
     }
-  }
-  for (int j = 0; j + 1 < ny; ++j) {
-    for (int i = 0; i + 1 < nx; ++i) {
-      const int a = base + j * nx + i, b = a + 1, c = a + nx, d = c + 1;
-      indices_.insert(indices_.end(), {a, b, c, b, d, c});
+    return v;
+  };
+  for (size_t j = 0; j + 1 < ny; ++j) {
+    for (size_t i = 0; i + 1 < nx; ++i) {
+      const SDL_Vertex cell[4] = {corner(i, j), corner(i + 1, j), corner(i, j + 1), corner(i + 1, j + 1)};
+      AddCell(cell);
     }
   }
 }
@@ -273,14 +302,16 @@ void SdlRenderer::DrawQuad(const DrawCommand& command) {
     vs = {1 - command.uv.min.y, 1 - command.uv.max().y};
   }
   const std::span<const float> sx(xs.data(), nx), su(us.data(), nx), sy(ys.data(), ny), sv(vs.data(), ny);
-  AddGrid(command.transform, sx, su, sy, sv, ToSdl(color), false, r);
+  AddGrid(command.transform, sx, su, sy, sv, ToSdl(color), false, r,
+          {static_cast<float>(width), static_cast<float>(height)});
   Flush(texture, SDL_BLENDMODE_BLEND);
   if (command.material == Material::Foil) {
     float fx[kMaxStops], fu[kMaxStops], fy[kMaxStops], fv[kMaxStops];
     const int mx = Refine(sx, su, 8, fx, fu);
     const int my = Refine(sy, sv, 8, fy, fv);
     AddGrid(command.transform, {fx, static_cast<size_t>(mx)}, {fu, static_cast<size_t>(mx)},
-            {fy, static_cast<size_t>(my)}, {fv, static_cast<size_t>(my)}, ToSdl(color), true, r);
+            {fy, static_cast<size_t>(my)}, {fv, static_cast<size_t>(my)}, ToSdl(color), true, r,
+            {static_cast<float>(width), static_cast<float>(height)});
     Flush(texture, SDL_BLENDMODE_ADD);
   }
 }
@@ -297,7 +328,10 @@ void SdlRenderer::DrawGlyphs(const Affine2& transform, std::span<const GlyphDraw
   // Upright text goes to whole pixels so every glyph is copied 1:1 from the atlas.
   const bool upright = std::fabs(transform.b) < 1e-6f && std::fabs(transform.c) < 1e-6f && transform.a > 0 &&
                        transform.d > 0 && std::fabs(transform.a - transform.d) < 1e-4f;
-  const float atlasSize = static_cast<float>(SdlGlyphAtlas::kPageSize);
+  // Upright glyphs are copied as rectangles from the whole (possibly padded) page; turned ones are
+  // filled as triangles, which on the software renderer reach one texel less far.
+  const float atlasSize =
+      static_cast<float>(software_ && !upright ? atlas_->GetTextureSize() - 1 : atlas_->GetTextureSize());
   for (int attempt = 0; attempt < 2; ++attempt) {
     const uint32_t generation = atlas_->GetGeneration();
     int page = -1;
@@ -339,16 +373,16 @@ void SdlRenderer::DrawGlyphs(const Affine2& transform, std::span<const GlyphDraw
         p[1] = ToPixels(transform, corner + Vec2{w, 0});
         p[2] = ToPixels(transform, corner + Vec2{0, -h});
         p[3] = ToPixels(transform, corner + Vec2{w, -h});
+        if (software_) p[1].x += 0.001f;  // kept triangles, as in AddGrid
       }
       const float u0 = static_cast<float>(glyph.x) / atlasSize, v0 = static_cast<float>(glyph.y) / atlasSize;
       const float u1 = static_cast<float>(glyph.x + glyph.width) / atlasSize;
       const float v1 = static_cast<float>(glyph.y + glyph.height) / atlasSize;
-      const int base = static_cast<int>(vertices_.size());
-      vertices_.push_back({{p[0].x, p[0].y}, color, {u0, v0}});
-      vertices_.push_back({{p[1].x, p[1].y}, color, {u1, v0}});
-      vertices_.push_back({{p[2].x, p[2].y}, color, {u0, v1}});
-      vertices_.push_back({{p[3].x, p[3].y}, color, {u1, v1}});
-      indices_.insert(indices_.end(), {base, base + 1, base + 2, base + 1, base + 3, base + 2});
+      const SDL_Vertex cell[4] = {{{p[0].x, p[0].y}, color, {u0, v0}},
+                                  {{p[1].x, p[1].y}, color, {u1, v0}},
+                                  {{p[2].x, p[2].y}, color, {u0, v1}},
+                                  {{p[3].x, p[3].y}, color, {u1, v1}}};
+      AddCell(cell);
       ++stats_.glyphs;
     }
     if (!restarted) {

@@ -69,7 +69,8 @@ class SdlRenderer : public Renderer {
   // drawn through `transform`.
   void AddGrid(const Affine2& transform, std::span<const float> xs, std::span<const float> us,
                std::span<const float> ys, std::span<const float> vs, SDL_Color color, bool sheen,
-               const Rect& area);
+               const Rect& area, Vec2 pictureSize);
+  void AddCell(const SDL_Vertex (&corners)[4]);
   void Flush(SDL_Texture* texture, SDL_BlendMode blend);
   Vec2 ToPixels(const Affine2& transform, Vec2 local) const { return view_.ToPixels(transform.Apply(local)); }
 
@@ -85,6 +86,7 @@ class SdlRenderer : public Renderer {
   CanvasViewport output_;  // the canvas on the output
   CanvasViewport view_;    // the canvas on the current target (the output or the filter's frame)
   bool crt_ = false;
+  bool software_ = false;
   bool filtering_ = false;
   double time_ = 0;
   std::vector<SDL_Rect> clips_;

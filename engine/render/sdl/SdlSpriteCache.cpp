@@ -3,13 +3,37 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/core/Log.h"
 #include "engine/render/SpriteRegistry.h"
 
 namespace engine {
 
 SdlSpriteCache::SdlSpriteCache(SDL_Renderer& renderer, SpriteRegistry& sprites, int64_t& textureCount)
-    : renderer_(renderer), sprites_(sprites), textureCount_(textureCount) {}
+    : renderer_(renderer), sprites_(sprites), textureCount_(textureCount) {
+  SDL_RendererInfo info{};
+  SDL_GetRendererInfo(&renderer, &info);
+  pad_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
+SDL_Texture* SdlSpriteCache::MakeTexture(SDL_Surface& pixels) {
+  if (!pad_) return SDL_CreateTextureFromSurface(&renderer_, &pixels);
+  // SDL's software triangle filler spreads a texture's last texel over nothing; one transparent
+  // column and row more lets it reach every texel of the picture.
+  SDL_Texture* texture = SDL_CreateTexture(&renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                                           pixels.w + 1, pixels.h + 1);
+  if (!texture) return nullptr;
+  std::vector<uint32_t> padded(static_cast<size_t>(pixels.w + 1) * static_cast<size_t>(pixels.h + 1), 0);
+  for (int y = 0; y < pixels.h; ++y) {
+    const auto* row =
+        reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(pixels.pixels) + y * pixels.pitch);
+    std::copy(row, row + pixels.w, padded.begin() + static_cast<std::ptrdiff_t>(y * (pixels.w + 1)));
+  }
+  SDL_UpdateTexture(texture, nullptr, padded.data(), (pixels.w + 1) * 4);
+  return texture;
+}
 
 SdlSpriteCache::~SdlSpriteCache() {
   for (Entry& e : entries_) {
@@ -39,7 +63,7 @@ const SdlSpriteCache::Entry& SdlSpriteCache::Get(int id) {
     Log::Error("Cannot convert sprite ", sprites_.GetName(id), ": ", SDL_GetError());
     return e;
   }
-  e.texture = SDL_CreateTextureFromSurface(&renderer_, e.pixels);
+  e.texture = MakeTexture(*e.pixels);
   if (!e.texture) {
     Log::Error("Cannot create the texture of sprite ", sprites_.GetName(id), ": ", SDL_GetError());
     return e;
@@ -72,7 +96,7 @@ SDL_Texture* SdlSpriteCache::GetGrey(int id) {
     }
   }
   SDL_UnlockSurface(grey);
-  e.grey = SDL_CreateTextureFromSurface(&renderer_, grey);
+  e.grey = MakeTexture(*grey);
   SDL_FreeSurface(grey);
   if (!e.grey) return e.texture;
   ++textureCount_;

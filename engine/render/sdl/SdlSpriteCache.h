@@ -25,19 +25,23 @@ class SdlSpriteCache {
     SDL_Texture* texture = nullptr;
     SDL_Texture* grey = nullptr;
     SDL_Surface* pixels = nullptr;  // kept for the grey copy
-    int width = 0, height = 0;
+    int width = 0, height = 0;      // of the picture; the texture may be a texel wider and taller
     bool loaded = false;
   };
   // Null texture when the sprite is missing or unreadable (logged once per name).
   const Entry& Get(int id);
   SDL_Texture* GetGrey(int id);
   size_t GetLoadedCount() const;
+  // Textures carry a transparent extra column and row (for SDL's software renderer).
+  bool IsPadded() const { return pad_; }
 
  private:
+  SDL_Texture* MakeTexture(SDL_Surface& pixels);
   SDL_Renderer& renderer_;
   SpriteRegistry& sprites_;
   int64_t& textureCount_;
   std::vector<Entry> entries_;
+  bool pad_ = false;
 };
 
 }  // namespace engine
