@@ -182,8 +182,9 @@ TEST_F(SdlRenderTest, NineSliceKeepsBordersAtTheirSize) {
   EXPECT_EQ(Pixel(481, 300), kWhite);
   EXPECT_EQ(Pixel(576, 265), kBlue);
   EXPECT_EQ(Pixel(576, 269), kWhite);
-  EXPECT_EQ(Pixel(672, 300), kWhite);
-  EXPECT_EQ(Pixel(674, 300), kBlue);
+  EXPECT_EQ(Pixel(671, 300), kWhite);
+  EXPECT_EQ(Pixel(672, 300), kBlue);
+  EXPECT_EQ(Pixel(675, 300), kBlue);
 }
 
 TEST_F(SdlRenderTest, MissingSpriteIsAMagentaBoxLoggedOnce) {

@@ -16,8 +16,8 @@ SdlGlyphAtlas::SdlGlyphAtlas(SDL_Renderer& renderer, TtfFontProvider& fonts, int
     : renderer_(renderer), fonts_(fonts), textureCount_(textureCount) {
   SDL_RendererInfo info{};
   SDL_GetRendererInfo(&renderer, &info);
-  // See SdlSpriteCache: the software renderer's triangles need a spare texel at the edges.
-  textureSize_ = kPageSize + ((info.flags & SDL_RENDERER_SOFTWARE) != 0 ? 1 : 0);
+  // See SdlSpriteCache: the software renderer's triangles need a spare texel at the far edges.
+  usable_ = kPageSize - ((info.flags & SDL_RENDERER_SOFTWARE) != 0 ? 1 : 0);
 }
 
 SdlGlyphAtlas::~SdlGlyphAtlas() {
@@ -33,13 +33,13 @@ void SdlGlyphAtlas::Reset() {
 }
 
 bool SdlGlyphAtlas::Place(int width, int height, Glyph& glyph) {
-  if (width + kPadding > kPageSize || height + kPadding > kPageSize) return false;
-  if (pages_.empty() || shelfX_ + width + kPadding > kPageSize) {
+  if (width + kPadding > usable_ || height + kPadding > usable_) return false;
+  if (pages_.empty() || shelfX_ + width + kPadding > usable_) {
     shelfY_ += shelfHeight_;
     shelfX_ = 0;
     shelfHeight_ = 0;
   }
-  if (pages_.empty() || shelfY_ + height + kPadding > kPageSize) {
+  if (pages_.empty() || shelfY_ + height + kPadding > usable_) {
     if (pages_.size() >= static_cast<size_t>(kMaxPages)) {
       // Text of many sizes and scripts filled every page: start over rather than grow without end.
       Reset();
@@ -54,8 +54,8 @@ bool SdlGlyphAtlas::Place(int width, int height, Glyph& glyph) {
     SDL_SetTextureBlendMode(page, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(page, SDL_ScaleModeNearest);
     // Static textures start undefined; clear so the padding reads as transparent.
-    std::vector<uint32_t> zeros(static_cast<size_t>(textureSize_) * static_cast<size_t>(textureSize_), 0);
-    SDL_UpdateTexture(page, nullptr, zeros.data(), textureSize_ * 4);
+    std::vector<uint32_t> zeros(static_cast<size_t>(kPageSize) * kPageSize, 0);
+    SDL_UpdateTexture(page, nullptr, zeros.data(), kPageSize * 4);
     pages_.push_back(page);
     shelfX_ = shelfY_ = shelfHeight_ = 0;
   }

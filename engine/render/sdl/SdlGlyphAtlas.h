@@ -36,8 +36,6 @@ class SdlGlyphAtlas {
   const Glyph& Get(int font, char32_t codepoint, int pixelSize);
   SDL_Texture* GetPage(int page) const { return pages_[static_cast<size_t>(page)]; }
   size_t GetPageCount() const { return pages_.size(); }
-  // The pages' texture size: kPageSize, or one texel more for SDL's software renderer.
-  int GetTextureSize() const { return textureSize_; }
   size_t GetGlyphCount() const { return glyphs_.size(); }
   // Bumped when the atlas is emptied; glyphs fetched before are stale.
   uint32_t GetGeneration() const { return generation_; }
@@ -53,7 +51,7 @@ class SdlGlyphAtlas {
   std::unordered_map<uint64_t, Glyph> glyphs_;
   int shelfX_ = 0, shelfY_ = 0, shelfHeight_ = 0;
   uint32_t generation_ = 0;
-  int textureSize_ = kPageSize;
+  int usable_ = kPageSize;  // of each page's side
 };
 
 }  // namespace engine

@@ -183,7 +183,37 @@ void SdlRenderer::ApplyClip() {
   if (!clipEmpty_) SDL_RenderSetClipRect(&renderer_, &top);
 }
 
-void SdlRenderer::AddCell(const SDL_Vertex (&corners)[4]) {
+float SdlRenderer::TexCoord(float coord, float picture, float texture) const {
+  if (!software_ || picture <= 0) return coord;
+  // The picture sits in the corner of a larger power-of-two texture (see SdlSpriteCache), so a
+  // texel edge is an exact float, and the software renderer's rectangle copy, which cuts its
+  // source at coord * size rounded down, lands on it.
+  float texel = coord * picture;
+  if (std::fabs(texel - std::round(texel)) < 1e-3f) texel = std::round(texel);
+  return texel / texture;
+}
+
+void SdlRenderer::AddCell(SDL_Vertex (&corners)[4], Vec2 texture) {
+  if (software_ && texture.x > 0) {
+    // SDL's software triangle filler spreads a triangle's span of n texels over n - 1 of them (the
+    // last one is never reached): widen the span by one texel, which the padding of the texture
+    // leaves room for.
+    for (int axis = 0; axis < 2; ++axis) {
+      const float size = axis == 0 ? texture.x : texture.y;
+      float lo = 1e9f, hi = -1e9f;
+      for (const SDL_Vertex& v : corners) {
+        const float t = (axis == 0 ? v.tex_coord.x : v.tex_coord.y) * size;
+        lo = std::min(lo, t), hi = std::max(hi, t);
+      }
+      const float span = hi - lo;
+      if (span <= 0) continue;
+      const float k = std::min(span + 1, size - lo) / span;
+      for (SDL_Vertex& v : corners) {
+        float& c = axis == 0 ? v.tex_coord.x : v.tex_coord.y;
+        c = (lo + (c * size - lo) * k) / size;
+      }
+    }
+  }
   // Corners in the order (x0, y0), (x1, y0), (x0, y1), (x1, y1). The two triangles share the
   // diagonal from the top-left corner on screen to the bottom-right one: SDL's software renderer
   // copies such a pair as an exact rectangle, mirrored or not, where its triangle filler would
@@ -204,15 +234,12 @@ void SdlRenderer::AddCell(const SDL_Vertex (&corners)[4]) {
 
 void SdlRenderer::AddGrid(const Affine2& transform, std::span<const float> xs, std::span<const float> us,
                           std::span<const float> ys, std::span<const float> vs, SDL_Color color, bool sheen,
-                          const Rect& area, Vec2 pictureSize) {
+                          const Rect& area, Vec2 picture, Vec2 texture) {
   const size_t nx = xs.size(), ny = ys.size();
   const float alpha = static_cast<float>(color.a) / 255.0f;
-  // On the software renderer an upright rectangle of one colour is copied as a rectangle from the
-  // padded texture (see SdlSpriteCache), anything else is filled as triangles, which reach one
-  // texel less far: each takes its own scale.
+  // On the software renderer an upright rectangle of one colour is copied as a rectangle, anything
+  // else is filled as triangles; each reads texture coordinates its own way (see TexCoord).
   const bool copied = transform.b == 0 && transform.c == 0 && !sheen;
-  const float ku = software_ && copied && pictureSize.x > 0 ? pictureSize.x / (pictureSize.x + 1) : 1;
-  const float kv = software_ && copied && pictureSize.y > 0 ? pictureSize.y / (pictureSize.y + 1) : 1;
   auto corner = [&](size_t i, size_t j) {
     Vec2 p = ToPixels(transform, {xs[i], ys[j]});
     // SDL's software renderer copies two triangles that happen to make an upright rectangle of one
@@ -221,7 +248,7 @@ void SdlRenderer::AddGrid(const Affine2& transform, std::span<const float> xs, s
     if (software_ && !copied && (i + j) % 2 == 1) p.x += 0.001f;
     SDL_Vertex v;
     v.position = {p.x, p.y};
-    v.tex_coord = {us[i] * ku, vs[j] * kv};
+    v.tex_coord = {TexCoord(us[i], picture.x, texture.x), TexCoord(vs[j], picture.y, texture.y)};
     if (sheen) {
       const float s = area.size.x != 0 ? (xs[i] - area.min.x) / area.size.x : 0;
       const float t = area.size.y != 0 ? (ys[j] - area.min.y) / area.size.y : 0;
@@ -233,8 +260,8 @@ void SdlRenderer::AddGrid(const Affine2& transform, std::span<const float> xs, s
   };
   for (size_t j = 0; j + 1 < ny; ++j) {
     for (size_t i = 0; i + 1 < nx; ++i) {
-      const SDL_Vertex cell[4] = {corner(i, j), corner(i + 1, j), corner(i, j + 1), corner(i + 1, j + 1)};
-      AddCell(cell);
+      SDL_Vertex cell[4] = {corner(i, j), corner(i + 1, j), corner(i, j + 1), corner(i + 1, j + 1)};
+      AddCell(cell, copied ? Vec2{} : texture);
     }
   }
 }
@@ -259,12 +286,14 @@ void SdlRenderer::DrawQuad(const DrawCommand& command) {
   if (color.a <= 0) return;
   SDL_Texture* texture = nullptr;
   int width = 0, height = 0;
+  Vec2 textureSize;
   if (command.sprite >= 0) {
     const SdlSpriteCache::Entry& entry = spriteCache_->Get(command.sprite);
     if (entry.texture) {
       texture = command.material == Material::Grey ? spriteCache_->GetGrey(command.sprite) : entry.texture;
       width = entry.width;
       height = entry.height;
+      textureSize = {static_cast<float>(entry.textureWidth), static_cast<float>(entry.textureHeight)};
     } else {
       // A missing sprite shows as a magenta box where it should be.
       color = kMissingSprite.WithAlpha(color.a);
@@ -301,17 +330,17 @@ void SdlRenderer::DrawQuad(const DrawCommand& command) {
     // Texture rows run downwards; uv runs upwards.
     vs = {1 - command.uv.min.y, 1 - command.uv.max().y};
   }
+  const Vec2 picture{static_cast<float>(width), static_cast<float>(height)};
   const std::span<const float> sx(xs.data(), nx), su(us.data(), nx), sy(ys.data(), ny), sv(vs.data(), ny);
-  AddGrid(command.transform, sx, su, sy, sv, ToSdl(color), false, r,
-          {static_cast<float>(width), static_cast<float>(height)});
+  AddGrid(command.transform, sx, su, sy, sv, ToSdl(color), false, r, picture, textureSize);
   Flush(texture, SDL_BLENDMODE_BLEND);
   if (command.material == Material::Foil) {
     float fx[kMaxStops], fu[kMaxStops], fy[kMaxStops], fv[kMaxStops];
     const int mx = Refine(sx, su, 8, fx, fu);
     const int my = Refine(sy, sv, 8, fy, fv);
     AddGrid(command.transform, {fx, static_cast<size_t>(mx)}, {fu, static_cast<size_t>(mx)},
-            {fy, static_cast<size_t>(my)}, {fv, static_cast<size_t>(my)}, ToSdl(color), true, r,
-            {static_cast<float>(width), static_cast<float>(height)});
+            {fy, static_cast<size_t>(my)}, {fv, static_cast<size_t>(my)}, ToSdl(color), true, r, picture,
+            textureSize);
     Flush(texture, SDL_BLENDMODE_ADD);
   }
 }
@@ -328,10 +357,7 @@ void SdlRenderer::DrawGlyphs(const Affine2& transform, std::span<const GlyphDraw
   // Upright text goes to whole pixels so every glyph is copied 1:1 from the atlas.
   const bool upright = std::fabs(transform.b) < 1e-6f && std::fabs(transform.c) < 1e-6f && transform.a > 0 &&
                        transform.d > 0 && std::fabs(transform.a - transform.d) < 1e-4f;
-  // Upright glyphs are copied as rectangles from the whole (possibly padded) page; turned ones are
-  // filled as triangles, which on the software renderer reach one texel less far.
-  const float atlasSize =
-      static_cast<float>(software_ && !upright ? atlas_->GetTextureSize() - 1 : atlas_->GetTextureSize());
+  const float atlasSize = static_cast<float>(SdlGlyphAtlas::kPageSize);
   for (int attempt = 0; attempt < 2; ++attempt) {
     const uint32_t generation = atlas_->GetGeneration();
     int page = -1;
@@ -375,14 +401,15 @@ void SdlRenderer::DrawGlyphs(const Affine2& transform, std::span<const GlyphDraw
         p[3] = ToPixels(transform, corner + Vec2{w, -h});
         if (software_) p[1].x += 0.001f;  // kept triangles, as in AddGrid
       }
-      const float u0 = static_cast<float>(glyph.x) / atlasSize, v0 = static_cast<float>(glyph.y) / atlasSize;
-      const float u1 = static_cast<float>(glyph.x + glyph.width) / atlasSize;
-      const float v1 = static_cast<float>(glyph.y + glyph.height) / atlasSize;
-      const SDL_Vertex cell[4] = {{{p[0].x, p[0].y}, color, {u0, v0}},
-                                  {{p[1].x, p[1].y}, color, {u1, v0}},
-                                  {{p[2].x, p[2].y}, color, {u0, v1}},
-                                  {{p[3].x, p[3].y}, color, {u1, v1}}};
-      AddCell(cell);
+      auto coord = [&](int texel) { return static_cast<float>(texel) / atlasSize; };
+      const float u0 = coord(glyph.x), v0 = coord(glyph.y);
+      const float u1 = coord(glyph.x + glyph.width), v1 = coord(glyph.y + glyph.height);
+      SDL_Vertex cell[4] = {{{p[0].x, p[0].y}, color, {u0, v0}},
+                            {{p[1].x, p[1].y}, color, {u1, v0}},
+                            {{p[2].x, p[2].y}, color, {u0, v1}},
+                            {{p[3].x, p[3].y}, color, {u1, v1}}};
+      // Upright glyphs are copied as rectangles, turned ones filled as triangles.
+      AddCell(cell, upright ? Vec2{} : Vec2{atlasSize, atlasSize});
       ++stats_.glyphs;
     }
     if (!restarted) {

@@ -69,8 +69,10 @@ class SdlRenderer : public Renderer {
   // drawn through `transform`.
   void AddGrid(const Affine2& transform, std::span<const float> xs, std::span<const float> us,
                std::span<const float> ys, std::span<const float> vs, SDL_Color color, bool sheen,
-               const Rect& area, Vec2 pictureSize);
-  void AddCell(const SDL_Vertex (&corners)[4]);
+               const Rect& area, Vec2 picture, Vec2 texture);
+  float TexCoord(float coord, float picture, float texture) const;
+  // One quad; `texture` is the texture's size when it is filled as triangles.
+  void AddCell(SDL_Vertex (&corners)[4], Vec2 texture);
   void Flush(SDL_Texture* texture, SDL_BlendMode blend);
   Vec2 ToPixels(const Affine2& transform, Vec2 local) const { return view_.ToPixels(transform.Apply(local)); }
 

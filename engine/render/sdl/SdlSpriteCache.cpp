@@ -18,20 +18,33 @@ SdlSpriteCache::SdlSpriteCache(SDL_Renderer& renderer, SpriteRegistry& sprites, 
   pad_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
-SDL_Texture* SdlSpriteCache::MakeTexture(SDL_Surface& pixels) {
-  if (!pad_) return SDL_CreateTextureFromSurface(&renderer_, &pixels);
-  // SDL's software triangle filler spreads a texture's last texel over nothing; one transparent
-  // column and row more lets it reach every texel of the picture.
-  SDL_Texture* texture = SDL_CreateTexture(&renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
-                                           pixels.w + 1, pixels.h + 1);
+namespace {
+int PowerOfTwoAbove(int n) {
+  int p = 1;
+  while (p <= n) p *= 2;
+  return p;
+}
+}  // namespace
+
+SDL_Texture* SdlSpriteCache::MakeTexture(SDL_Surface& pixels, int& width, int& height) {
+  if (!pad_) {
+    width = pixels.w, height = pixels.h;
+    return SDL_CreateTextureFromSurface(&renderer_, &pixels);
+  }
+  // SDL's software renderer fills triangles without reaching a texture's last texel, and its
+  // rectangle copies cut at coordinates that are only exact for power-of-two sizes: the picture
+  // goes into the corner of a power-of-two texture with at least one spare column and row.
+  width = PowerOfTwoAbove(pixels.w), height = PowerOfTwoAbove(pixels.h);
+  SDL_Texture* texture =
+      SDL_CreateTexture(&renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height);
   if (!texture) return nullptr;
-  std::vector<uint32_t> padded(static_cast<size_t>(pixels.w + 1) * static_cast<size_t>(pixels.h + 1), 0);
+  std::vector<uint32_t> padded(static_cast<size_t>(width) * static_cast<size_t>(height), 0);
   for (int y = 0; y < pixels.h; ++y) {
     const auto* row =
         reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(pixels.pixels) + y * pixels.pitch);
-    std::copy(row, row + pixels.w, padded.begin() + static_cast<std::ptrdiff_t>(y * (pixels.w + 1)));
+    std::copy(row, row + pixels.w, padded.begin() + static_cast<std::ptrdiff_t>(y) * width);
   }
-  SDL_UpdateTexture(texture, nullptr, padded.data(), (pixels.w + 1) * 4);
+  SDL_UpdateTexture(texture, nullptr, padded.data(), width * 4);
   return texture;
 }
 
@@ -63,7 +76,7 @@ const SdlSpriteCache::Entry& SdlSpriteCache::Get(int id) {
     Log::Error("Cannot convert sprite ", sprites_.GetName(id), ": ", SDL_GetError());
     return e;
   }
-  e.texture = MakeTexture(*e.pixels);
+  e.texture = MakeTexture(*e.pixels, e.textureWidth, e.textureHeight);
   if (!e.texture) {
     Log::Error("Cannot create the texture of sprite ", sprites_.GetName(id), ": ", SDL_GetError());
     return e;
@@ -96,7 +109,8 @@ SDL_Texture* SdlSpriteCache::GetGrey(int id) {
     }
   }
   SDL_UnlockSurface(grey);
-  e.grey = MakeTexture(*grey);
+  int w = 0, h = 0;
+  e.grey = MakeTexture(*grey, w, h);
   SDL_FreeSurface(grey);
   if (!e.grey) return e.texture;
   ++textureCount_;

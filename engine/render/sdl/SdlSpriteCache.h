@@ -24,19 +24,20 @@ class SdlSpriteCache {
   struct Entry {
     SDL_Texture* texture = nullptr;
     SDL_Texture* grey = nullptr;
-    SDL_Surface* pixels = nullptr;  // kept for the grey copy
-    int width = 0, height = 0;      // of the picture; the texture may be a texel wider and taller
+    SDL_Surface* pixels = nullptr;            // kept for the grey copy
+    int width = 0, height = 0;                // of the picture
+    int textureWidth = 0, textureHeight = 0;  // of its textures, which may be larger (padded)
     bool loaded = false;
   };
   // Null texture when the sprite is missing or unreadable (logged once per name).
   const Entry& Get(int id);
   SDL_Texture* GetGrey(int id);
   size_t GetLoadedCount() const;
-  // Textures carry a transparent extra column and row (for SDL's software renderer).
+  // Pictures sit in larger, transparent power-of-two textures (for SDL's software renderer).
   bool IsPadded() const { return pad_; }
 
  private:
-  SDL_Texture* MakeTexture(SDL_Surface& pixels);
+  SDL_Texture* MakeTexture(SDL_Surface& pixels, int& width, int& height);
   SDL_Renderer& renderer_;
   SpriteRegistry& sprites_;
   int64_t& textureCount_;
