@@ -21,6 +21,7 @@
 #include "engine/render/sdl/SdlOffscreen.h"
 #include "engine/render/sdl/SdlRenderer.h"
 #include "engine/render/sdl/SdlWindow.h"
+#include "engine/ui/UIContext.h"
 
 namespace {
 
@@ -46,6 +47,11 @@ class Game {
       : options_(options), sprites_((resources / "Sprites").string()) {
     if (!fonts_.LoadGameFonts(resources / "Fonts"))
       engine::Log::Error("Texts cannot be shown without the fonts");
+    // The UI lays out text with the same metrics the renderer draws with, window or not.
+    auto& ui = world_.GetService<engine::UIContext>();
+    ui.SetFontProvider(&fonts_);
+    ui.SetDefaultFont("unifont");
+    ui.SetSpriteRegistry(&sprites_);
     auto& scenes = world_.GetService<engine::SceneManager>();
     scenes.Register(DemoScene::kName, [this](engine::Scene& scene) { DemoScene::Build(scene, fonts_); });
   }
@@ -124,6 +130,9 @@ class Game {
     renderer.SetTime(world_.GetTime().unscaledTime);
     renderer.BeginFrame();
     if (DemoScene* demo = FindDemo()) demo->Draw(renderer);
+    // Scenes built from UI components draw through the UI's list.
+    world_.GetService<engine::UIContext>().BuildDrawList(list_);
+    renderer.Draw(list_);
     renderer.EndFrame();
   }
 
@@ -131,6 +140,7 @@ class Game {
   engine::TtfFontProvider fonts_;
   engine::SpriteRegistry sprites_;
   engine::World world_;
+  engine::DrawList list_;
 };
 
 }  // namespace

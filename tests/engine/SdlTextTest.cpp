@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <vector>
 
+#include "engine/core/World.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/GlyphWrap.h"
 #include "engine/render/SpriteRegistry.h"
 #include "engine/render/TtfFontProvider.h"
@@ -11,6 +13,8 @@
 #include "engine/render/sdl/SdlLibrary.h"
 #include "engine/render/sdl/SdlOffscreen.h"
 #include "engine/render/sdl/SdlRenderer.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UIContext.h"
 
 namespace {
 
@@ -76,6 +80,31 @@ TEST_F(SdlTextTest, HeadlessLineCountMatchesTheDrawnLinesAtEveryOutputSize) {
       renderer.EndFrame();
       EXPECT_EQ(InkBands(target), lines) << width << " at " << w << "x" << h;
       EXPECT_EQ(renderer.GetFrameStats().glyphs, static_cast<int>(glyphs.size()));
+    }
+  }
+}
+
+TEST_F(SdlTextTest, UiTextWrapsHeadlessIntoTheLinesTheRendererDraws) {
+  engine::World world;
+  auto& context = world.GetService<engine::UIContext>();
+  context.SetFontProvider(&fonts);
+  engine::Node& label = world.CreateNode("Label");
+  auto& text = label.AddComponent<engine::Text>();
+  text.SetFont("wqy-zenhei");  // lines spaced wider than the glyphs: empty rows part them
+  text.SetFontSize(16);
+  text.SetText(kRichText);
+  for (float width : {150.0f, 230.0f, 400.0f}) {
+    label.sizeDelta = {width, 300};
+    const int lines = text.GetLineCount();  // headless: no renderer anywhere
+    ASSERT_GT(lines, 1);
+    engine::DrawList list;
+    context.BuildDrawList(list);
+    ASSERT_EQ(list.Commands().size(), 1u);
+    for (auto [w, h] : {std::pair{1152, 648}, std::pair{700, 700}, std::pair{1920, 1080}}) {
+      engine::SdlOffscreen target(w, h);
+      engine::SdlRenderer renderer(target.GetRenderer(), sprites, fonts);
+      renderer.Render(list);
+      EXPECT_EQ(InkBands(target), lines) << width << " at " << w << "x" << h;
     }
   }
 }

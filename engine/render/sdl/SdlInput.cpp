@@ -86,20 +86,21 @@ bool SdlInput::Handle(const SDL_Event& event) {
       if (event.type == SDL_FINGERMOTION) {
         sink_->OnPointerMoved(PointerKind::Touch, finger, at);
       } else if (event.type == SDL_FINGERDOWN) {
-        sink_->OnPointerDown(PointerKind::Touch, finger, PointerButton::Touch, at);
+        sink_->OnPointerDown(PointerKind::Touch, finger, PointerButton::Left, at);
       } else {
-        sink_->OnPointerUp(PointerKind::Touch, finger, PointerButton::Touch, at);
+        sink_->OnPointerUp(PointerKind::Touch, finger, PointerButton::Left, at);
       }
       return true;
     }
     case SDL_KEYDOWN:
     case SDL_KEYUP: {
-      const Key key = TranslateKey(event.key.keysym.scancode);
+      const std::optional<Key> key = TranslateKey(event.key.keysym.scancode);
+      if (!key) return true;  // a key the game has no name for
       const uint8_t modifiers = TranslateModifiers(event.key.keysym.mod);
       if (event.type == SDL_KEYDOWN) {
-        sink_->OnKeyDown(key, modifiers, event.key.repeat != 0);
+        sink_->OnKeyDown(*key, modifiers, event.key.repeat != 0);
       } else {
-        sink_->OnKeyUp(key, modifiers);
+        sink_->OnKeyUp(*key, modifiers);
       }
       return true;
     }
@@ -140,8 +141,8 @@ void SdlInput::AddPad(int deviceIndex) {
   }
   pads_.push_back({instance, controller});
   const char* name = SDL_GameControllerName(controller);
-  const GamepadLayout layout = TranslateLayout(SDL_GameControllerGetType(controller));
-  Log::Info("Game controller connected: ", name ? name : "(unnamed)", " (", GetGamepadLayoutName(layout),
+  const DeviceLayout layout = TranslateLayout(SDL_GameControllerGetType(controller));
+  Log::Info("Game controller connected: ", name ? name : "(unnamed)", " (", LayoutName(layout),
             ")");
   sink_->OnGamepadAdded(instance, layout, name ? name : "");
 }
@@ -157,7 +158,7 @@ void SdlInput::RemovePad(SDL_JoystickID instance) {
   }
 }
 
-Key SdlInput::TranslateKey(SDL_Scancode scancode) {
+std::optional<Key> SdlInput::TranslateKey(SDL_Scancode scancode) {
   if (scancode >= SDL_SCANCODE_A && scancode <= SDL_SCANCODE_Z) {
     return static_cast<Key>(static_cast<int>(Key::A) + (scancode - SDL_SCANCODE_A));
   }
@@ -197,13 +198,13 @@ Key SdlInput::TranslateKey(SDL_Scancode scancode) {
     case SDL_SCANCODE_PAGEDOWN:
       return Key::PageDown;
     case SDL_SCANCODE_LEFT:
-      return Key::Left;
+      return Key::LeftArrow;
     case SDL_SCANCODE_RIGHT:
-      return Key::Right;
+      return Key::RightArrow;
     case SDL_SCANCODE_UP:
-      return Key::Up;
+      return Key::UpArrow;
     case SDL_SCANCODE_DOWN:
-      return Key::Down;
+      return Key::DownArrow;
     case SDL_SCANCODE_MINUS:
       return Key::Minus;
     case SDL_SCANCODE_EQUALS:
@@ -217,9 +218,9 @@ Key SdlInput::TranslateKey(SDL_Scancode scancode) {
     case SDL_SCANCODE_SEMICOLON:
       return Key::Semicolon;
     case SDL_SCANCODE_APOSTROPHE:
-      return Key::Apostrophe;
+      return Key::Quote;
     case SDL_SCANCODE_GRAVE:
-      return Key::Grave;
+      return Key::Backquote;
     case SDL_SCANCODE_COMMA:
       return Key::Comma;
     case SDL_SCANCODE_PERIOD:
@@ -259,7 +260,7 @@ Key SdlInput::TranslateKey(SDL_Scancode scancode) {
     case SDL_SCANCODE_KP_PERIOD:
       return Key::NumpadPeriod;
     default:
-      return Key::Unknown;
+      return std::nullopt;
   }
 }
 
@@ -272,25 +273,23 @@ uint8_t SdlInput::TranslateModifiers(Uint16 modifiers) {
   return out;
 }
 
-GamepadLayout SdlInput::TranslateLayout(SDL_GameControllerType type) {
+DeviceLayout SdlInput::TranslateLayout(SDL_GameControllerType type) {
   switch (type) {
     case SDL_CONTROLLER_TYPE_XBOX360:
     case SDL_CONTROLLER_TYPE_XBOXONE:
-      return GamepadLayout::Xbox;
+      return DeviceLayout::XInputController;
     case SDL_CONTROLLER_TYPE_PS3:
     case SDL_CONTROLLER_TYPE_PS4:
     case SDL_CONTROLLER_TYPE_PS5:
-      return GamepadLayout::PlayStation;
+      return DeviceLayout::DualShockGamepad;
     case SDL_CONTROLLER_TYPE_NINTENDO_SWITCH_PRO:
-      return GamepadLayout::SwitchPro;
+      return DeviceLayout::SwitchProControllerHID;
     case SDL_CONTROLLER_TYPE_NINTENDO_SWITCH_JOYCON_LEFT:
-      return GamepadLayout::JoyConLeft;
     case SDL_CONTROLLER_TYPE_NINTENDO_SWITCH_JOYCON_RIGHT:
-      return GamepadLayout::JoyConRight;
     case SDL_CONTROLLER_TYPE_NINTENDO_SWITCH_JOYCON_PAIR:
-      return GamepadLayout::JoyConPair;
+      return DeviceLayout::NPad;
     default:
-      return GamepadLayout::Generic;
+      return DeviceLayout::Gamepad;
   }
 }
 
@@ -306,15 +305,13 @@ std::optional<GamepadButton> SdlInput::TranslateButton(Uint8 button) {
     case SDL_CONTROLLER_BUTTON_Y:
       return GamepadButton::North;
     case SDL_CONTROLLER_BUTTON_BACK:
-      return GamepadButton::Back;
-    case SDL_CONTROLLER_BUTTON_GUIDE:
-      return GamepadButton::Guide;
+      return GamepadButton::Select;
     case SDL_CONTROLLER_BUTTON_START:
       return GamepadButton::Start;
     case SDL_CONTROLLER_BUTTON_LEFTSTICK:
-      return GamepadButton::LeftStick;
+      return GamepadButton::LeftStickPress;
     case SDL_CONTROLLER_BUTTON_RIGHTSTICK:
-      return GamepadButton::RightStick;
+      return GamepadButton::RightStickPress;
     case SDL_CONTROLLER_BUTTON_LEFTSHOULDER:
       return GamepadButton::LeftShoulder;
     case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER:
@@ -327,10 +324,6 @@ std::optional<GamepadButton> SdlInput::TranslateButton(Uint8 button) {
       return GamepadButton::DpadLeft;
     case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
       return GamepadButton::DpadRight;
-    case SDL_CONTROLLER_BUTTON_MISC1:
-      return GamepadButton::Misc;
-    case SDL_CONTROLLER_BUTTON_TOUCHPAD:
-      return GamepadButton::Touchpad;
     default:
       return std::nullopt;
   }
@@ -363,26 +356,6 @@ float SdlInput::AxisValue(GamepadAxis axis, Sint16 value) {
   // SDL's sticks read positive downwards; ours read positive upwards, like the canvas.
   if (axis == GamepadAxis::LeftY || axis == GamepadAxis::RightY) v = -v;
   return v;
-}
-
-const char* GetGamepadLayoutName(GamepadLayout layout) {
-  switch (layout) {
-    case GamepadLayout::Xbox:
-      return "Xbox";
-    case GamepadLayout::PlayStation:
-      return "PlayStation";
-    case GamepadLayout::SwitchPro:
-      return "Switch Pro";
-    case GamepadLayout::JoyConLeft:
-      return "Joy-Con (L)";
-    case GamepadLayout::JoyConRight:
-      return "Joy-Con (R)";
-    case GamepadLayout::JoyConPair:
-      return "Joy-Con pair";
-    case GamepadLayout::Generic:
-      break;
-  }
-  return "generic";
 }
 
 }  // namespace engine

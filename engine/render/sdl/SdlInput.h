@@ -31,9 +31,9 @@ class SdlInput {
   bool Handle(const SDL_Event& event);
   size_t GetGamepadCount() const { return pads_.size(); }
 
-  static Key TranslateKey(SDL_Scancode scancode);
+  static std::optional<Key> TranslateKey(SDL_Scancode scancode);
   static uint8_t TranslateModifiers(Uint16 modifiers);
-  static GamepadLayout TranslateLayout(SDL_GameControllerType type);
+  static DeviceLayout TranslateLayout(SDL_GameControllerType type);
   static std::optional<GamepadButton> TranslateButton(Uint8 button);
   static std::optional<GamepadAxis> TranslateAxis(Uint8 axis);
   // An SDL axis reading as a stick in [-1, 1] with y up, or a trigger in [0, 1].

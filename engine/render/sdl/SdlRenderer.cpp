@@ -9,6 +9,7 @@
 #include "engine/render/sdl/SdlCrtFilter.h"
 #include "engine/render/sdl/SdlGlyphAtlas.h"
 #include "engine/render/sdl/SdlSpriteCache.h"
+#include "engine/ui/TextLayout.h"
 
 namespace engine {
 
@@ -346,7 +347,15 @@ void SdlRenderer::DrawQuad(const DrawCommand& command) {
 }
 
 void SdlRenderer::DrawText(const DrawCommand& command) {
-  (void)command;
+  if (!command.text) return;
+  // The layout's glyphs, already placed by the same font metrics, with the label's colour rules.
+  glyphScratch_.clear();
+  for (const TextLayout::Glyph& g : command.text->GetGlyphs()) {
+    if (g.codepoint == ' ' || g.codepoint == '\n') continue;
+    glyphScratch_.push_back(
+        {g.font, g.codepoint, g.size, g.position, TextLayout::GetGlyphColor(g, command.color)});
+  }
+  DrawGlyphs(command.transform, glyphScratch_, Color::White(), command.material);
 }
 
 void SdlRenderer::DrawGlyphs(const Affine2& transform, std::span<const GlyphDraw> glyphs, Color tint,
