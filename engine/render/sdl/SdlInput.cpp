@@ -142,8 +142,7 @@ void SdlInput::AddPad(int deviceIndex) {
   pads_.push_back({instance, controller});
   const char* name = SDL_GameControllerName(controller);
   const DeviceLayout layout = TranslateLayout(SDL_GameControllerGetType(controller));
-  Log::Info("Game controller connected: ", name ? name : "(unnamed)", " (", LayoutName(layout),
-            ")");
+  Log::Info("Game controller connected: ", name ? name : "(unnamed)", " (", LayoutName(layout), ")");
   sink_->OnGamepadAdded(instance, layout, name ? name : "");
 }
 
