@@ -1,0 +1,13 @@
+#include "artgen/ArtGenerator.h"
+
+#include "artgen/PortraitPainter.h"
+
+namespace artgen {
+
+SpriteBook ArtGenerator::Generate(const ArtData& data) {
+  SpriteBook book;
+  PortraitPainter::Paint(data, book);
+  return book;
+}
+
+}  // namespace artgen
