@@ -1,5 +1,7 @@
 #include "artgen/ArtGenerator.h"
 
+#include "artgen/CardArtPainter.h"
+#include "artgen/CardPainter.h"
 #include "artgen/EnemyPainter.h"
 #include "artgen/PortraitPainter.h"
 
@@ -9,6 +11,8 @@ SpriteBook ArtGenerator::Generate(const ArtData& data) {
   SpriteBook book;
   PortraitPainter::Paint(data, book);
   EnemyPainter::Paint(data, book);
+  CardPainter::Paint(data, book);
+  CardArtPainter::Paint(data, book);
   return book;
 }
 

@@ -164,11 +164,20 @@ void Canvas::GradientV(int x, int y, int w, int h, const std::vector<uint8_t>& c
 }
 
 void Canvas::Blit(const Canvas& source, int x, int y, bool flipX) {
+  // Partly covering pixels over solid ones are dithered in (an ordered dither by coverage), so a
+  // glow or haze over a picture stays in the palette and the picture stays solid.
+  static constexpr int kBayer[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
   for (int j = 0; j < source.height_; ++j) {
     for (int i = 0; i < source.width_; ++i) {
       const int sx = flipX ? source.width_ - 1 - i : i;
       const uint8_t a = source.AlphaAt(sx, j);
-      if (a != 0) Set(x + i, y + j, source.At(sx, j), a);
+      if (a == 0) continue;
+      const int px = x + i, py = y + j;
+      if (a == 255 || AlphaAt(px, py) == 0) {
+        Set(px, py, source.At(sx, j), a);
+      } else if (a * 16 > (kBayer[py & 3][px & 3] + 1) * 255 - 128) {
+        Set(px, py, source.At(sx, j), AlphaAt(px, py));
+      }
     }
   }
 }

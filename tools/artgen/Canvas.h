@@ -37,8 +37,8 @@ class Canvas {
   // Ellipses are given by their inclusive bounding box, so even and odd sizes both centre exactly.
   void FillEllipse(int x0, int y0, int x1, int y1, uint8_t color, uint8_t alpha = 255);
   void Ellipse(int x0, int y0, int x1, int y1, uint8_t color);
-  void FillCircle(int cx, int cy, int r, uint8_t color) {
-    FillEllipse(cx - r, cy - r, cx + r, cy + r, color);
+  void FillCircle(int cx, int cy, int r, uint8_t color, uint8_t alpha = 255) {
+    FillEllipse(cx - r, cy - r, cx + r, cy + r, color, alpha);
   }
   // Even-odd fill of the polygon through pixel centres.
   void FillPolygon(const std::vector<Point>& points, uint8_t color, uint8_t alpha = 255);
