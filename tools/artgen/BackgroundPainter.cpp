@@ -112,7 +112,7 @@ void Cloud(const Scene& s, int x, int y, int w, uint8_t body, uint8_t shade) {
 // ---- the eight places ----------------------------------------------------------------------------
 
 void NeonCity(const Scene& s) {
-  s.c.GradientV(0, 0, kW, 200, {Ink, Night, Plum, Wine, Crimson});
+  s.c.GradientV(0, 0, kW, 216, {Ink, Night, Plum, Wine, Crimson});
   Stars(s, 90, 110, Steel, Mist);
   s.c.FillCircle(470, 56, 22, Wine);
   s.c.FillCircle(470, 56, 20, Crimson);
@@ -223,7 +223,7 @@ void Station(const Scene& s) {
 }
 
 void Junkyard(const Scene& s) {
-  s.c.GradientV(0, 0, kW, 220, {Plum, Wine, Crimson, Amber});
+  s.c.GradientV(0, 0, kW, 232, {Plum, Wine, Crimson, Amber});
   s.c.FillCircle(430, 170, 26, Gold);
   Cloud(s, 60, 60, 120, Wine, Plum);
   Cloud(s, 300, 40, 150, Wine, Plum);
@@ -287,7 +287,7 @@ void Marsh(const Scene& s) {
 }
 
 void Outpost(const Scene& s) {
-  s.c.GradientV(0, 0, kW, 220, {Ink, Navy, Blue, Teal});
+  s.c.GradientV(0, 0, kW, 228, {Ink, Navy, Blue, Teal});
   Stars(s, 120, 140, Steel, Ice);
   // Aurora curtains.
   Canvas aurora(kW, kH);
@@ -320,7 +320,7 @@ void Outpost(const Scene& s) {
     s.c.VLine(x + 18, 180, 206, Fog);
     s.c.Set(x + 18, 179, Red);
   }
-  s.c.GradientV(0, 226, kW, 98, {Mist, White, Mist, Fog});
+  s.c.GradientV(0, 226, kW, 98, {Fog, Mist, Fog, Ash});
   for (int k = 0; k < 120; ++k) s.c.Set(s.d.Range(0, kW), s.d.Range(0, kH), White);
 }
 
@@ -390,6 +390,8 @@ void BackgroundPainter::Paint(const ArtData& data, SpriteBook& book) {
   for (int i = 0; i < 8; ++i) {
     const std::string name = "Backgrounds/" + std::to_string(i);
     Canvas c(kW, kH);
+    // Everything stands on a solid ground, so no gap between layers can ever be see-through.
+    c.Fill(Ink);
     const Dice dice(name);
     places[i](Scene{c, dice, brush});
     book.Add(name, std::move(c));
