@@ -119,13 +119,15 @@ void NeonCity(const Scene& s) {
   s.c.FillCircle(462, 50, 4, Red);
   Skyline(s, 200, {Plum, Violet, Violet, Magenta, 40, 110, 16, 34, 14});
   Haze(s, 150, 60, Magenta, 70);
-  Skyline(s, 214, {Night, Slate, Cyan, Gold, 30, 90, 22, 44, 10});
+  Skyline(s, 214, {Night, Slate, Teal, Amber, 30, 90, 22, 44, 7});
   // Neon signs on the near towers.
-  for (int k = 0; k < 7; ++k) {
-    const int x = s.d.Range(10, kW - 40), y = s.d.Range(140, 190);
-    const uint8_t neon = s.d.Pick<uint8_t>({Magenta, Cyan, Lime, Gold});
-    s.c.FillRect(x, y, s.d.Range(10, 24), 4, neon);
-    s.c.HLine(x, x + 6, y + 1, White);
+  for (int k = 0; k < 4; ++k) {
+    const int x = s.d.Range(10, kW - 40), y = s.d.Range(150, 196);
+    const uint8_t neon = s.d.Pick<uint8_t>({Magenta, Teal, Violet, Crimson});
+    const int w = s.d.Range(3, 5), h = s.d.Range(10, 18);
+    // Vertical signs hung on the towers' sides.
+    s.c.FillRect(x, y, w, h, neon);
+    s.c.VLine(x, y, y + h - 1, s.b.Lighter(neon));
   }
   Floor(s, 214, {Night, Slate, Night}, Plum, 24);
   // Wet street: reflections of the signs.
@@ -293,13 +295,13 @@ void Outpost(const Scene& s) {
   Canvas aurora(kW, kH);
   for (int x = 0; x < kW; ++x) {
     const int y = 50 + R(std::sin(x * 0.015) * 20 + std::sin(x * 0.04) * 6);
-    const int len = 30 + R(std::sin(x * 0.05) * 12);
+    const int len = 34 + R(std::sin(x * 0.05) * 12);
+    // Curtain folds: the light comes and goes along the band.
+    const double fold = 0.65 + 0.35 * std::sin(x * 0.21) * std::sin(x * 0.033);
     for (int j = 0; j < len; ++j) {
-      aurora.Set(x, y + j,
-                 j < len / 3    ? Lime
-                 : (x / 40) % 2 ? Cyan
-                                : Violet,
-                 static_cast<uint8_t>(150 - j * 140 / len));
+      const double fade = 1.0 - static_cast<double>(j) / len;
+      const uint8_t color = j < 4 ? Mint : j < len / 2 ? Lime : Cyan;
+      aurora.Set(x, y + j, color, static_cast<uint8_t>(std::clamp(R(170 * fade * fold), 1, 255)));
     }
   }
   s.c.Blit(aurora, 0, 0);

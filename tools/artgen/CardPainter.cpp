@@ -229,8 +229,8 @@ Canvas Foil() {
   for (int y = 0; y < kH; ++y) {
     for (int x = 0; x < kW; ++x) {
       if (!InCard(x, y)) continue;
-      const int band = ((x + y) / 7) % 5;
-      c.Set(x, y, kBands[band], 56);
+      const int band = ((x + y) / 9) % 5;
+      c.Set(x, y, kBands[band], 44);
     }
   }
   for (const auto& [x, y] :
