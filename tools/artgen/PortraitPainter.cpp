@@ -58,14 +58,18 @@ void Collar(Canvas& c, const Face& f, uint8_t color, int height) {
 }
 
 void Pauldrons(const Ctx& x, uint8_t metal, uint8_t trim) {
+  // Two overlapping plates on each shoulder, the lower edge trimmed in the class colour.
   const int sw = x.face.shoulderHalf;
   Canvas& g = x.layers.gear;
-  g.FillEllipse(24 - sw - 1, 36, 24 - sw + 9, 46, metal);
-  g.FillEllipse(M(24 - sw + 9), 36, M(24 - sw - 1), 46, metal);
-  g.HLine(24 - sw + 1, 24 - sw + 7, 42, trim);
-  g.HLine(M(24 - sw + 7), M(24 - sw + 1), 42, trim);
-  g.Set(24 - sw + 4, 39, x.L(metal));
-  g.Set(M(24 - sw + 4), 39, x.L(metal));
+  for (int side = 0; side < 2; ++side) {
+    auto X = [&](int v) { return side ? M(v) : v; };
+    const int x0 = std::min(X(24 - sw - 2), X(24 - sw + 12)), x1 = std::max(X(24 - sw - 2), X(24 - sw + 12));
+    g.FillEllipse(x0, 38, x1, 50, trim);
+    g.FillEllipse(x0, 37, x1, 48, metal);
+    const int i0 = std::min(X(24 - sw), X(24 - sw + 9)), i1 = std::max(X(24 - sw), X(24 - sw + 9));
+    g.FillEllipse(i0, 36, i1, 42, x.L(metal));
+    g.HLine(i0 + 2, i1 - 2, 37, White);
+  }
 }
 
 void Hood(const Ctx& x, uint8_t cloth, bool mask, uint8_t maskColor) {
@@ -533,10 +537,6 @@ void PaintBackdrop(Canvas& c, const Brush& brush, HeroClass klass, const Dice& d
     case HeroClass::None:
       break;
   }
-  // A soft glow behind the head lifts the figure off the backdrop.
-  Canvas glow(kS, kS);
-  glow.FillEllipse(10, 6, 37, 36, brush.Lighter(cc.backLight), 60);
-  c.Blit(glow, 0, 0);
 }
 
 void Sticker(Canvas& layer, const Brush& brush, bool shade) {

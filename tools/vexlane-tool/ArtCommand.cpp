@@ -62,7 +62,7 @@ int DrawSheet(const artgen::SpriteBook& book, const artgen::Palette& palette, co
   const int labelHeight = PixelFont::kLineHeight * scale;
   int widest = 0;
   for (const artgen::Sprite* s : sprites) widest = std::max(widest, s->canvas.Width() * scale);
-  const int sheetWidth = std::max(o.width > 0 ? o.width : 1024 * scale, widest + 2 * pad);
+  const int sheetWidth = std::max(o.width > 0 ? o.width : 1200 * scale, widest + 2 * pad);
 
   // Lay the cells out in shelves, starting a new shelf with every group.
   struct Cell {
