@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "artgen/Brush.h"
@@ -151,9 +152,33 @@ void Wasteland(const Scene& s) {
     for (int wy = 200 - h + 12; wy < 196; wy += 6) s.c.FillRect(x + 3, wy, 2, 3, Crimson);
   }
   Ridge(s, 206, 10, 0.011, Rust, 0.5);
+  Haze(s, 190, 30, Gold, 70);
   Ridge(s, 226, 14, 0.008, Umber, 2.0);
+  // A wrecked hauler half sunk in the sand.
+  s.c.FillPolygon({{380, 236}, {392, 214}, {448, 210}, {470, 226}, {474, 240}}, Wine);
+  s.c.FillRect(398, 216, 12, 8, Crimson);
+  s.c.FillRect(414, 215, 12, 8, Crimson);
+  s.c.FillCircle(404, 238, 6, Ink);
+  s.c.FillCircle(456, 238, 6, Ink);
+  s.c.Line(448, 210, 462, 196, Wine);
+  s.c.Line(449, 210, 463, 196, Wine);
   Ridge(s, 262, 8, 0.014, Brown, 4.0);
+  // Wind-lit crests on each dune line.
+  for (int x = 0; x < kW; ++x) {
+    for (int y = 200; y < kH - 1; ++y) {
+      const uint8_t here = s.c.At(x, y), below = s.c.At(x, y + 1);
+      if (here != below && (below == Rust || below == Umber || below == Brown)) {
+        s.c.Set(x, y + 1, s.b.Lighter(below));
+        break;
+      }
+    }
+  }
   s.c.GradientV(0, 280, kW, 44, {Brown, Tan, Brown});
+  for (int k = 0; k < 14; ++k) {
+    const int x = s.d.Range(0, kW), y = s.d.Range(270, 316), r = s.d.Range(2, 6);
+    s.c.FillEllipse(x - r, y - r / 2, x + r, y + r / 2, Umber);
+    s.c.HLine(x - r + 1, x, y - r / 2, Tan);
+  }
   for (int k = 0; k < 60; ++k)
     s.c.Set(s.d.Range(0, kW), s.d.Range(262, kH), s.d.Pick<uint8_t>({Tan, Umber, Rust}));
 }
@@ -191,22 +216,53 @@ void Foundry(const Scene& s) {
   for (int x = 0; x < kW; x += 10) s.c.VLine(x, 96, 110, Steel);
   s.c.HLine(0, kW - 1, 96, Steel);
   Haze(s, 60, 60, Ash, 60);
+  // Chains and a hook hanging from the gantry.
+  for (int x : {150, 420}) {
+    for (int y = 116; y < 170; y += 3) {
+      s.c.Set(x, y, Steel);
+      s.c.Set(x + 1, y + 1, Ash);
+    }
+    s.c.FillRect(x - 3, 170, 8, 4, Ash);
+    s.c.Line(x + 4, 174, x + 1, 180, Steel);
+  }
   Floor(s, 232, {Slate, Night, Ink}, Steel, 30);
-  for (int k = 0; k < 30; ++k)
-    s.c.Set(s.d.Range(150, 420), s.d.Range(140, 230), s.d.Pick<uint8_t>({Gold, Butter}));
+  // Crates stacked on the floor at the sides.
+  for (const auto& [x, y, w] : {std::tuple{14, 206, 30}, std::tuple{46, 214, 22}, std::tuple{26, 184, 22},
+                                std::tuple{510, 204, 32}, std::tuple{484, 214, 22}}) {
+    s.c.FillRect(x, y, w, 232 - y, Brown);
+    s.c.Rect(x, y, w, 232 - y, Umber);
+    s.c.Line(x, y, x + w - 1, 231, Umber);
+    s.c.HLine(x + 1, x + w - 2, y + 1, Tan);
+    s.c.Rect(x - 1, y - 1, w + 2, 234 - y, Ink);
+  }
 }
 
 void Station(const Scene& s) {
   s.c.GradientV(0, 0, kW, 240, {Ink, Night, Navy});
   Stars(s, 220, 240, Steel, Ice);
-  // A ringed planet through the great window.
-  s.c.FillCircle(360, 130, 70, Teal);
-  s.c.FillCircle(350, 120, 66, Cyan);
-  s.c.FillCircle(372, 142, 58, Teal);
-  for (int k = 0; k < 5; ++k) s.c.HLine(300, 420, 100 + k * 16, Teal);
+  // A ringed planet through the great window: lit from the upper left, banded, its ring in front.
+  Canvas planet(kW, kH);
+  planet.FillCircle(360, 130, 64, Teal);
+  for (int y = 66; y <= 194; ++y) {
+    for (int x = 296; x <= 424; ++x) {
+      if (!planet.Filled(x, y)) continue;
+      const int dx = x - 340, dy = y - 108;
+      const int d2 = dx * dx + dy * dy;
+      uint8_t c = d2 < 40 * 40 ? Cyan : d2 < 62 * 62 ? Teal : Forest;
+      if (((y - 66) / 9) % 3 == 1 && c != Forest) c = s.b.Darker(c);
+      planet.Set(x, y, c);
+    }
+  }
+  s.c.Blit(planet, 0, 0);
   Canvas ring(kW, kH);
-  ring.Ellipse(250, 110, 470, 150, Ice);
-  ring.Ellipse(252, 112, 468, 148, Sky);
+  for (int k = 0; k < 3; ++k) ring.Ellipse(250 + k, 116 + k, 470 - k, 144 - k, k == 1 ? Ice : Sky);
+  // The ring's far side passes behind the planet.
+  for (int y = 0; y < 131; ++y) {
+    for (int x = 0; x < kW; ++x) {
+      const int dx = x - 360, dy = y - 130;
+      if (ring.Filled(x, y) && dx * dx + dy * dy < 64 * 64) ring.Set(x, y, Clear);
+    }
+  }
   s.c.Blit(ring, 0, 0);
   s.c.FillCircle(120, 80, 10, Fog);
   s.c.FillCircle(124, 76, 8, Mist);
@@ -263,6 +319,15 @@ void Marsh(const Scene& s) {
   s.c.FillCircle(120, 70, 18, Mint);
   s.c.FillCircle(120, 70, 15, Lime);
   Haze(s, 120, 80, Lime, 60);
+  // Cooling towers far off, breathing green fumes.
+  for (int k = 0; k < 2; ++k) {
+    const int x = 300 + k * 70;
+    s.c.FillPolygon({{x - 18, 222}, {x - 12, 150}, {x + 12, 150}, {x + 18, 222}}, Teal);
+    s.c.FillEllipse(x - 12, 146, x + 11, 154, Teal);
+    Canvas fumes(kW, kH);
+    fumes.FillEllipse(x - 16, 120, x + 20, 150, Lime, 60);
+    s.c.Blit(fumes, 0, 0);
+  }
   // Dead trees.
   for (int k = 0; k < 8; ++k) {
     const int x = s.d.Range(0, kW), top = s.d.Range(90, 150);
@@ -280,6 +345,17 @@ void Marsh(const Scene& s) {
     s.c.FillEllipse(x - w / 2, y - 4, x + w / 2, y + 4, Green);
     s.c.FillEllipse(x - w / 3, y - 2, x + w / 3, y + 2, Lime);
     s.c.HLine(x - w / 4, x, y - 1, Mint);
+  }
+  // Reeds along the front, and fireflies.
+  for (int x = 0; x < kW; x += s.d.Range(3, 9)) {
+    const int h = s.d.Range(6, 18);
+    s.c.Line(x, kH - 1, x + s.d.Range(-2, 3), kH - h, Forest);
+    if (s.d.Chance(30)) s.c.FillRect(x, kH - h - 2, 2, 4, Umber);
+  }
+  for (int k = 0; k < 24; ++k) {
+    const int x = s.d.Range(0, kW), y = s.d.Range(140, 300);
+    s.c.Set(x, y, Mint);
+    if (k % 3 == 0) s.c.Set(x + 1, y, Lime);
   }
   // A pipe spilling into the marsh.
   s.c.FillRect(440, 190, 80, 12, Steel);
