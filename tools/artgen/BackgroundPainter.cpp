@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "artgen/Brush.h"
@@ -103,11 +104,13 @@ void Haze(const Scene& s, int y, int h, uint8_t color, uint8_t alpha) {
 }
 
 void Cloud(const Scene& s, int x, int y, int w, uint8_t body, uint8_t shade) {
-  for (int k = 0; k < 5; ++k) {
-    const int cx = x + k * w / 5 + s.d.Range(-3, 4), r = w / 6 + s.d.Range(0, w / 8 + 1);
-    s.c.FillEllipse(cx - r, y - r / 2, cx + r, y + r / 2, body);
-  }
-  s.c.FillRect(x, y, w, 3, shade);
+  // Puffs in the shade colour, then the same puffs lifted two pixels in the body colour: the cloud's
+  // underside stays in shadow.
+  std::vector<std::pair<Point, int>> puffs;
+  for (int k = 0; k < 5; ++k)
+    puffs.push_back({{x + k * w / 5 + s.d.Range(-3, 4), y}, w / 6 + s.d.Range(0, w / 8 + 1)});
+  for (const auto& [c, r] : puffs) s.c.FillEllipse(c.x - r, c.y - r / 2 + 2, c.x + r, c.y + r / 2 + 2, shade);
+  for (const auto& [c, r] : puffs) s.c.FillEllipse(c.x - r, c.y - r / 2, c.x + r, c.y + r / 2, body);
 }
 
 // ---- the eight places ----------------------------------------------------------------------------
@@ -292,22 +295,39 @@ void Junkyard(const Scene& s) {
   s.c.Line(83, 60, 200, 72, Ink);
   s.c.VLine(180, 75, 110, Ink);
   s.c.FillRect(172, 110, 16, 8, Ink);
-  // Heaps of scrap.
+  // Heaps of scrap: jagged silhouettes with wreckage sticking out, lit along the top by the sunset.
   for (int k = 0; k < 7; ++k) {
-    const int cx = k * 90 + s.d.Range(-20, 20), w = s.d.Range(70, 120), h = s.d.Range(40, 80);
-    s.c.FillEllipse(cx - w / 2, 220 - h, cx + w / 2, 220 + h, k % 2 ? Umber : Rust);
-    for (int j = 0; j < 10; ++j) {
-      const int x = cx + s.d.Range(-w / 3, w / 3), y = 220 - s.d.Range(0, h * 2 / 3);
-      if (j % 3 == 0) {
-        s.c.FillCircle(x, y, 5, Ink);
-        s.c.FillCircle(x, y, 2, Steel);
-      } else {
-        s.c.FillRect(x, y, s.d.Range(6, 16), s.d.Range(3, 8),
-                     s.d.Pick<uint8_t>({Steel, Brown, Slate, Amber}));
+    const int cx = k * 90 + s.d.Range(-20, 20), w = s.d.Range(80, 130), h = s.d.Range(40, 80);
+    const uint8_t body = k % 2 ? Umber : Rust;
+    std::vector<Point> outline;
+    for (int j = 0; j <= 16; ++j) {
+      const double a = 3.14159 * j / 16;
+      const double r = 1.0 - (j % 2) * s.d.Range(5, 20) / 100.0;
+      outline.push_back({cx - R(std::cos(a) * w / 2 * r), 232 - R(std::sin(a) * h * r)});
+    }
+    s.c.FillPolygon(outline, body);
+    for (size_t j = 1; j + 1 < outline.size(); ++j) {
+      s.c.Line(outline[j].x, outline[j].y, outline[j + 1].x, outline[j + 1].y, s.b.Lighter(body));
+    }
+    for (int j = 0; j < 9; ++j) {
+      const int x = cx + s.d.Range(-w / 3, w / 3), y = 232 - s.d.Range(6, h * 2 / 3);
+      switch (j % 3) {
+        case 0:  // a tyre
+          s.c.FillCircle(x, y, 5, Ink);
+          s.c.FillCircle(x, y, 2, body);
+          break;
+        case 1:  // a panel with a window
+          s.c.FillRect(x, y, 14, 8, s.d.Pick<uint8_t>({Steel, Slate, Crimson}));
+          s.c.FillRect(x + 2, y + 1, 5, 3, Night);
+          s.c.Rect(x, y, 14, 8, Ink);
+          break;
+        default:  // a pipe
+          s.c.Line(x, y, x + s.d.Range(-12, 13), y - s.d.Range(4, 12), Steel);
+          break;
       }
     }
   }
-  s.c.GradientV(0, 230, kW, 94, {Umber, Brown, Umber});
+  s.c.GradientV(0, 232, kW, 92, {Umber, Brown, Umber});
   for (int k = 0; k < 50; ++k) {
     s.c.FillRect(s.d.Range(0, kW), s.d.Range(240, kH), s.d.Range(2, 6), 2,
                  s.d.Pick<uint8_t>({Rust, Steel, Tan}));
