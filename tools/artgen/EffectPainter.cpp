@@ -243,8 +243,8 @@ Canvas Confetti(int k) {
 
 }  // namespace
 
-void EffectPainter::Paint(const ArtData& data, SpriteBook& book) {
-  (void)data;
+// The effects are drawn from code alone; they take the data like every painter.
+void EffectPainter::Paint(const ArtData& /*data*/, SpriteBook& book) {
   for (int f = 0; f < 6; ++f) book.Add(Frame("Hit", f), Hit(f));
   for (int f = 0; f < 6; ++f) book.Add(Frame("Slash", f), Slash(f));
   for (int f = 0; f < 4; ++f) book.Add(Frame("Shot", f), Shot(f));

@@ -518,7 +518,7 @@ void BeastRat(const Job& j) {
 }
 
 void BeastScorpion(const Job& j) {
-  const int S = j.st.S, mid = j.st.Mid();
+  const int mid = j.st.Mid();
   const uint8_t shell = j.lk.main, light = j.L(j.lk.main);
   // The tail rises from the body's right, arches over the top and hangs its sting over the head.
   const int segments = 7;
@@ -549,7 +549,6 @@ void BeastScorpion(const Job& j) {
     j.p.top.FillPolygon({{X(j.U(8)), j.U(16)}, {X(j.U(12)), j.U(5)}, {X(j.U(13)), j.U(18)}}, light);
   }
   for (int k = 0; k < 4; ++k) j.p.glow.Set(mid - j.U(3) + k * j.U(2), j.U(30) - (k % 2), j.lk.eye);
-  (void)S;
 }
 
 void BeastVulture(const Job& j) {

@@ -84,9 +84,6 @@ void Hood(const Ctx& x, uint8_t cloth, bool mask, uint8_t maskColor) {
     for (int xx = 24 - hw; xx <= 23 + hw; ++xx) rim.Set(xx, y, Clear);
   }
   x.brush.Shade(rim);
-  // The opening's inner edge falls into deep shadow.
-  Canvas inner = rim;
-  inner.Outline(Ink);
   L.gear.Blit(rim, 0, 0);
   L.hideHairBack = true;
   if (mask) {
