@@ -1,0 +1,73 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Data/CrewData.h"
+#include "engine/content/JsonReader.h"
+
+class CardEffect;
+class CardPurchasable;
+class CardTarget;
+class AnimationData;
+class SaveData;
+
+// A card: weapons that heroes equip, action cards, items used up when played, and shop vouchers.
+// The catalog's records are shared and never change; an upgraded card is a fresh copy.
+class CardData {
+ public:
+  enum class COLOR { NONE = 0, RED = 1, GREEN = 2, BLUE = 3, YELLOW = 4 };
+  enum class TYPE { WEAPON = 0, STANDARD = 1, ITEM = 2, VOUCHER = 3 };
+  enum class WEAPON_TYPE { MELEE = 0, RANGED = 1, OTHER = 2, ARMOUR = 3 };
+
+  static const std::array<engine::EnumName<COLOR>, 5> colorNames;
+  static const std::array<engine::EnumName<TYPE>, 4> typeNames;
+  static const std::array<engine::EnumName<WEAPON_TYPE>, 4> weaponTypeNames;
+  // "RED" for RED and so on; the names double as localization keys.
+  static std::string ColorName(COLOR color);
+
+  // The name without the "(Clone)" marks that copies carry.
+  std::string GetDisplayName() const;
+  // The name as stored in a run's deck: the display name, then ":" and each upgrade token.
+  std::string GetSaveDataName() const;
+
+  TYPE GetCardType() const { return cardType; }
+  COLOR GetColor() const { return color; }
+  int GetCost() const { return cost; }
+  CrewData::CLASS_TYPE GetClassType() const { return baseClassType; }
+  const std::shared_ptr<const CardTarget>& GetTarget() const { return cardTarget; }
+  const std::string& GetIcon() const { return icon; }
+  const std::vector<std::shared_ptr<const CardEffect>>& GetEffects() const { return effects; }
+  WEAPON_TYPE GetWeaponType() const { return weaponType; }
+  int GetDamage() const { return damage; }
+  int GetCharges() const { return charges; }
+  bool IsUpgraded() const { return upgraded; }
+  const std::string& GetName() const { return name; }
+
+  const AnimationData* GetWeaponAnimation(const AnimationData* defaultRanged,
+                                          const AnimationData* defaultMelee) const;
+  bool CanPurchase(const SaveData& saveData) const;
+  int GetPrice(const SaveData& saveData) const;
+  // Stores the tokens and applies them in order; unknown tokens are kept and change nothing.
+  void ApplyUpgrades(const std::vector<std::string>& mUpgrades);
+
+  std::string name;
+  TYPE cardType = TYPE::STANDARD;
+  int cost = 0;
+  int price = 0;
+  std::shared_ptr<const CardPurchasable> purchasable;
+  CrewData::CLASS_TYPE baseClassType = CrewData::CLASS_TYPE::NONE;
+  COLOR color = COLOR::NONE;
+  std::string icon;
+  std::shared_ptr<const CardTarget> cardTarget;
+  std::vector<std::shared_ptr<const CardEffect>> effects;
+  WEAPON_TYPE weaponType = WEAPON_TYPE::MELEE;
+  int damage = 0;
+  int charges = 0;
+  std::vector<std::string> upgrades;
+  bool upgraded = false;
+};
+
+using CardDataPtr = std::shared_ptr<const CardData>;

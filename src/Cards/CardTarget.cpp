@@ -1,0 +1,5 @@
+#include "Cards/CardTarget.h"
+
+bool CardTarget::CanTarget(const TargetSlot&) const {
+  return false;
+}

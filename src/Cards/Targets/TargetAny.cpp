@@ -1,0 +1,6 @@
+#include "Cards/Targets/TargetAny.h"
+
+bool TargetAny::CanTarget(const TargetSlot& battler) const {
+  (void)battler;
+  return true;
+}

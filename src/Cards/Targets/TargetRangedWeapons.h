@@ -1,0 +1,10 @@
+#pragma once
+
+#include "Cards/CardTarget.h"
+
+// A slot, hero or enemy, whose equipped weapon is a ranged one.
+class TargetRangedWeapons : public CardTarget {
+ public:
+  using CardTarget::CardTarget;
+  bool CanTarget(const TargetSlot& battler) const override;
+};

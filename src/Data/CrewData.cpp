@@ -1,0 +1,37 @@
+#include "Data/CrewData.h"
+
+#include "Utils/IStringExtensions.h"
+
+const std::array<engine::EnumName<CrewData::RACE>, 4> CrewData::raceNames = {{
+    {"HUMAN", RACE::HUMAN},
+    {"ANDROID", RACE::ANDROID},
+    {"PRIMAL", RACE::PRIMAL},
+    {"CYBER_ELF", RACE::CYBER_ELF},
+}};
+
+const std::array<engine::EnumName<CrewData::CLASS_TYPE>, 16> CrewData::classTypeNames = {{
+    {"NONE", CLASS_TYPE::NONE},
+    {"WARRIOR", CLASS_TYPE::WARRIOR},
+    {"SHARPSHOOTER", CLASS_TYPE::SHARPSHOOTER},
+    {"ASSASSIN", CLASS_TYPE::ASSASSIN},
+    {"GUARDIAN", CLASS_TYPE::GUARDIAN},
+    {"TACTICIAN", CLASS_TYPE::TACTICIAN},
+    {"PYROMANCER", CLASS_TYPE::PYROMANCER},
+    {"BERSERKER", CLASS_TYPE::BERSERKER},
+    {"ALCHEMIST", CLASS_TYPE::ALCHEMIST},
+    {"COMMANDER", CLASS_TYPE::COMMANDER},
+    {"FORSAKER", CLASS_TYPE::FORSAKER},
+    {"GAMBLER", CLASS_TYPE::GAMBLER},
+    {"HACKER", CLASS_TYPE::HACKER},
+    {"JUGGERNAUT", CLASS_TYPE::JUGGERNAUT},
+    {"JUNKER", CLASS_TYPE::JUNKER},
+    {"OUTCAST", CLASS_TYPE::OUTCAST},
+}};
+
+std::string CrewData::ClassName(CLASS_TYPE classType) {
+  return std::string(engine::EnumToName<CLASS_TYPE>(classTypeNames, classType));
+}
+
+std::string CrewData::ClassTitleName(CLASS_TYPE classType) {
+  return IStringExtensions::TitleCase(ClassName(classType));
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "Data/HiScore.h"
+
+// The player's settings and meta-progress, shared by both modes.
+class GameSettings {
+ public:
+  std::string locale;
+  bool crtOn = true;
+  bool colorBlindLabels = false;
+  int musicVolume = 5;
+  int sfxVolume = 5;
+  int coins = 0;
+  std::string mode = "standard";
+  HiScore highScore;
+  std::vector<std::string> tutorials;
+  std::vector<std::string> unlockedClasses = {"Sharpshooter", "Warrior",    "Tactician",
+                                              "Assassin",     "Pyromancer", "Berserker"};
+  std::vector<std::string> unlockedCrew = {"NOVA", "RYDER", "RUSH", "KONO", "ARIES", "FLYNN"};
+  std::vector<std::string> defaultPortraits;
+  std::vector<std::string> hardVictories;
+  std::vector<std::string> normalVictories;
+  std::vector<std::string> expertVictories;
+  std::vector<std::string> nightmareVictories;
+
+  nlohmann::ordered_json ToJson() const;
+  bool FromJson(const nlohmann::ordered_json& json, const std::string& path, std::string& error);
+
+  bool operator==(const GameSettings&) const = default;
+};

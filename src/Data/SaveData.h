@@ -1,0 +1,45 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "Cards/CardEffect.h"
+#include "Data/AudioData.h"
+#include "Data/CrewData.h"
+#include "Data/DifficultySettings.h"
+#include "Data/GameSettings.h"
+#include "Data/PersitentData.h"
+
+// The live persistent state of the whole program, and the operations that create a run, lay out
+// its sectors, move it on and end it. `settings.mode` says which run record is current.
+class SaveData {
+ public:
+  std::vector<Sound> bossThemes;
+  std::vector<Sound> battleThemes;
+  PersitentData standardData;
+  PersitentData questData;
+  GameSettings settings;
+
+  PersitentData& GetData();
+  const PersitentData& GetData() const;
+  void Reset();
+  int GetTotalIndex() const;
+  // The whole layout entry of the current battle; empty when there is none.
+  std::string GetCurrentWave() const;
+  // The wave name of the current sector's boss; empty when there is none.
+  std::string GetCurrentBoss() const;
+
+  // Creates and installs a new run (the draws happen in a fixed order, so a seeded generator gives
+  // the same layout). Refuses, changing nothing, when the content cannot fill the whole run.
+  bool NewGame(const std::vector<CrewDataPtr>& members, const DifficultySettings& difficulty,
+               const std::string& mode, int seed);
+  // The three upgrade slots of one layout entry, joined with "|"; advances `index` per implant used.
+  std::string GetEnemyUpgrade(const std::vector<CardEffectPtr>& implants, int totalZones, int zone,
+                              int battle, int& index) const;
+  // Replaces the current sector's boss with one that no sector has. False when there is none left.
+  bool RerollBoss();
+  void SetBossDefeated();
+
+  // Fills the theme lists from the catalog's "BossThemes" and "BattleThemes" when they are empty.
+  void LoadThemes();
+};

@@ -1,0 +1,73 @@
+#include "Data/SaveJson.h"
+
+#include <limits>
+
+std::string SaveJson::Join(const std::string& path, std::string_view key) {
+  if (path.empty()) return std::string(key);
+  return path + "." + std::string(key);
+}
+
+const SaveJson::Json* SaveJson::Find(const Json& object, std::string_view key) {
+  auto it = object.find(key);
+  return it == object.end() ? nullptr : &*it;
+}
+
+bool SaveJson::Fail(const std::string& path, std::string_view key, std::string_view message,
+                    std::string& error) {
+  error = Join(path, key) + ": " + std::string(message);
+  return false;
+}
+
+bool SaveJson::Read(const Json& object, std::string_view key, int& field, const std::string& path,
+                    std::string& error) {
+  const Json* value = Find(object, key);
+  if (!value) return true;
+  if (value->is_number_unsigned()) {
+    const auto u = value->get<std::uint64_t>();
+    if (u > static_cast<std::uint64_t>(std::numeric_limits<int>::max()))
+      return Fail(path, key, "number out of range", error);
+    field = static_cast<int>(u);
+    return true;
+  }
+  if (value->is_number_integer()) {
+    const auto i = value->get<std::int64_t>();
+    if (i < std::numeric_limits<int>::min() || i > std::numeric_limits<int>::max())
+      return Fail(path, key, "number out of range", error);
+    field = static_cast<int>(i);
+    return true;
+  }
+  return Fail(path, key, "expected a whole number", error);
+}
+
+bool SaveJson::Read(const Json& object, std::string_view key, bool& field, const std::string& path,
+                    std::string& error) {
+  const Json* value = Find(object, key);
+  if (!value) return true;
+  if (!value->is_boolean()) return Fail(path, key, "expected true or false", error);
+  field = value->get<bool>();
+  return true;
+}
+
+bool SaveJson::Read(const Json& object, std::string_view key, std::string& field, const std::string& path,
+                    std::string& error) {
+  const Json* value = Find(object, key);
+  if (!value) return true;
+  if (!value->is_string()) return Fail(path, key, "expected a text", error);
+  field = value->get<std::string>();
+  return true;
+}
+
+bool SaveJson::Read(const Json& object, std::string_view key, std::vector<std::string>& field,
+                    const std::string& path, std::string& error) {
+  const Json* value = Find(object, key);
+  if (!value) return true;
+  if (!value->is_array()) return Fail(path, key, "expected a list of texts", error);
+  std::vector<std::string> result;
+  result.reserve(value->size());
+  for (const auto& element : *value) {
+    if (!element.is_string()) return Fail(path, key, "expected a list of texts", error);
+    result.push_back(element.get<std::string>());
+  }
+  field = std::move(result);
+  return true;
+}

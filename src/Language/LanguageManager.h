@@ -1,0 +1,54 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Language/LanguageGroup.h"
+
+class SaveData;
+
+// Every shown or spoken text is a key looked up here, in the language of `settings.locale`. The
+// tables are read once from comma-separated language files: a header row (first field empty) names
+// the locale of each column, every other row is a key and its texts. The first service made
+// becomes `instance` and reads the files; a later one does nothing.
+class LanguageManager {
+ public:
+  static LanguageManager* instance;
+
+  // `languageFiles` holds the files' texts, read in order; `names` (optional) names them in logs.
+  LanguageManager(SaveData& saveData, const std::vector<std::string>& languageFiles,
+                  const std::vector<std::string>& names = {});
+  ~LanguageManager();
+  LanguageManager(const LanguageManager&) = delete;
+  LanguageManager& operator=(const LanguageManager&) = delete;
+
+  // The texts of every ".csv" file of `folder`, in file name order, and their names.
+  static void ReadFolder(const std::filesystem::path& folder, std::vector<std::string>& texts,
+                         std::vector<std::string>& names);
+
+  // The key's text in the current language; empty (and "Missing key: " logged) when it has none.
+  std::string GetTranslation(std::string_view key) const;
+  // Replaces every "{KEY}" by its translation; "{KEY:ARG}" also puts ARG (a number as written, or
+  // the translation of a key) in place of each "#" of the translated text.
+  std::string TranslateTemplate(std::string_view text) const;
+  // The font a label of font `font` uses in the current language.
+  std::string GetFont(std::string_view font) const;
+  // Whether `key` has a text in `locale` (the content check uses it).
+  bool HasTranslation(std::string_view locale, std::string_view key) const;
+
+  const std::vector<LanguageGroup>& GetLanguages() const { return languages; }
+
+  SaveData* saveData;
+  std::string chineseFont = "wqy-zenhei";
+  std::string japeneseFont = "wqy-zenhei";
+  std::string displayFont = "unifont";
+  std::string latinDisplayFont = "unifont";
+  std::vector<LanguageGroup> languages;
+  std::vector<std::string> latinLocales = {"de", "es", "pr"};
+
+ private:
+  void Read(const std::string& text, const std::string& name);
+  const LanguageGroup* Current() const;
+};

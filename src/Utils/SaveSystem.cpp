@@ -1,0 +1,278 @@
+#include "Utils/SaveSystem.h"
+
+#include <fcntl.h>
+#include <openssl/evp.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <memory>
+#include <sstream>
+
+#include "Data/SaveData.h"
+#include "engine/core/Log.h"
+#include "engine/platform/Platform.h"
+
+#ifndef VEXLANE_SAVE_KEY
+#error "VEXLANE_SAVE_KEY must be set by the build"
+#endif
+
+namespace {
+
+constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+// Far beyond any real save; a larger file is not read into memory.
+constexpr std::uintmax_t kMaxFileSize = 64u << 20;
+
+struct CipherContextDeleter {
+  void operator()(EVP_CIPHER_CTX* context) const { EVP_CIPHER_CTX_free(context); }
+};
+using CipherContext = std::unique_ptr<EVP_CIPHER_CTX, CipherContextDeleter>;
+
+// Runs AES-256-CBC with a zero IV over `input`; none when the cipher refuses (wrong key or padding).
+std::optional<std::string> Cipher(std::string_view input, const std::string& key, bool encrypt) {
+  if (key.size() != 32) return std::nullopt;
+  CipherContext context(EVP_CIPHER_CTX_new());
+  if (!context) return std::nullopt;
+  const unsigned char iv[16] = {};
+  if (EVP_CipherInit_ex(context.get(), EVP_aes_256_cbc(), nullptr,
+                        reinterpret_cast<const unsigned char*>(key.data()), iv, encrypt ? 1 : 0) != 1)
+    return std::nullopt;
+  if (input.size() > static_cast<std::size_t>(INT32_MAX - 32)) return std::nullopt;
+  std::string output(input.size() + 32, '\0');
+  int written = 0, last = 0;
+  if (EVP_CipherUpdate(context.get(), reinterpret_cast<unsigned char*>(output.data()), &written,
+                       reinterpret_cast<const unsigned char*>(input.data()),
+                       static_cast<int>(input.size())) != 1)
+    return std::nullopt;
+  if (EVP_CipherFinal_ex(context.get(), reinterpret_cast<unsigned char*>(output.data()) + written, &last) !=
+      1)
+    return std::nullopt;
+  output.resize(static_cast<std::size_t>(written + last));
+  return output;
+}
+
+std::string Errno() {
+  return std::strerror(errno);
+}
+
+}  // namespace
+
+SaveSystem::SaveSystem() : SaveSystem(engine::Platform::Get().GetDataFolder(), VEXLANE_SAVE_KEY) {}
+
+SaveSystem::SaveSystem(std::filesystem::path folder, std::string secret)
+    : folder_(std::move(folder)), secret_(std::move(secret)) {}
+
+std::string SaveSystem::ToBase64(std::string_view bytes) {
+  std::string out;
+  out.reserve((bytes.size() + 2) / 3 * 4);
+  std::size_t i = 0;
+  for (; i + 2 < bytes.size(); i += 3) {
+    const unsigned v = (static_cast<unsigned char>(bytes[i]) << 16) |
+                       (static_cast<unsigned char>(bytes[i + 1]) << 8) |
+                       static_cast<unsigned char>(bytes[i + 2]);
+    out += kAlphabet[(v >> 18) & 63];
+    out += kAlphabet[(v >> 12) & 63];
+    out += kAlphabet[(v >> 6) & 63];
+    out += kAlphabet[v & 63];
+  }
+  if (i + 1 == bytes.size()) {
+    const unsigned v = static_cast<unsigned char>(bytes[i]) << 16;
+    out += kAlphabet[(v >> 18) & 63];
+    out += kAlphabet[(v >> 12) & 63];
+    out += "==";
+  } else if (i + 2 == bytes.size()) {
+    const unsigned v =
+        (static_cast<unsigned char>(bytes[i]) << 16) | (static_cast<unsigned char>(bytes[i + 1]) << 8);
+    out += kAlphabet[(v >> 18) & 63];
+    out += kAlphabet[(v >> 12) & 63];
+    out += kAlphabet[(v >> 6) & 63];
+    out += '=';
+  }
+  return out;
+}
+
+std::optional<std::string> SaveSystem::FromBase64(std::string_view text) {
+  // A text editor may have added a line end; nothing else outside the alphabet is accepted.
+  while (!text.empty() && (text.back() == '\n' || text.back() == '\r' || text.back() == ' '))
+    text.remove_suffix(1);
+  if (text.size() % 4 != 0) return std::nullopt;
+  auto value = [](char c) -> int {
+    if (c >= 'A' && c <= 'Z') return c - 'A';
+    if (c >= 'a' && c <= 'z') return c - 'a' + 26;
+    if (c >= '0' && c <= '9') return c - '0' + 52;
+    if (c == '+') return 62;
+    if (c == '/') return 63;
+    return -1;
+  };
+  std::string out;
+  out.reserve(text.size() / 4 * 3);
+  for (std::size_t i = 0; i < text.size(); i += 4) {
+    const bool lastGroup = i + 4 == text.size();
+    int v[4];
+    int padding = 0;
+    for (int k = 0; k < 4; ++k) {
+      const char c = text[i + static_cast<std::size_t>(k)];
+      if (c == '=' && lastGroup && k >= 2) {
+        v[k] = 0;
+        ++padding;
+        continue;
+      }
+      if (padding > 0) return std::nullopt;  // data after padding
+      v[k] = value(c);
+      if (v[k] < 0) return std::nullopt;
+    }
+    const unsigned bits = (static_cast<unsigned>(v[0]) << 18) | (static_cast<unsigned>(v[1]) << 12) |
+                          (static_cast<unsigned>(v[2]) << 6) | static_cast<unsigned>(v[3]);
+    out += static_cast<char>((bits >> 16) & 0xFF);
+    if (padding < 2) out += static_cast<char>((bits >> 8) & 0xFF);
+    if (padding < 1) out += static_cast<char>(bits & 0xFF);
+  }
+  return out;
+}
+
+std::string SaveSystem::EncryptString(std::string_view text) const {
+  auto cipher = Cipher(text, secret_, true);
+  return cipher ? ToBase64(*cipher) : std::string();
+}
+
+std::optional<std::string> SaveSystem::DecryptString(std::string_view text, std::string* error) const {
+  auto bytes = FromBase64(text);
+  if (!bytes) {
+    if (error) *error = "the save file is not Base64 text";
+    return std::nullopt;
+  }
+  auto plain = Cipher(*bytes, secret_, false);
+  if (!plain) {
+    if (error) *error = "the save file cannot be deciphered (wrong key or damaged data)";
+    return std::nullopt;
+  }
+  if (plain->compare(0, 3, "\xEF\xBB\xBF") == 0) plain->erase(0, 3);
+  return plain;
+}
+
+std::optional<StoredData> SaveSystem::Decode(std::string_view fileText, std::string* error) const {
+  std::string message;
+  auto plain = DecryptString(fileText, &message);
+  std::optional<StoredData> data;
+  if (plain) data = StoredData::FromText(*plain, message);
+  if (!data && error) *error = message;
+  return data;
+}
+
+std::string SaveSystem::Encode(const StoredData& data) const {
+  return EncryptString(data.ToText());
+}
+
+bool SaveSystem::Write(const StoredData& data) const {
+  const std::string text = Encode(data);
+  if (text.empty()) {
+    engine::Log::Error("Cannot encipher the save (the key must be 32 characters)");
+    return false;
+  }
+  std::error_code ec;
+  std::filesystem::create_directories(folder_, ec);
+  const std::filesystem::path temporary = GetTemporaryPath();
+  const std::filesystem::path target = GetPath();
+
+  const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) {
+    engine::Log::Error("Cannot write the save to ", temporary.string(), ": ", Errno());
+    return false;
+  }
+  bool ok = true;
+  std::string failure;
+  std::size_t done = 0;
+  while (ok && done < text.size()) {
+    const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      ok = false, failure = "write: " + Errno();
+    } else {
+      done += static_cast<std::size_t>(n);
+    }
+  }
+  if (ok && ::fsync(fd) != 0) ok = false, failure = "flush: " + Errno();
+  if (::close(fd) != 0 && ok) ok = false, failure = "close: " + Errno();
+  if (ok && std::rename(temporary.c_str(), target.c_str()) != 0) ok = false, failure = "rename: " + Errno();
+  if (!ok) {
+    engine::Log::Error("Cannot write the save to ", target.string(), " (", failure,
+                       "); the previous save is kept");
+    ::unlink(temporary.c_str());
+    return false;
+  }
+  // Make the rename itself durable.
+  const int dir = ::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dir >= 0) {
+    ::fsync(dir);
+    ::close(dir);
+  }
+  return true;
+}
+
+bool SaveSystem::SaveGame(const SaveData& saveData) const {
+  StoredData data;
+  data.standardData = saveData.standardData;
+  data.questData = saveData.questData;
+  data.settings = saveData.settings;
+  return Write(data);
+}
+
+bool SaveSystem::SaveSettings(const GameSettings& settings) const {
+  StoredData data = LoadGame().value_or(StoredData{});
+  data.settings = settings;
+  return Write(data);
+}
+
+std::optional<StoredData> SaveSystem::LoadGame() const {
+  const std::filesystem::path path = GetPath();
+  std::error_code ec;
+  if (!std::filesystem::exists(path, ec)) return std::nullopt;
+  if (!std::filesystem::is_regular_file(path, ec)) {
+    engine::Log::Error("The save ", path.string(), " is not a file");
+    return std::nullopt;
+  }
+  const std::uintmax_t size = std::filesystem::file_size(path, ec);
+  if (ec || size > kMaxFileSize) {
+    KeepAside(ec ? "its size cannot be read" : "it is far too large");
+    return std::nullopt;
+  }
+  std::ifstream in(path, std::ios::binary);
+  if (!in.is_open()) {
+    KeepAside("it cannot be opened");
+    return std::nullopt;
+  }
+  std::ostringstream text;
+  text << in.rdbuf();
+  std::string error;
+  auto data = Decode(text.str(), &error);
+  if (!data) {
+    KeepAside(error);
+    return std::nullopt;
+  }
+  return data;
+}
+
+void SaveSystem::KeepAside(const std::string& reason) const {
+  const std::filesystem::path path = GetPath();
+  const engine::LocalDateTime t = engine::Platform::Get().GetLocalTime();
+  char stamp[32];
+  std::snprintf(stamp, sizeof stamp, "%04d%02d%02d-%02d%02d%02d", t.year, t.month, t.day, t.hour, t.minute,
+                t.second);
+  std::error_code ec;
+  std::filesystem::path aside;
+  for (int n = 0; n < 1000; ++n) {
+    std::string name = std::string(fileName) + "." + stamp + (n ? "-" + std::to_string(n) : "") + ".bad";
+    aside = folder_ / name;
+    if (!std::filesystem::exists(aside, ec)) break;
+  }
+  if (std::rename(path.c_str(), aside.c_str()) != 0) {
+    engine::Log::Error("The save ", path.string(), " cannot be read (", reason,
+                       ") nor kept aside: ", Errno());
+    return;
+  }
+  engine::Log::Error("The save ", path.string(), " cannot be read (", reason, "); it was kept as ",
+                     aside.string(), " and the game starts afresh");
+}
