@@ -1,0 +1,200 @@
+#include "engine/ui/UIContext.h"
+
+#include <cmath>
+#include <filesystem>
+#include <system_error>
+
+#include "engine/core/Log.h"
+#include "engine/core/Node.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/MonospaceFontProvider.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Selectable.h"
+
+namespace engine {
+
+namespace {
+
+// Node::GetLocalMatrix with the parent's rect handed down by the walk, instead of being worked out
+// again up the tree for every node, and without trigonometry for nodes that are not turned.
+Affine2 LocalMatrix(const Node& node, const Rect& parentRect, Rect& localRect) {
+  const Vec2 span = node.anchorMax - node.anchorMin;
+  const Vec2 size = Vec2::Scale(span, parentRect.size) + node.sizeDelta;
+  localRect = {Vec2::Scale(-size, node.pivot), size};
+  const Vec2 anchor = node.anchorMin + Vec2::Scale(span, node.pivot);
+  const Vec2 position = parentRect.min + Vec2::Scale(parentRect.size, anchor) + node.anchoredPosition;
+  const Vec3& angles = node.localEulerAngles;
+  float sx = node.localScale.x;
+  float sy = node.localScale.y;
+  if (angles.y != 0) sx *= std::cos(angles.y * kDegToRad);
+  if (angles.x != 0) sy *= std::cos(angles.x * kDegToRad);
+  if (angles.z == 0) return {sx, 0, 0, sy, position.x, position.y};
+  const float cs = std::cos(angles.z * kDegToRad);
+  const float sn = std::sin(angles.z * kDegToRad);
+  return {cs * sx, sn * sx, -sn * sy, cs * sy, position.x, position.y};
+}
+
+// The upright box around `rect` placed by `m`.
+Rect Bounds(const Affine2& m, const Rect& rect) {
+  const Vec2 corners[4] = {m.Apply(rect.min), m.Apply({rect.min.x + rect.size.x, rect.min.y}),
+                           m.Apply(rect.max()), m.Apply({rect.min.x, rect.min.y + rect.size.y})};
+  Vec2 lo = corners[0], hi = corners[0];
+  for (const Vec2& c : corners) {
+    lo = {std::min(lo.x, c.x), std::min(lo.y, c.y)};
+    hi = {std::max(hi.x, c.x), std::max(hi.y, c.y)};
+  }
+  return {lo, hi - lo};
+}
+
+Rect Intersect(const Rect& a, const Rect& b) {
+  const Vec2 lo{std::max(a.min.x, b.min.x), std::max(a.min.y, b.min.y)};
+  const Vec2 hi{std::min(a.max().x, b.max().x), std::min(a.max().y, b.max().y)};
+  return {lo, {std::max(0.0f, hi.x - lo.x), std::max(0.0f, hi.y - lo.y)}};
+}
+
+bool Overlaps(const Rect& a, const Rect& b) {
+  return a.min.x <= b.max().x && b.min.x <= a.max().x && a.min.y <= b.max().y && b.min.y <= a.max().y;
+}
+
+bool Contains(const Affine2& m, const Rect& rect, Vec2 point) {
+  // A node scaled to nothing covers nothing.
+  if (std::fabs(m.Determinant()) < 1e-12f) return false;
+  return rect.Contains(m.Inverse().Apply(point));
+}
+
+}  // namespace
+
+UIContext::UIContext(World& world)
+    : world_(world),
+      monospace_(std::make_unique<MonospaceFontProvider>()),
+      ownSprites_(std::make_unique<SpriteRegistry>(FindResourcesFolder() + "/Sprites")),
+      fonts_(monospace_.get()),
+      sprites_(ownSprites_.get()) {}
+
+UIContext::~UIContext() = default;
+
+void UIContext::SetFontProvider(FontProvider* provider) {
+  FontProvider* next = provider ? provider : monospace_.get();
+  if (next == fonts_) return;
+  fonts_ = next;
+  ++fontGeneration_;
+  SetDefaultFont(defaultFontName_);
+}
+
+void UIContext::SetDefaultFont(std::string name) {
+  defaultFontName_ = std::move(name);
+  defaultFont_ = 0;
+  if (defaultFontName_.empty()) return;
+  const int id = fonts_->FindFont(defaultFontName_);
+  if (id < 0) {
+    Log::Error("Cannot find font ", defaultFontName_, "; texts use the provider's first font");
+    return;
+  }
+  defaultFont_ = id;
+  ++fontGeneration_;
+}
+
+void UIContext::SetSpriteRegistry(SpriteRegistry* registry) {
+  SpriteRegistry* next = registry ? registry : ownSprites_.get();
+  if (next == sprites_) return;
+  sprites_ = next;
+  ++spriteGeneration_;
+}
+
+std::string UIContext::FindResourcesFolder() {
+  std::error_code error;
+  const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+  if (!error) {
+    std::filesystem::path folder = program.parent_path();
+    for (int up = 0; up < 3 && !folder.empty(); ++up, folder = folder.parent_path()) {
+      const std::filesystem::path candidate = folder / "resources";
+      if (std::filesystem::is_directory(candidate, error)) return candidate.string();
+    }
+  }
+  return "resources";
+}
+
+// ---------------------------------------------------------------- drawing
+
+void UIContext::BuildDrawList(DrawList& list) {
+  list.Clear();
+  const Rect canvas{{0, 0}, world_.GetCanvasSize()};
+  auto drawScene = [&](const Scene& scene) {
+    if (!scene.IsActivated()) return;
+    for (size_t i = 0; i < scene.GetRootCount(); ++i) {
+      DrawNode(scene.GetRoot(i), Affine2{}, canvas, CanvasGroup::Effect{}, nullptr, Clip{}, list);
+    }
+  };
+  for (size_t i = 0; i < world_.GetSceneCount(); ++i) drawScene(world_.GetScene(i));
+  drawScene(world_.GetPersistentScene());
+}
+
+void UIContext::DrawNode(Node& node, const Affine2& parentWorld, const Rect& parentRect,
+                         CanvasGroup::Effect effect, const Node* viewport, Clip clip, DrawList& list) {
+  if (!node.IsActiveSelf() || node.IsDestroyPending()) return;
+  Rect rect;
+  const Affine2 world = parentWorld * LocalMatrix(node, parentRect, rect);
+  const UIComponent::Parts parts = UIComponent::GetParts(node);
+  if (parts.group) effect = parts.group->Apply(effect);
+  // Selectables pick up changes of their groups' switches here, before their graphic is drawn.
+  if (parts.selectable) parts.selectable->RefreshState(effect.interactable);
+  if (parts.scroll) viewport = &parts.scroll->GetViewportNode();
+
+  bool pushed = false;
+  if (parts.mask || &node == viewport) {
+    Rect bounds = Bounds(world, rect);
+    if (clip.active) bounds = Intersect(clip.rect, bounds);
+    if (bounds.size.x <= 0 || bounds.size.y <= 0) return;  // nothing below can show
+    clip = {true, bounds};
+    list.Add(DrawCommand::Kind::PushClip).rect = bounds;
+    pushed = true;
+  }
+  if (parts.graphic && effect.alpha > 0 && (!clip.active || Overlaps(clip.rect, Bounds(world, rect)))) {
+    parts.graphic->AddDrawCommands(list, world, rect, effect.alpha);
+  }
+  for (size_t i = 0; i < node.GetChildCount(); ++i) {
+    DrawNode(node.GetChild(i), world, rect, effect, viewport, clip, list);
+  }
+  if (pushed) list.Add(DrawCommand::Kind::PopClip);
+}
+
+// ---------------------------------------------------------------- hit testing
+
+Node* UIContext::Raycast(Vec2 point) const {
+  const Rect canvas{{0, 0}, world_.GetCanvasSize()};
+  auto hitScene = [&](const Scene& scene) -> Node* {
+    if (!scene.IsActivated()) return nullptr;
+    for (size_t i = scene.GetRootCount(); i-- > 0;) {
+      if (Node* hit = HitNode(scene.GetRoot(i), Affine2{}, canvas, true, nullptr, point)) return hit;
+    }
+    return nullptr;
+  };
+  if (Node* hit = hitScene(world_.GetPersistentScene())) return hit;
+  for (size_t i = world_.GetSceneCount(); i-- > 0;) {
+    if (Node* hit = hitScene(world_.GetScene(i))) return hit;
+  }
+  return nullptr;
+}
+
+Node* UIContext::HitNode(Node& node, const Affine2& parentWorld, const Rect& parentRect, bool blocks,
+                         const Node* viewport, Vec2 point) const {
+  if (!node.IsActiveSelf() || node.IsDestroyPending()) return nullptr;
+  Rect rect;
+  const Affine2 world = parentWorld * LocalMatrix(node, parentRect, rect);
+  const UIComponent::Parts parts = UIComponent::GetParts(node);
+  if (parts.group) {
+    blocks =
+        parts.group->ignoreParentGroups ? parts.group->blocksRaycasts : blocks && parts.group->blocksRaycasts;
+  }
+  if (parts.scroll) viewport = &parts.scroll->GetViewportNode();
+  // Clips cut the pointer where they cut the picture: to the upright box of the clipping rect.
+  if ((parts.mask || &node == viewport) && !Bounds(world, rect).Contains(point)) return nullptr;
+  for (size_t i = node.GetChildCount(); i-- > 0;) {
+    if (Node* hit = HitNode(node.GetChild(i), world, rect, blocks, viewport, point)) return hit;
+  }
+  if (blocks && parts.graphic && parts.graphic->raycastTarget && Contains(world, rect, point)) return &node;
+  return nullptr;
+}
+
+}  // namespace engine
