@@ -1,0 +1,224 @@
+#include "engine/audio/OpenALAudioDevice.h"
+
+#include <AL/al.h>
+#include <AL/alc.h>
+
+#include <algorithm>
+#include <optional>
+#include <vector>
+
+#include "engine/audio/NullAudioDevice.h"
+#include "engine/core/Log.h"
+
+namespace engine {
+
+struct OpenALAudioDevice::State {
+  struct Buffer {
+    const AudioClip* key = nullptr;
+    std::weak_ptr<const AudioClip> clip;
+    uint32_t version = 0;
+    ALuint buffer = 0;
+    int users = 0;
+  };
+  struct Voice {
+    VoiceId id = kNoVoice;
+    ALuint source = 0;
+    size_t buffer = 0;  // index into buffers
+    std::shared_ptr<const AudioClip> clip;
+    bool paused = false;
+  };
+
+  ALCdevice* device = nullptr;
+  ALCcontext* context = nullptr;
+  std::vector<Buffer> buffers;
+  std::vector<Voice> voices;
+  std::vector<ALuint> freeSources;
+  VoiceId nextId = 1;
+  bool reportedSourceLimit = false;
+
+  Voice* Find(VoiceId id) {
+    for (Voice& voice : voices) {
+      if (voice.id == id) return &voice;
+    }
+    return nullptr;
+  }
+  const Voice* Find(VoiceId id) const { return const_cast<State*>(this)->Find(id); }
+
+  // The buffer holding the clip's current data, made when there is none.
+  std::optional<size_t> BufferFor(const std::shared_ptr<const AudioClip>& clip) {
+    for (size_t i = 0; i < buffers.size(); ++i) {
+      const Buffer& b = buffers[i];
+      if (b.key == clip.get() && b.version == clip->GetDataVersion() && b.clip.lock() == clip) return i;
+    }
+    if (!clip->IsLoaded() || clip->GetSamples().empty()) return std::nullopt;
+    ALuint buffer = 0;
+    alGetError();
+    alGenBuffers(1, &buffer);
+    const auto samples = clip->GetSamples();
+    alBufferData(buffer, clip->GetChannels() == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16, samples.data(),
+                 static_cast<ALsizei>(samples.size() * sizeof(int16_t)), clip->GetSampleRate());
+    if (const ALenum error = alGetError(); error != AL_NO_ERROR) {
+      Log::Error("OpenAL cannot take the sound \"", clip->GetName(), "\" (error ", error, ")");
+      if (alIsBuffer(buffer)) alDeleteBuffers(1, &buffer);
+      return std::nullopt;
+    }
+    buffers.push_back({clip.get(), clip, clip->GetDataVersion(), buffer, 0});
+    return buffers.size() - 1;
+  }
+
+  std::optional<ALuint> TakeSource() {
+    if (!freeSources.empty()) {
+      const ALuint source = freeSources.back();
+      freeSources.pop_back();
+      return source;
+    }
+    ALuint source = 0;
+    alGetError();
+    alGenSources(1, &source);
+    if (alGetError() != AL_NO_ERROR) {
+      // Too many sounds at once: the newest is dropped, and said once.
+      if (!reportedSourceLimit)
+        Log::Warning("OpenAL has no more voices; further sounds are dropped while it is full");
+      reportedSourceLimit = true;
+      return std::nullopt;
+    }
+    // Sounds are not placed in space: each plays as it is, centred.
+    alSourcei(source, AL_SOURCE_RELATIVE, AL_TRUE);
+    alSource3f(source, AL_POSITION, 0, 0, 0);
+    return source;
+  }
+
+  void Release(Voice& voice) {
+    alSourceStop(voice.source);
+    alSourcei(voice.source, AL_BUFFER, 0);
+    freeSources.push_back(voice.source);
+    --buffers[voice.buffer].users;
+  }
+};
+
+std::unique_ptr<AudioDevice> OpenALAudioDevice::Open() {
+  ALCdevice* device = alcOpenDevice(nullptr);
+  if (device == nullptr) {
+    Log::Warning("No sound device could be opened; the game plays silently");
+    return std::make_unique<NullAudioDevice>();
+  }
+  ALCcontext* context = alcCreateContext(device, nullptr);
+  if (context == nullptr || alcMakeContextCurrent(context) == ALC_FALSE) {
+    Log::Warning("The sound device could not be set up; the game plays silently");
+    if (context != nullptr) alcDestroyContext(context);
+    alcCloseDevice(device);
+    return std::make_unique<NullAudioDevice>();
+  }
+  auto state = std::make_unique<State>();
+  state->device = device;
+  state->context = context;
+  state->voices.reserve(64);
+  state->freeSources.reserve(64);
+  Log::Info("Sound output: ", alcGetString(device, ALC_DEVICE_SPECIFIER));
+  return std::unique_ptr<AudioDevice>(new OpenALAudioDevice(std::move(state)));
+}
+
+OpenALAudioDevice::OpenALAudioDevice(std::unique_ptr<State> state) : state_(std::move(state)) {}
+
+OpenALAudioDevice::~OpenALAudioDevice() {
+  for (State::Voice& voice : state_->voices) state_->Release(voice);
+  state_->voices.clear();
+  if (!state_->freeSources.empty()) {
+    alDeleteSources(static_cast<ALsizei>(state_->freeSources.size()), state_->freeSources.data());
+  }
+  for (const State::Buffer& buffer : state_->buffers) alDeleteBuffers(1, &buffer.buffer);
+  alcMakeContextCurrent(nullptr);
+  alcDestroyContext(state_->context);
+  alcCloseDevice(state_->device);
+}
+
+VoiceId OpenALAudioDevice::Start(std::shared_ptr<const AudioClip> clip, float volume, float pitch,
+                                 bool loop) {
+  if (!clip) return kNoVoice;
+  const std::optional<size_t> buffer = state_->BufferFor(clip);
+  if (!buffer) return kNoVoice;
+  const std::optional<ALuint> source = state_->TakeSource();
+  if (!source) return kNoVoice;
+  state_->reportedSourceLimit = false;
+  alSourcei(*source, AL_BUFFER, static_cast<ALint>(state_->buffers[*buffer].buffer));
+  alSourcef(*source, AL_GAIN, volume);
+  alSourcef(*source, AL_PITCH, pitch);
+  alSourcei(*source, AL_LOOPING, loop ? AL_TRUE : AL_FALSE);
+  alSourcePlay(*source);
+  ++state_->buffers[*buffer].users;
+  const VoiceId id = state_->nextId++;
+  state_->voices.push_back({id, *source, *buffer, std::move(clip), false});
+  return id;
+}
+
+void OpenALAudioDevice::Stop(VoiceId voice) {
+  auto& voices = state_->voices;
+  for (size_t i = 0; i < voices.size(); ++i) {
+    if (voices[i].id != voice) continue;
+    state_->Release(voices[i]);
+    voices.erase(voices.begin() + static_cast<std::ptrdiff_t>(i));
+    return;
+  }
+}
+
+void OpenALAudioDevice::SetPaused(VoiceId voice, bool paused) {
+  State::Voice* v = state_->Find(voice);
+  if (v == nullptr || v->paused == paused) return;
+  ALint sourceState = 0;
+  alGetSourcei(v->source, AL_SOURCE_STATE, &sourceState);
+  if (paused && sourceState == AL_PLAYING) alSourcePause(v->source);
+  if (!paused && sourceState == AL_PAUSED) alSourcePlay(v->source);
+  v->paused = paused;
+}
+
+void OpenALAudioDevice::SetVolume(VoiceId voice, float volume) {
+  if (State::Voice* v = state_->Find(voice)) alSourcef(v->source, AL_GAIN, volume);
+}
+
+void OpenALAudioDevice::SetPitch(VoiceId voice, float pitch) {
+  if (State::Voice* v = state_->Find(voice)) alSourcef(v->source, AL_PITCH, pitch);
+}
+
+void OpenALAudioDevice::SetLoop(VoiceId voice, bool loop) {
+  if (State::Voice* v = state_->Find(voice)) alSourcei(v->source, AL_LOOPING, loop ? AL_TRUE : AL_FALSE);
+}
+
+bool OpenALAudioDevice::IsFinished(VoiceId voice) const {
+  const State::Voice* v = state_->Find(voice);
+  if (v == nullptr) return true;
+  ALint sourceState = 0;
+  alGetSourcei(v->source, AL_SOURCE_STATE, &sourceState);
+  return sourceState == AL_STOPPED;
+}
+
+double OpenALAudioDevice::GetTime(VoiceId voice) const {
+  const State::Voice* v = state_->Find(voice);
+  if (v == nullptr) return 0.0;
+  ALfloat seconds = 0;
+  alGetSourcef(v->source, AL_SEC_OFFSET, &seconds);
+  return seconds;
+}
+
+void OpenALAudioDevice::Update(float unscaledDeltaTime) {
+  (void)unscaledDeltaTime;  // OpenAL keeps its own time
+  // Buffers of clips that are gone or whose data changed are dropped once nothing plays them.
+  auto& buffers = state_->buffers;
+  for (size_t i = buffers.size(); i-- > 0;) {
+    State::Buffer& b = buffers[i];
+    if (b.users > 0) continue;
+    const std::shared_ptr<const AudioClip> clip = b.clip.lock();
+    if (clip && clip->GetDataVersion() == b.version) continue;
+    alDeleteBuffers(1, &b.buffer);
+    // Keep voice indices valid: move the last buffer into this slot and repoint its voices.
+    const size_t last = buffers.size() - 1;
+    if (i != last) {
+      buffers[i] = std::move(buffers[last]);
+      for (State::Voice& voice : state_->voices) {
+        if (voice.buffer == last) voice.buffer = i;
+      }
+    }
+    buffers.pop_back();
+  }
+}
+
+}  // namespace engine

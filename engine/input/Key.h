@@ -1,0 +1,122 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+namespace engine {
+
+// Keys by their position on a US layout; the back end translates its scan codes to these.
+enum class Key : uint8_t {
+  A,
+  B,
+  C,
+  D,
+  E,
+  F,
+  G,
+  H,
+  I,
+  J,
+  K,
+  L,
+  M,
+  N,
+  O,
+  P,
+  Q,
+  R,
+  S,
+  T,
+  U,
+  V,
+  W,
+  X,
+  Y,
+  Z,
+  Digit0,
+  Digit1,
+  Digit2,
+  Digit3,
+  Digit4,
+  Digit5,
+  Digit6,
+  Digit7,
+  Digit8,
+  Digit9,
+  F1,
+  F2,
+  F3,
+  F4,
+  F5,
+  F6,
+  F7,
+  F8,
+  F9,
+  F10,
+  F11,
+  F12,
+  Escape,
+  Enter,
+  Space,
+  Tab,
+  Backspace,
+  Delete,
+  Insert,
+  Home,
+  End,
+  PageUp,
+  PageDown,
+  UpArrow,
+  DownArrow,
+  LeftArrow,
+  RightArrow,
+  LeftBracket,
+  RightBracket,
+  Minus,
+  Equals,
+  Comma,
+  Period,
+  Slash,
+  Backslash,
+  Semicolon,
+  Quote,
+  Backquote,
+  LeftShift,
+  RightShift,
+  LeftCtrl,
+  RightCtrl,
+  LeftAlt,
+  RightAlt,
+  LeftMeta,
+  RightMeta,
+  CapsLock,
+  Numpad0,
+  Numpad1,
+  Numpad2,
+  Numpad3,
+  Numpad4,
+  Numpad5,
+  Numpad6,
+  Numpad7,
+  Numpad8,
+  Numpad9,
+  NumpadEnter,
+  NumpadPlus,
+  NumpadMinus,
+  NumpadMultiply,
+  NumpadDivide,
+  NumpadPeriod,
+  Count
+};
+
+inline constexpr int kKeyCount = static_cast<int>(Key::Count);
+
+// Modifier flags; each is held when its left or right key is held.
+enum Modifiers : uint8_t { kModNone = 0, kModShift = 1, kModCtrl = 2, kModAlt = 4, kModMeta = 8 };
+
+// The key's name in binding paths: "a", "digit1", "f8", "escape", "upArrow", "leftBracket", ...
+std::string_view KeyName(Key key);
+std::optional<Key> ParseKeyName(std::string_view name);
+
+}  // namespace engine
