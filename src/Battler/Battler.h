@@ -11,6 +11,7 @@
 #include "Data/CrewMember.h"
 #include "Data/EnemyData.h"
 #include "engine/core/Behaviour.h"
+#include "engine/core/Node.h"
 #include "engine/core/Ref.h"
 
 class BattlerHealth;
@@ -41,7 +42,7 @@ class Battler : public engine::Behaviour {
   SaveData* saveData = nullptr;
 
   // Display.
-  engine::Ref<engine::Node> content;      // slides while selected, lunges when attacking
+  engine::Ref<engine::Node> content;       // slides while selected, lunges when attacking
   engine::Ref<engine::Node> fighterGroup;  // portrait, bars and boxes of an occupied slot
   engine::Ref<engine::Node> portrait;
   engine::Ref<engine::Node> frame;

@@ -3,14 +3,18 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/Node.h"
 #include "engine/core/Ref.h"
+#include "engine/ui/EventHandlers.h"
 
 class Battler;
 class PlayerState;
 
 // The highlight on a fighter slot that accepts a dragged card: hero cards during set-up, playing
 // cards during the player's turn.
-class BattlerDropZone : public engine::Component {
+class BattlerDropZone : public engine::Component,
+                        public engine::PointerEnterHandler,
+                        public engine::PointerExitHandler {
  public:
   engine::Ref<Battler> battler;
   bool targetable = false;
@@ -30,8 +34,10 @@ class BattlerDropZone : public engine::Component {
   void Start() override;
   void SetTargetable(bool required, bool allowed);
   void ClearTargetable();
-  void OnPointerEnter();
-  void OnPointerExit();
+  void OnPointerEnter(const engine::PointerEvent&) override { PointerEnter(); }
+  void OnPointerExit(const engine::PointerEvent&) override { PointerExit(); }
+  void PointerEnter();
+  void PointerExit();
 
  private:
   bool IsBoss() const;

@@ -5,6 +5,7 @@
 #include "Cards/CardData.h"
 #include "Data/AnimationData.h"
 #include "engine/core/Behaviour.h"
+#include "engine/core/Node.h"
 #include "engine/core/Ref.h"
 
 class Battler;
@@ -27,8 +28,8 @@ class BattlerHealth : public engine::Behaviour {
   engine::Ref<engine::Node> deadOverlay;
   engine::Ref<engine::Node> healthText;
   std::array<engine::Ref<engine::Node>, 4> statusBoxes;  // each with a child "Value" text
-  engine::Ref<engine::Node> greenPlus;                    // template
-  engine::Ref<engine::Node> poofFx;                       // template
+  engine::Ref<engine::Node> greenPlus;                   // template
+  engine::Ref<engine::Node> poofFx;                      // template
   std::string blockSprite = "UI/Block";
   std::string burnSprite = "UI/Burn";
   std::string freezeSprite = "UI/Freeze";

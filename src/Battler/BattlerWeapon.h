@@ -8,6 +8,7 @@
 #include "Data/AnimationData.h"
 #include "Data/EnemyWeapon.h"
 #include "engine/core/Behaviour.h"
+#include "engine/core/Node.h"
 #include "engine/core/Ref.h"
 
 class Battler;

@@ -2,6 +2,7 @@
 
 #include "Data/CrewMember.h"
 #include "engine/core/Component.h"
+#include "engine/core/Node.h"
 #include "engine/core/Ref.h"
 
 // A still experience bar, for screens outside the battle.

@@ -5,7 +5,9 @@
 
 #include "Cards/CardData.h"
 #include "engine/core/Behaviour.h"
+#include "engine/core/Node.h"
 #include "engine/core/Ref.h"
+#include "engine/ui/EventHandlers.h"
 
 class SaveData;
 class EnergyIcon;
@@ -14,7 +16,10 @@ class Bonus;
 
 // A card on screen: in the hand during a battle, or a card face shown elsewhere. It keeps the
 // values that change in a battle and never writes them back to its record.
-class CardCore : public engine::Behaviour {
+class CardCore : public engine::Behaviour,
+                 public engine::PointerEnterHandler,
+                 public engine::SelectHandler,
+                 public engine::DeselectHandler {
  public:
   enum class SOURCE { DECK = 0, PREVIEW = 1, OTHER = 2 };
 
@@ -74,13 +79,12 @@ class CardCore : public engine::Behaviour {
   std::string GetDescription() const;
   void ShowTooltip();
   void HideTooltip();
-  void OnPointerEnter() { ShowTooltip(); }
-  void OnSelect() { ShowTooltip(); }
-  void OnDeselect() { HideTooltip(); }
+  void OnPointerEnter(const engine::PointerEvent&) override { ShowTooltip(); }
+  void OnSelect() override { ShowTooltip(); }
+  void OnDeselect() override { HideTooltip(); }
   void HandleClick();
   void OnDragStart();
   bool OnDragEnd();
-  // The card's resting height in the hand: drags above 65 units play untargeted cards.
   bool IsUnplayableShown() const;
 
   void Update() override;

@@ -5,6 +5,7 @@
 
 #include "Cards/CardData.h"
 #include "engine/core/Component.h"
+#include "engine/core/Node.h"
 #include "engine/core/Ref.h"
 
 // The cost badge of a card: its colour and a one- or two-digit number, green when the cost is

@@ -7,12 +7,17 @@
 #include "Data/CrewData.h"
 #include "Data/CrewMember.h"
 #include "engine/core/Behaviour.h"
+#include "engine/core/Node.h"
 #include "engine/core/Ref.h"
+#include "engine/ui/EventHandlers.h"
 
 class Tooltip;
 
 // A hero card of the crew hand: clicked or dragged onto a crew slot to place its hero.
-class ActorCard : public engine::Behaviour {
+class ActorCard : public engine::Behaviour,
+                  public engine::PointerEnterHandler,
+                  public engine::SelectHandler,
+                  public engine::DeselectHandler {
  public:
   CrewMember* crewMember = nullptr;
   CrewDataPtr crewData;
@@ -28,9 +33,9 @@ class ActorCard : public engine::Behaviour {
   void HandleClick();
   void OnDragStart();
   bool OnDragEnd();
-  void OnPointerEnter();
-  void OnSelect();
-  void OnDeselect();
+  void OnPointerEnter(const engine::PointerEvent& event) override;
+  void OnSelect() override;
+  void OnDeselect() override;
   engine::Routine ShowTooltips();
   void HideTooltips();
   bool IsInjured() const;

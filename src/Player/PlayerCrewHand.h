@@ -5,6 +5,7 @@
 
 #include "Data/CrewMember.h"
 #include "engine/core/Behaviour.h"
+#include "engine/core/Node.h"
 #include "engine/core/Ref.h"
 
 class ActorCard;

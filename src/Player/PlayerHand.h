@@ -7,6 +7,7 @@
 #include "Cards/CardCore.h"
 #include "Cards/CardData.h"
 #include "engine/core/Behaviour.h"
+#include "engine/core/Node.h"
 #include "engine/core/Ref.h"
 
 class SaveData;

@@ -2,6 +2,7 @@
 
 #include "Cards/CardData.h"
 #include "engine/core/Component.h"
+#include "engine/core/Node.h"
 #include "engine/core/Ref.h"
 
 class PlayerHand;

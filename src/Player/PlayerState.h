@@ -5,6 +5,7 @@
 
 #include "Cards/CardData.h"
 #include "Utils/State.h"
+#include "engine/core/Node.h"
 #include "engine/core/Ref.h"
 
 class Battler;

@@ -4,6 +4,7 @@
 
 #include "Data/EnemyData.h"
 #include "Utils/State.h"
+#include "engine/core/Node.h"
 #include "engine/core/Ref.h"
 
 class Battler;

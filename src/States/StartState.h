@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Utils/State.h"
+#include "engine/core/Node.h"
 #include "engine/core/Ref.h"
 
 class PlayerState;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Utils/State.h"
+#include "engine/core/Node.h"
 #include "engine/core/Ref.h"
 
 // The final boss beaten: a short celebration, then the end-of-run credits.

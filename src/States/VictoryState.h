@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Utils/State.h"
+#include "engine/core/Node.h"
 #include "engine/core/Ref.h"
 
 class PlayerState;

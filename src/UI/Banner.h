@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Node.h"
 #include "engine/core/Ref.h"
 
 // The turn banner: slides its text in, holds for a second and slides out.

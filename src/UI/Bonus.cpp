@@ -11,7 +11,7 @@ void Bonus::Show(std::string_view text, std::string_view colour) {
   if (colour == "green") Display::SetSprite(image, greenBox);
   if (colour == "yellow") Display::SetSprite(image, yellowBox);
   engine::Ref<engine::Node> self(&GetNode());
-  Display::KillAll(self);
+  Display::Kill(self);
   Display::SetAlpha(self, 0);
   GetNode().localScale = {1, 1, 1};
   GetNode().localEulerAngles = {};
@@ -22,9 +22,9 @@ void Bonus::Show(std::string_view text, std::string_view colour) {
 engine::Routine Bonus::Animate() {
   engine::Ref<engine::Node> self(&GetNode());
   Display::FadeTo(self, 1, 0.2f);
-  Display::PunchRotation(self, 40, 0.2f);
+  Display::PunchRotation(self, 40, 0.2f, 20, 1);
+  Display::PunchScale(self, {1.1f, 1.1f, 1}, 0.2f, 20, 1);
   co_await engine::Wait(0.2);
-  Display::PunchScale(self, 0.1f, 0.2f);
   co_await engine::Wait(0.7);
   Display::FadeTo(self, 0, 0.2f);
   if (destroyAfterAnimation) {

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Node.h"
 #include "engine/core/Ref.h"
 
 // A floating value label ("+2") that pops in, holds and fades.

@@ -15,5 +15,5 @@ void CameraShake::OnDestroy() {
 
 void CameraShake::Shake() {
   ++shakes;
-  Display::Shake(engine::Ref<engine::Node>(&GetNode()), 0.3f, 2.0f);
+  Display::Shake(engine::Ref<engine::Node>(&GetNode()), 0.3f, 2.0f, 10, 90);
 }

@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/Node.h"
 #include "engine/core/Ref.h"
 
 // The scene's layer for short-lived effects.

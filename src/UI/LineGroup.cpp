@@ -11,7 +11,8 @@ void LineGroup::ShowRow(int row, int index) {
 void LineGroup::HideRow(int row) {
   for (int i = 0; i < 3; ++i) {
     const int line = i + 3 * row;
-    if (line >= 0 && line < 9 && lines[static_cast<size_t>(line)]) lines[static_cast<size_t>(line)]->SetActive(false);
+    if (line >= 0 && line < 9 && lines[static_cast<size_t>(line)])
+      lines[static_cast<size_t>(line)]->SetActive(false);
   }
 }
 

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/core/Component.h"
+#include "engine/core/Node.h"
 #include "engine/core/Ref.h"
 
 // The nine target lines from the enemy rows to the crew slots: line 3 * row + index.

@@ -4,15 +4,13 @@
 
 #include "UI/Display.h"
 #include "engine/core/World.h"
-
-int (*Tooltip::lineCounter)(const engine::Node& text) = nullptr;
+#include "engine/ui/Text.h"
 
 int Tooltip::CountLines(const engine::Node* text) {
   if (!text) return 0;
-  if (lineCounter) return lineCounter(*text);
-  const DisplayState* state = Display::Get(text);
-  if (!state || state->text.empty()) return 0;
-  return 1 + static_cast<int>(std::count(state->text.begin(), state->text.end(), '\n'));
+  const auto* label = text->GetComponent<engine::Text>();
+  if (!label || label->GetText().empty()) return 0;
+  return label->GetLineCount();
 }
 
 void Tooltip::Start() {

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Node.h"
 #include "engine/core/Ref.h"
 
 // A card's or hero card's own tooltip box, sized to its text one frame after it is set.
@@ -13,8 +14,6 @@ class Tooltip : public engine::Behaviour {
   float verticalPadding = 20;
   engine::Ref<engine::Node> raycastGroup;
   float xx = 0;
-  // Lines of a laid-out text; the scene's text layout supplies it (one line per "\n" without one).
-  static int (*lineCounter)(const engine::Node& text);
 
   void Start() override;
   void Show(std::string_view message, bool flipped);

@@ -4,6 +4,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
+#include "engine/core/Node.h"
 #include "engine/core/Ref.h"
 
 // The scene's one free-standing tooltip, placed next to what it explains.

@@ -21,8 +21,8 @@ class CardUtils {
   static std::string GetDescription(const std::vector<CardEffectPtr>& effects);
   static std::string GetDescription(const CardData& cardData, int damage, int charges, bool showDamage,
                                     CardData::COLOR color, bool showColor);
-  static std::string GetAudioDescription(const CardData& cardData, CardData::COLOR color, int cost, int damage,
-                                         int charges);
+  static std::string GetAudioDescription(const CardData& cardData, CardData::COLOR color, int cost,
+                                         int damage, int charges);
   static std::string GetShopAudioDescription(const CardData& cardData, const SaveData& saveData, bool sold);
   static std::string GetWeaponAudioDescription(const CardData& cardData, int damage, int charges);
   static std::string GetPositionText(int index);
