@@ -1,5 +1,6 @@
 #include "Cards/CardEffectRegistry.h"
 
+#include "Cards/Effects/StandardEffects.h"
 
 namespace {
 
@@ -64,5 +65,6 @@ CardEffectRegistry CardEffectRegistry::Standard() {
   CardEffectRegistry registry;
   // The plain effect: no behaviour of its own, only a tag and a description.
   registry.Register("CardEffect", [](engine::JsonReader&) { return std::make_shared<CardEffect>(); });
+  StandardEffects::RegisterAll(registry);
   return registry;
 }
