@@ -20,6 +20,7 @@
 #include "States/StartState.h"
 #include "States/VictoryState.h"
 #include "Utils/CollectionManager.h"
+#include "UI/LineGroup.h"
 #include "Utils/StateMachine.h"
 #include "engine/access/RecordingScreenReader.h"
 #include "engine/core/World.h"
