@@ -314,32 +314,36 @@ Battler& MakeSlot(Node& side, int index, bool hero, const Templates& fx, LineGro
 
 CardCore* MakeCard(Node& parent, SaveData* saveData, bool controller) {
   Node& card = Place(parent, "Card", {0.5f, 0.5f}, {0, 0}, {48, 66});
-  AddImage(card, nullptr, Color::White(), true);
+  AddImage(card, nullptr, Color::Clear(), true);
   card.AddComponent<engine::Button>();
   card.AddComponent<engine::CanvasGroup>();
   auto& core = card.AddComponent<CardCore>();
   core.saveData = saveData;
-  core.background = &card;
+  // The face tilts toward the pointer while the card itself sways and fans.
+  Node& face = Place(card, "Face", {0.5f, 0.5f}, {0, 0}, {48, 66});
+  AddImage(face, nullptr);
+  face.AddComponent<CardTilt>();
+  core.background = &face;
   core.framePrefix = S::cardFramePrefix;
   core.redBg = S::stripeRed;
   core.greenBg = S::stripeGreen;
   core.blueBg = S::stripeBlue;
   core.yellowBg = S::stripeYellow;
 
-  Node& art = Place(card, "Art", {0.5f, 0.5f}, {0, 8}, {40, 30});
+  Node& art = Place(face, "Art", {0.5f, 0.5f}, {0, 8}, {40, 30});
   AddImage(art, nullptr);
   core.art = &art;
-  Node& stripe = Place(card, "Stripe", {0.5f, 0.5f}, {0, -9}, {44, 3});
+  Node& stripe = Place(face, "Stripe", {0.5f, 0.5f}, {0, -9}, {44, 3});
   AddImage(stripe, nullptr);
   core.iconBg = &stripe;
-  Node& name = Place(card, "Name", {0.5f, 0.5f}, {0, -17}, {46, 10});
+  Node& name = Place(face, "Name", {0.5f, 0.5f}, {0, -17}, {46, 10});
   AddText(name, "", 6, engine::TextAnchor::MiddleCenter);
   core.nameLabel = &name;
-  Node& weaponLabel = Place(card, "WeaponValues", {0.5f, 0.5f}, {0, -27}, {46, 8});
+  Node& weaponLabel = Place(face, "WeaponValues", {0.5f, 0.5f}, {0, -27}, {46, 8});
   AddText(weaponLabel, "", 6, engine::TextAnchor::MiddleCenter, Hex("#f8b800"));
   core.weaponLabel = &weaponLabel;
 
-  Node& badge = Place(card, "Energy", {0.5f, 0.5f}, {-19, 28}, {14, 14});
+  Node& badge = Place(face, "Energy", {0.5f, 0.5f}, {-19, 28}, {14, 14});
   AddImage(badge, S::badgeWhite);
   auto& icon = badge.AddComponent<EnergyIcon>();
   icon.badge = &badge;
@@ -364,11 +368,11 @@ CardCore* MakeCard(Node& parent, SaveData* saveData, bool controller) {
   icon.digitTwo = &digitTwo;
   core.energyIcon = &icon;
 
-  Node& overlay = Place(card, "Unplayable", {0.5f, 0.5f}, {0, 0}, {48, 66});
+  Node& overlay = Place(face, "Unplayable", {0.5f, 0.5f}, {0, 0}, {48, 66});
   AddImage(overlay, S::cardShade, Color{0, 0, 0, 0.45f});
   overlay.SetActive(false);
   core.overlay = &overlay;
-  Node& glitch = Place(card, "Glitch", {0.5f, 0.5f}, {0, 0}, {48, 66});
+  Node& glitch = Place(face, "Glitch", {0.5f, 0.5f}, {0, 0}, {48, 66});
   AddImage(glitch, S::cardGlitch);
   glitch.SetActive(false);
   core.glitchOverlay = &glitch;
@@ -401,7 +405,6 @@ CardCore* MakeCard(Node& parent, SaveData* saveData, bool controller) {
   auto& visual = card.AddComponent<CardVisual>();
   visual.cardDrag = &drag;
   visual.controllerInUse = controller;
-  card.AddComponent<CardTilt>();
   card.AddComponent<CardPop>().controllerInUse = controller;
   return &core;
 }

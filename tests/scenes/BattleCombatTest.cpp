@@ -110,7 +110,8 @@ TEST_F(BattleCombatTest, AnUntargetedCardDroppedLowReturnsToTheHand) {
   Begin({"ACE"}, {"Spark", "Spark", "Spark", "Spark", "Spark"}, "OneGrunt");
   CardCore& card = f.HandCard(2);
   const engine::Vec2 rest = card.GetNode().anchoredPosition;
-  f.DragUp(card.GetNode(), 40);
+  // Held one world unit above the pointer, a card lifted 20 units rests below 65.
+  f.DragUp(card.GetNode(), 20);
   f.Advance(0.4);
   EXPECT_EQ(f.Hand().HandSize(), 5u);
   EXPECT_NEAR(card.GetNode().anchoredPosition.y, rest.y, 0.01);
