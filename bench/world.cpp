@@ -1,4 +1,5 @@
-// A scene of 2,000 nodes with 200 waiting timed sequences, run frame by frame on the virtual clock.
+// A scene of 2,000 nodes with 300 live tweens and 200 waiting timed sequences, run frame by frame on the
+// virtual clock.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -7,6 +8,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/World.h"
+#include "engine/tween/TweenManager.h"
 
 // Counting every allocation: the replaced operators pair malloc with free, which GCC cannot see.
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"
@@ -44,16 +46,23 @@ struct Waiter : engine::Behaviour {
 };
 
 void BuildScene(engine::World& world) {
+  auto& tweens = world.GetService<engine::TweenManager>();
+  int item = 0;
   for (int i = 0; i < 100; ++i) {
     engine::Node& group = world.CreateNode("Group");
-    for (int j = 0; j < 19; ++j) {
+    for (int j = 0; j < 19; ++j, ++item) {
       engine::Node& node = group.CreateChild("Item");
       if (j % 4 == 0) node.AddComponent<Spinner>();
+      if (item % 6 == 0 && item < 1800) {  // 300 tweens
+        const float x = static_cast<float>(j * 10);
+        tweens.MoveAnchored(node, {x, 40}, 0.5f + 0.1f * static_cast<float>(j % 5))
+            .SetLoops(-1, engine::LoopType::Yoyo);
+      }
+      if (item % 9 == 1 && item < 1800) {  // 200 waiting sequences
+        auto& waiter = node.AddComponent<Waiter>();
+        waiter.StartRoutine(waiter.Loop(0.05 + 0.01 * (item % 10)));
+      }
     }
-  }
-  for (int i = 0; i < 200; ++i) {
-    auto& waiter = world.CreateNode("Waiter").CreateChild("W").AddComponent<Waiter>();
-    waiter.StartRoutine(waiter.Loop(0.05 + 0.01 * (i % 10)));
   }
 }
 

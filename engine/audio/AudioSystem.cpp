@@ -12,7 +12,6 @@ AudioSystem::AudioSystem(std::unique_ptr<AudioDevice> device) : device_(std::mov
 AudioSystem::~AudioSystem() {
   // Players that outlive the system fall silent; their calls then do nothing.
   for (AudioPlayer* player : players_) {
-    player->StopOwnVoice();
     player->Stop();
     player->system_ = nullptr;
   }

@@ -169,7 +169,10 @@ void Node::SetWorldPosition(Vec2 position) {
 }
 
 bool Node::ContainsWorldPoint(Vec2 point) const {
-  return GetLocalRect().Contains(WorldToLocal(point));
+  // A node scaled to nothing (a card popping in from scale 0) covers no point at all.
+  const Affine2 matrix = GetWorldMatrix();
+  if (std::fabs(matrix.Determinant()) < 1e-12f) return false;
+  return GetLocalRect().Contains(matrix.Inverse().Apply(point));
 }
 
 void Node::SetSizeWithCurrentAnchors(int axis, float size) {

@@ -47,7 +47,7 @@ class Tween {
   Tween From(Color value) const;
   // Runs once, when the tween reaches its end (also through Complete), never after a plain kill.
   Tween OnComplete(std::function<void()> callback) const;
-  // Runs after every update that changed the tween's values.
+  // Runs after each update of the tween while it plays.
   Tween OnUpdate(std::function<void()> callback) const;
 
   void Pause() const;

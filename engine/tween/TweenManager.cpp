@@ -81,8 +81,10 @@ CyclePoint Locate(const TweenSlot& slot, double time) {
     point.cycle = slot.loops < 0 ? 0 : slot.loops - 1;
     point.fraction = 1;
   } else {
-    point.cycle = static_cast<int64_t>(std::floor(time / cycle));
-    point.fraction = std::clamp((time - static_cast<double>(point.cycle) * cycle) / cycle, 0.0, 1.0);
+    // Time is never negative, so truncating the quotient is its floor.
+    const double cycles = time / cycle;
+    point.cycle = static_cast<int64_t>(cycles);
+    point.fraction = std::clamp(cycles - static_cast<double>(point.cycle), 0.0, 1.0);
   }
   if (yoyo && (point.cycle & 1)) point.fraction = 1 - point.fraction;
   return point;
@@ -361,6 +363,10 @@ TweenSlot* TweenManager::OpenSequence(const Sequence& sequence, const char* what
     Log::Error("Cannot add ", what, " to a sequence that has ended");
     return nullptr;
   }
+  if (owner->parent != kNoTweenSlot) {
+    Log::Error("Cannot add ", what, " to a sequence inside another sequence");
+    return nullptr;
+  }
   if (owner->locked) {
     Log::Error("Cannot add ", what, " to a sequence that has already started");
     return nullptr;
@@ -386,7 +392,11 @@ void TweenManager::AddToSequence(const Sequence& sequence, const Tween& tween, P
     Log::Error("Cannot add a tween that has ended to a sequence");
     return;
   }
-  if (child == owner || child->parent != kNoTweenSlot) {
+  if (child == owner) {
+    Log::Error("Cannot add a sequence to itself");
+    return;
+  }
+  if (child->parent != kNoTweenSlot) {
     Log::Error("Cannot add a tween that is already in a sequence");
     return;
   }

@@ -17,9 +17,9 @@ class Node;
 class Object;
 
 // Plays every tween of a world: `world.GetService<TweenManager>()`. It runs in the world's tween
-// phase, after Update and the timed sequences that are due, so what a frame's scripts start or
-// set is animated in the same frame's picture. A tween starts counting from the frame it is made
-// in: one made during a frame first moves in the next.
+// phase, after Update and the timed sequences that are due, before LateUpdate and drawing. A
+// tween counts its time from the frame it is made in, as a timed sequence's Wait does: one made
+// during a frame first moves in the next.
 //
 // A tween holds a weak reference to its target (and to its link, Tween::SetLink): when either is
 // destroyed the tween stops silently and none of its callbacks run. Getters and setters passed to

@@ -6,7 +6,6 @@
 namespace engine {
 
 class DrawList;
-class UIContext;
 
 // Something drawn for a node: its colour and alpha, and whether it catches the pointer.
 class Graphic : public UIComponent {
@@ -29,11 +28,9 @@ class Graphic : public UIComponent {
   Graphic() : UIComponent(kGraphic) {}
   // colour x tint, with the groups' alpha.
   Color GetDrawColor(float alpha) const;
-  UIContext& GetContext() const;
 
  private:
   Color tint_ = Color::White();
-  mutable UIContext* context_ = nullptr;  // the world's, found on first use
 };
 
 }  // namespace engine

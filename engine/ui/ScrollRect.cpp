@@ -42,13 +42,13 @@ Node& ScrollRect::GetViewportNode() const {
   return node ? *node : GetNode();
 }
 
-void ScrollRect::OnEnable() {
+void ScrollRect::OnEnabled() {
   dragging_ = false;
   hasPrevious_ = false;
   velocity_ = {};
 }
 
-void ScrollRect::OnDisable() {
+void ScrollRect::OnDisabled() {
   dragging_ = false;
   hasPrevious_ = false;
   velocity_ = {};
@@ -193,8 +193,13 @@ void ScrollRect::LateUpdate() {
         float& speed = Axis(velocity_, axis);
         if (movementType == MovementType::Elastic && Axis(offset, axis) != 0) {
           float& p = Axis(position, axis);
-          p = SmoothDamp(p, p + Axis(contentOffset, axis), speed, elasticity, dt);
-          if (std::fabs(speed) < 1) speed = 0;
+          const float target = p + Axis(contentOffset, axis);
+          p = SmoothDamp(p, target, speed, elasticity, dt);
+          // The spring's tail is invisible: settle on the edge instead of creeping towards it.
+          if (std::fabs(target - p) < 0.01f) {
+            p = target;
+            speed = 0;
+          }
         } else if (inertia) {
           speed *= std::pow(decelerationRate, dt);
           if (std::fabs(speed) < 1) speed = 0;
@@ -204,7 +209,11 @@ void ScrollRect::LateUpdate() {
         }
       }
       if (movementType == MovementType::Clamped) {
-        position += ToContentSpace(CalculateOffset(position - node->anchoredPosition));
+        const Vec2 clamp = CalculateOffset(position - node->anchoredPosition);
+        position += ToContentSpace(clamp);
+        // Against an edge there is nowhere left to glide.
+        if (clamp.x != 0) velocity_.x = 0;
+        if (clamp.y != 0) velocity_.y = 0;
       }
       SetContentPosition(position);
     }

@@ -51,9 +51,9 @@ class ScrollRect : public UIComponent,
   void SetHorizontalNormalizedPosition(float value);
   void SetVerticalNormalizedPosition(float value);
 
-  void OnEnable() override;
+  void OnEnabled() override;
   void LateUpdate() override;
-  void OnDisable() override;
+  void OnDisabled() override;
   void OnInitializePotentialDrag(PointerEvent& event) override;
   void OnBeginDrag(const PointerEvent& event) override;
   void OnDrag(const PointerEvent& event) override;

@@ -206,12 +206,12 @@ void Selectable::Navigate(MoveDirection direction) {
   if (Selectable* next = FindSelectable(direction)) GetEventSystem().SetSelected(&next->GetNode());
 }
 
-void Selectable::OnEnable() {
+void Selectable::OnEnabled() {
   GetEventSystem().AddSelectable(*this);
   shown_ = false;
 }
 
-void Selectable::OnDisable() {
+void Selectable::OnDisabled() {
   GetEventSystem().RemoveSelectable(*this);
   pointerInside_ = pointerDown_ = false;
   shown_ = false;

@@ -74,8 +74,8 @@ class Selectable : public UIComponent,
   // Called each frame by the draw walk with whether the canvas groups above allow interaction.
   void RefreshState(bool groupsInteractable);
 
-  void OnEnable() override;
-  void OnDisable() override;
+  void OnEnabled() override;
+  void OnDisabled() override;
   void OnPointerEnter(const PointerEvent& event) override;
   void OnPointerExit(const PointerEvent& event) override;
   void OnPointerDown(const PointerEvent& event) override;

@@ -95,8 +95,8 @@ void Slider::UpdateDrag(const PointerEvent& event) {
   SetNormalizedValue(IsReversed() ? 1 - t : t);
 }
 
-void Slider::OnEnable() {
-  Selectable::OnEnable();
+void Slider::OnEnabled() {
+  Selectable::OnEnabled();
   UpdateVisuals();
 }
 

@@ -39,7 +39,7 @@ class Slider : public Selectable, public DragHandler, public InitializePotential
   // One keyboard or pad step: 1 for whole numbers, else a tenth of the range.
   float GetStepSize() const;
 
-  void OnEnable() override;
+  void OnEnabled() override;
   void OnPointerDown(const PointerEvent& event) override;
   void OnDrag(const PointerEvent& event) override;
   void OnInitializePotentialDrag(PointerEvent& event) override;

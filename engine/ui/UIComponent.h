@@ -12,9 +12,12 @@ class Node;
 class RectMask;
 class ScrollRect;
 class Selectable;
+class UIContext;
 
-// Base of the UI components. It tells the draw and hit-test walks what a node carries with one
-// cast per component, instead of one cast per component and kind.
+// Base of the UI components. While enabled, each is entered in the UI context's registry of what
+// every node carries, so the per-frame draw and hit-test walks look a node up instead of casting
+// each of its components. UI components therefore override OnEnabled and OnDisabled; OnEnable and
+// OnDisable keep the registry.
 class UIComponent : public Component {
  public:
   enum Kind : uint8_t {
@@ -34,13 +37,20 @@ class UIComponent : public Component {
     Selectable* selectable = nullptr;
     ScrollRect* scroll = nullptr;
   };
-  static Parts GetParts(const Node& node);
+  static const Parts& GetParts(const Node& node);
+
+  void OnEnable() final;
+  void OnDisable() final;
 
  protected:
   explicit UIComponent(uint8_t kind) : uiKind_(kind) {}
+  virtual void OnEnabled() {}
+  virtual void OnDisabled() {}
+  UIContext& GetContext() const;
 
  private:
   uint8_t uiKind_;
+  mutable UIContext* context_ = nullptr;  // the world's, found on first use
 };
 
 }  // namespace engine

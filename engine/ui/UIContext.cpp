@@ -9,6 +9,7 @@
 #include "engine/core/Scene.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/MonospaceFontProvider.h"
+#include "engine/ui/RectMask.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
 
@@ -84,13 +85,15 @@ void UIContext::SetFontProvider(FontProvider* provider) {
 
 void UIContext::SetDefaultFont(std::string name) {
   defaultFontName_ = std::move(name);
-  defaultFont_ = 0;
-  if (defaultFontName_.empty()) return;
-  const int id = fonts_->FindFont(defaultFontName_);
-  if (id < 0) {
-    Log::Error("Cannot find font ", defaultFontName_, "; texts use the provider's first font");
-    return;
+  int id = 0;
+  if (!defaultFontName_.empty()) {
+    id = fonts_->FindFont(defaultFontName_);
+    if (id < 0) {
+      Log::Error("Cannot find font ", defaultFontName_, "; texts use the provider's first font");
+      id = 0;
+    }
   }
+  if (id == defaultFont_) return;
   defaultFont_ = id;
   ++fontGeneration_;
 }
@@ -115,6 +118,59 @@ std::string UIContext::FindResourcesFolder() {
   return "resources";
 }
 
+// ---------------------------------------------------------------- registry
+
+namespace {
+// Puts `component` in the slots of its kinds that are still empty.
+void Fill(UIComponent::Parts& parts, UIComponent& component) {
+  const uint8_t kind = component.GetUiKind();
+  if ((kind & UIComponent::kGraphic) && !parts.graphic) parts.graphic = static_cast<Graphic*>(&component);
+  if ((kind & UIComponent::kCanvasGroup) && !parts.group) parts.group = static_cast<CanvasGroup*>(&component);
+  if ((kind & UIComponent::kMask) && !parts.mask) parts.mask = static_cast<RectMask*>(&component);
+  if ((kind & UIComponent::kSelectable) && !parts.selectable) {
+    parts.selectable = static_cast<Selectable*>(&component);
+  }
+  if ((kind & UIComponent::kScrollRect) && !parts.scroll) parts.scroll = static_cast<ScrollRect*>(&component);
+}
+}  // namespace
+
+const UIComponent::Parts& UIContext::GetParts(const Node& node) const {
+  static const UIComponent::Parts none;
+  const UIComponent::Parts* parts = parts_.Find(&node);
+  return parts ? *parts : none;
+}
+
+void UIContext::Register(UIComponent& component) {
+  Fill(parts_.Insert(&component.GetNode()), component);
+}
+
+void UIContext::Unregister(UIComponent& component) {
+  const Node& node = component.GetNode();
+  UIComponent::Parts* found = parts_.Find(&node);
+  if (!found) return;
+  UIComponent::Parts& parts = *found;
+  const Object* self = &component;
+  bool vacated = false;
+  auto clear = [&](auto*& slot) {
+    if (slot && static_cast<const Object*>(slot) == self) slot = nullptr, vacated = true;
+  };
+  clear(parts.graphic);
+  clear(parts.group);
+  clear(parts.mask);
+  clear(parts.selectable);
+  clear(parts.scroll);
+  if (vacated) {
+    // Another enabled component of the same kind on the node takes over the slot.
+    for (size_t i = 0; i < node.GetComponentCount(); ++i) {
+      Component& other = node.GetComponentAt(i);
+      if (&other == &component || !other.IsActiveAndEnabled()) continue;
+      if (auto* ui = dynamic_cast<UIComponent*>(&other)) Fill(parts, *ui);
+    }
+  }
+  if (!parts.graphic && !parts.group && !parts.mask && !parts.selectable && !parts.scroll)
+    parts_.Erase(&node);
+}
+
 // ---------------------------------------------------------------- drawing
 
 void UIContext::BuildDrawList(DrawList& list) {
@@ -135,7 +191,7 @@ void UIContext::DrawNode(Node& node, const Affine2& parentWorld, const Rect& par
   if (!node.IsActiveSelf() || node.IsDestroyPending()) return;
   Rect rect;
   const Affine2 world = parentWorld * LocalMatrix(node, parentRect, rect);
-  const UIComponent::Parts parts = UIComponent::GetParts(node);
+  const UIComponent::Parts& parts = GetParts(node);
   if (parts.group) effect = parts.group->Apply(effect);
   // Selectables pick up changes of their groups' switches here, before their graphic is drawn.
   if (parts.selectable) parts.selectable->RefreshState(effect.interactable);
@@ -182,7 +238,7 @@ Node* UIContext::HitNode(Node& node, const Affine2& parentWorld, const Rect& par
   if (!node.IsActiveSelf() || node.IsDestroyPending()) return nullptr;
   Rect rect;
   const Affine2 world = parentWorld * LocalMatrix(node, parentRect, rect);
-  const UIComponent::Parts parts = UIComponent::GetParts(node);
+  const UIComponent::Parts& parts = GetParts(node);
   if (parts.group) {
     blocks =
         parts.group->ignoreParentGroups ? parts.group->blocksRaycasts : blocks && parts.group->blocksRaycasts;

@@ -9,6 +9,8 @@
 #include "engine/render/FontProvider.h"
 #include "engine/render/SpriteRegistry.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/NodePartsTable.h"
+#include "engine/ui/UIComponent.h"
 
 namespace engine {
 
@@ -48,6 +50,11 @@ class UIContext : public WorldService {
   // inside groups that block raycasts and inside every clip above it; null over nothing.
   Node* Raycast(Vec2 point) const;
 
+  // The enabled UI components of `node`; kept by UIComponent as they are enabled and disabled.
+  const UIComponent::Parts& GetParts(const Node& node) const;
+  void Register(UIComponent& component);
+  void Unregister(UIComponent& component);
+
   // Where the built resources are: "resources" beside the running program or one or two folders
   // up from it; "resources" in the working folder when none is found.
   static std::string FindResourcesFolder();
@@ -71,6 +78,7 @@ class UIContext : public WorldService {
   int defaultFont_ = 0;
   int fontGeneration_ = 0;
   int spriteGeneration_ = 0;
+  NodePartsTable parts_;
 };
 
 }  // namespace engine

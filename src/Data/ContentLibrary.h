@@ -42,6 +42,9 @@ class ContentLibrary {
   static const std::array<engine::EnumName<Kind>, kindCount> kindNames;
 
   ContentLibrary(std::filesystem::path resources, CardEffectRegistry registry);
+  // Built records point into the parsed files: the library stays where it was made.
+  ContentLibrary(const ContentLibrary&) = delete;
+  ContentLibrary& operator=(const ContentLibrary&) = delete;
 
   // Every record of one kind in `folder` ("Data/Cards") and below, in path order.
   std::vector<CardDataPtr> LoadCards(std::string_view folder);

@@ -159,6 +159,22 @@ std::string LanguageManager::TranslateTemplate(std::string_view text) const {
   return result;
 }
 
+std::vector<std::string> LanguageManager::TemplateKeys(std::string_view text) {
+  std::string marked;
+  for (char c : text) marked += c == '{' ? std::string("}*") : std::string(1, c);
+  std::vector<std::string> keys;
+  for (const std::string& piece : Split(marked, '}')) {
+    if (piece.empty() || piece[0] != '*') continue;
+    std::string placeholder;
+    for (char c : piece)
+      if (c != '*') placeholder += c;
+    const std::vector<std::string> parts = Split(placeholder, ':');
+    keys.push_back(parts[0]);
+    if (parts.size() > 1 && !IsNumber(parts[1])) keys.push_back(parts[1]);
+  }
+  return keys;
+}
+
 std::string LanguageManager::GetFont(std::string_view font) const {
   const std::string& locale = saveData->settings.locale;
   if (locale == "cn") return chineseFont;

@@ -33,6 +33,8 @@ class LanguageManager {
   // Replaces every "{KEY}" by its translation; "{KEY:ARG}" also puts ARG (a number as written, or
   // the translation of a key) in place of each "#" of the translated text.
   std::string TranslateTemplate(std::string_view text) const;
+  // The keys a template looks up: each placeholder's key, and its argument when that is not a number.
+  static std::vector<std::string> TemplateKeys(std::string_view text);
   // The font a label of font `font` uses in the current language.
   std::string GetFont(std::string_view font) const;
   // Whether `key` has a text in `locale` (the content check uses it).

@@ -155,8 +155,9 @@ std::vector<CardDataPtr> CollectionManager::GetCardsForSale(const SaveData& save
     if (colorAllowed(*card) && card->CanPurchase(saveData)) pool.push_back(card);
 
   if (run.difficulty.noShopRestrictions == 1) {
+    // A disabled colour stays out here too: its cards never enter the sale pool.
     for (const auto& card : GetClassCards())
-      if (card->CanPurchase(saveData)) pool.push_back(card);
+      if (colorAllowed(*card) && card->CanPurchase(saveData)) pool.push_back(card);
   } else {
     std::vector<CrewData::CLASS_TYPE> classes;
     for (const auto& member : run.crew)

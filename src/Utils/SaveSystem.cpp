@@ -179,7 +179,8 @@ bool SaveSystem::Write(const StoredData& data) const {
 
   const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (fd < 0) {
-    engine::Log::Error("Cannot write the save to ", temporary.string(), ": ", Errno());
+    engine::Log::Error("Cannot write the save to ", target.string(), " (open ", temporary.string(), ": ",
+                       Errno(), "); the previous save is kept");
     return false;
   }
   bool ok = true;
@@ -264,7 +265,9 @@ void SaveSystem::KeepAside(const std::string& reason) const {
   std::error_code ec;
   std::filesystem::path aside;
   for (int n = 0; n < 1000; ++n) {
-    std::string name = std::string(fileName) + "." + stamp + (n ? "-" + std::to_string(n) : "") + ".bad";
+    std::string name = std::string(fileName) + "." + stamp;
+    if (n) name += '-' + std::to_string(n);
+    name += ".bad";
     aside = folder_ / name;
     if (!std::filesystem::exists(aside, ec)) break;
   }

@@ -19,13 +19,15 @@ std::vector<uint8_t> Wav(uint16_t format, uint16_t channels, uint32_t rate, uint
   auto put = [&](uint32_t v, int bytes) {
     for (int i = 0; i < bytes; ++i) out.push_back(static_cast<uint8_t>(v >> (8 * i)));
   };
-  auto tag = [&](const char* t) { out.insert(out.end(), t, t + 4); };
+  auto tag = [&](const char* t) {
+    for (int i = 0; i < 4; ++i) out.push_back(static_cast<uint8_t>(t[i]));
+  };
   tag("RIFF");
   put(0, 4);
   tag("WAVE");
   tag("LIST");  // an unrelated chunk of odd size, padded
   put(3, 4);
-  out.insert(out.end(), {'a', 'b', 'c', 0});
+  put(0x00636261, 4);  // "abc" and the pad byte
   tag("fmt ");
   put(16, 4);
   put(format, 2);
@@ -36,7 +38,7 @@ std::vector<uint8_t> Wav(uint16_t format, uint16_t channels, uint32_t rate, uint
   put(bits, 2);
   tag("data");
   put(declaredDataSize != 0 ? declaredDataSize : static_cast<uint32_t>(data.size()), 4);
-  out.insert(out.end(), data.begin(), data.end());
+  for (uint8_t byte : data) out.push_back(byte);
   return out;
 }
 

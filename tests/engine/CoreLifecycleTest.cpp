@@ -192,6 +192,9 @@ TEST(RectTransform, AnchorsPivotAndRotationMapToCanvas) {
   EXPECT_NEAR(p.y, 212, 1e-3);
   panel.localScale = {2, 2, 1};
   EXPECT_TRUE(panel.ContainsWorldPoint({288 + 90, 162}));
+  panel.localScale = {0, 0, 1};
+  EXPECT_FALSE(panel.ContainsWorldPoint({288, 162})) << "scaled to nothing covers nothing";
+  panel.localScale = {2, 2, 1};
 
   corner.SetWorldPosition({300, 150});
   EXPECT_NEAR(corner.GetWorldPosition().x, 300, 1e-3);

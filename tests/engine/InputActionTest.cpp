@@ -105,6 +105,42 @@ TEST_F(InputActionTest, EachPadLayoutConfirmsAndCancelsWithItsOwnFaceButtons) {
   }
 }
 
+TEST_F(InputActionTest, KeyboardShortcutsAndBindingGroups) {
+  const std::pair<Key, const char*> keys[] = {
+      {Key::D, "UI/Secondary"},
+      {Key::E, "UI/Tertiary"},
+      {Key::Escape, "UI/Cancel"},
+      {Key::R, "UI/Read"},
+      {Key::RightBracket, "UI/Right Bumper"},
+      {Key::LeftBracket, "UI/Left Bumper"},
+      {Key::F8, "Accessibility/Toggle"},
+      {Key::Enter, ""},
+      {Key::Space, ""},
+  };
+  InputActionSet set(input, GameControls());
+  Recorder recorder(set);
+  set.Enable();
+  for (const auto& [key, action] : keys) {
+    recorder.performed.clear();
+    TapKey(key);
+    EXPECT_EQ(recorder.performed, *action ? std::vector<std::string>{action} : std::vector<std::string>{})
+        << engine::KeyName(key);
+  }
+
+  // The group labels are kept as written.
+  std::vector<std::string> groups;
+  for (const auto& binding : GameControls()->GetBindings()) {
+    if (!binding.groups.empty()) groups.push_back(binding.path + " " + binding.groups);
+  }
+  EXPECT_EQ(groups, (std::vector<std::string>{
+                        "<Mouse>/position Keyboard&Mouse", "<Pen>/position Keyboard&Mouse",
+                        "<Touchscreen>/touch*/position Touch", "<Mouse>/leftButton ;Keyboard&Mouse",
+                        "<Pen>/tip ;Keyboard&Mouse", "<Touchscreen>/touch*/press Touch",
+                        "<XRController>/trigger XR", "<Mouse>/scroll ;Keyboard&Mouse",
+                        "<Mouse>/middleButton ;Keyboard&Mouse", "<Mouse>/rightButton ;Keyboard&Mouse",
+                        "<XRController>/devicePosition XR", "<XRController>/deviceRotation XR"}));
+}
+
 TEST_F(InputActionTest, ButtonGoesThroughStartedPerformedCanceledOncePerPress) {
   InputActionSet set(input, GameControls());
   engine::InputAction cancel = set.FindAction("UI/Cancel");

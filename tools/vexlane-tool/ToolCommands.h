@@ -1,0 +1,7 @@
+#pragma once
+
+// Each command reads the arguments after its own name (argv[0] is the command's name) and returns
+// the process exit code.
+int RunSaveCommand(int argc, char** argv);
+int RunRunCommand(int argc, char** argv);
+int RunContentCommand(int argc, char** argv);
