@@ -459,7 +459,7 @@ TutorialPopup& MakeTutorial(Node& canvas, SaveData& saveData, const char* key, c
   Node& first = Place(node, "First", {0.5f, 0.5f}, {0, 8}, {200, 60});
   AddText(first, CardUtils::Translate(text), 7, engine::TextAnchor::MiddleCenter);
   popup.firstGroup = &first;
-  Node& done = MakeButton(node, "Done", {0.5f, 0}, {0, 12}, {50, 14}, nullptr, "OK");
+  Node& done = MakeButton(node, "Done", {0.5f, 0}, {0, 12}, {50, 14}, nullptr, CardUtils::Translate("DONE"));
   popup.doneButton = &done;
   Display::OnClick(Ref<Node>(&done), [&popup] { popup.Close(); });
   node.SetActive(false);
