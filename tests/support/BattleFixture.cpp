@@ -1,6 +1,8 @@
 #include "BattleFixture.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
+
 #include <algorithm>
 
 #include "Cards/CardDrag.h"
@@ -38,8 +40,10 @@ BattleFixture::BattleFixture() : run(save.standardData) {
   engine::Log::SetSink([this](engine::LogLevel, std::string_view line) { Logged.emplace_back(line); });
   engine::ScreenReader::Install(nullptr);
   catalog_ = std::make_unique<CollectionManager>(ContentFolder(), FixtureRegistry());
+  // Test programs run side by side: the folder is this process's own.
+  static int made = 0;
   saveFolder = std::filesystem::temp_directory_path() /
-               ("vexlane-battle-" + std::to_string(reinterpret_cast<uintptr_t>(this)));
+               ("vexlane-battle-" + std::to_string(::getpid()) + "-" + std::to_string(++made));
   std::filesystem::create_directories(saveFolder);
   run.zone = 0;
   run.battle = 0;
