@@ -748,6 +748,10 @@ void BattleScene::Build(engine::Scene& scene, SaveData& saveData, const Options&
   start.bottomGameGroup = &bottom;
   start.startTutorial = &startTutorial;
   start.firstBattler = player.battlers[0]->accessibleButton;
+  start.inputSystem = options.input;
+  start.controlsAsset = options.controls;
+  player.inputSystem = options.input;
+  player.controlsAsset = options.controls;
 
   player.playerHand = &hand;
   player.playerMana = &mana;

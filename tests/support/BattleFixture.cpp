@@ -7,11 +7,13 @@
 
 #include "Cards/CardDrag.h"
 #include "Cards/CardEffectRegistry.h"
+#include "Controller/PlayerControls.h"
 #include "Player/ActorCard.h"
 #include "engine/access/ScreenReader.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
+#include "engine/input/Keyboard.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UIContext.h"
 
@@ -72,10 +74,21 @@ void BattleFixture::Start() {
   world.GetService<engine::EventSystem>();
   BattleScene::Options options;
   options.saveFolder = saveFolder.string();
+  options.input = &input;
+  options.controls = PlayerControls::LoadAsset(VEX_SOURCE_RESOURCES);
   BattleScene::Register(scenes, save, options);
   ASSERT_NE(scenes.Load(BattleScene::kName), nullptr);
   // One frame wakes the scene, a fixed step later the set-up begins and deals the crew.
   Advance(0.05 + 0.3 * static_cast<double>(run.crew.size()) + 0.1);
+}
+
+void BattleFixture::PressKey(engine::Key key) {
+  input.GetKeyboard().SetKey(key, true);
+  input.Update();
+  world.Step(1.0 / 60.0);
+  input.GetKeyboard().SetKey(key, false);
+  input.Update();
+  world.Step(1.0 / 60.0);
 }
 
 void BattleFixture::Advance(double seconds) {
