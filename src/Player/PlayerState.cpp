@@ -71,7 +71,7 @@ void PlayerState::Start() {
   UpdateCreditsText();
   Display::OnClick(endTurnButton, [this] { EndTurn(); });
   Display::OnClick(cancelOverlay, [this] { ClearTargets(); });
-  Display::Show(optionButton, true);
+  Display::Show(optionButton, !controllerInUse || CanvasManager::IsMobile());
   if (saveData)
     for (const auto& voucher : saveData->GetData().vouchers)
       if (VoucherHas(voucher, "TURN_LIMIT_CHALLENGE")) turnsLimit = 6;

@@ -751,6 +751,7 @@ void BattleScene::Build(engine::Scene& scene, SaveData& saveData, const Options&
   start.inputSystem = options.input;
   start.controlsAsset = options.controls;
   player.inputSystem = options.input;
+  player.controllerInUse = options.controllerInUse;
   player.controlsAsset = options.controls;
 
   player.playerHand = &hand;
