@@ -25,9 +25,42 @@ class RefuseDiscard : public CardEffect {
   bool OnDiscarded(CardCore&) const override { return false; }
 };
 
-CardEffectRegistry FixtureRegistry() {
+// Writes down every fighter hook it receives, with its own description as its name.
+class Recorder : public CardEffect {
+ public:
+  explicit Recorder(std::vector<std::string>* log) : log_(log) {}
+  void Note(const char* hook, const Battler* source = nullptr) const {
+    std::string line = std::string(hook) + " " + GetDescription();
+    if (source) line += " @" + source->GetName();
+    log_->push_back(line);
+  }
+  void OnEquip(Battler& source, const CardDataPtr&, int) const override { Note("OnEquip", &source); }
+  void OnUnEquip(Battler& source) const override { Note("OnUnEquip", &source); }
+  void OnAttack(Battler& source, Battler&, int) const override { Note("OnAttack", &source); }
+  void OnTurnStart(Battler& source) const override { Note("OnTurnStart", &source); }
+  void OnTurnEnd(Battler& source) const override { Note("OnTurnEnd", &source); }
+  void OnCardPlayed(Battler& source, CardCore&) const override { Note("OnCardPlayed", &source); }
+  void OnWeaponBreak(Battler& source) const override { Note("OnWeaponBreak", &source); }
+  void OnSummon() const override { Note("OnSummon"); }
+  void OnDeath() const override { Note("OnDeath"); }
+  void OnMove(Battler& source) const override { Note("OnMove", &source); }
+  void OnDamageTaken(Battler& battler, Battler*, int) const override { Note("OnDamageTaken", &battler); }
+
+ private:
+  std::vector<std::string>* log_;
+};
+
+// Two more damage for the weapon it sits on.
+class PlusTwo : public CardEffect {
+ public:
+  int GetDamageBonus(Battler&) const override { return 2; }
+};
+
+CardEffectRegistry FixtureRegistry(std::vector<std::string>* hooks) {
   CardEffectRegistry registry = CardEffectRegistry::Standard();
   registry.Register("RefuseDiscard", [](engine::JsonReader&) { return std::make_shared<RefuseDiscard>(); });
+  registry.Register("PlusTwo", [](engine::JsonReader&) { return std::make_shared<PlusTwo>(); });
+  registry.Register("Recorder", [hooks](engine::JsonReader&) { return std::make_shared<Recorder>(hooks); });
   return registry;
 }
 
@@ -41,7 +74,7 @@ BattleFixture::BattleFixture() : run(save.standardData) {
   engine::Random::Seed(7);
   engine::Log::SetSink([this](engine::LogLevel, std::string_view line) { Logged.emplace_back(line); });
   engine::ScreenReader::Install(nullptr);
-  catalog_ = std::make_unique<CollectionManager>(ContentFolder(), FixtureRegistry());
+  catalog_ = std::make_unique<CollectionManager>(ContentFolder(), FixtureRegistry(&hooks));
   // Test programs run side by side: the folder is this process's own.
   static int made = 0;
   saveFolder = std::filesystem::temp_directory_path() /

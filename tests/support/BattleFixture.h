@@ -94,6 +94,8 @@ class BattleFixture {
   engine::RecordingScreenReader& Reader() const;
   bool Said(const std::string& text) const;
   std::vector<std::string> Logged;
+  // What the "Recorder" effects of the fixture content heard: "<hook> <its description>".
+  std::vector<std::string> hooks;
 
   // Presses and releases a key over two frames, through the battle's own input actions.
   void PressKey(engine::Key key);
