@@ -1,6 +1,191 @@
-#include <cstdio>
+// The game executable: a window on the real clock, or headless on the virtual clock, or one
+// off-screen screenshot.
+#include <SDL2/SDL.h>
 
-int main() {
-  std::puts("Vexlane");
-  return 0;
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <thread>
+
+#include "Scenes/DemoScene.h"
+#include "Scenes/DevEntry.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/World.h"
+#include "engine/platform/CommandLine.h"
+#include "engine/platform/DesktopPlatform.h"
+#include "engine/render/SpriteRegistry.h"
+#include "engine/render/TtfFontProvider.h"
+#include "engine/render/sdl/SdlInput.h"
+#include "engine/render/sdl/SdlLibrary.h"
+#include "engine/render/sdl/SdlOffscreen.h"
+#include "engine/render/sdl/SdlRenderer.h"
+#include "engine/render/sdl/SdlWindow.h"
+#include "engine/ui/UIContext.h"
+
+namespace {
+
+constexpr int kScreenshotWidth = 1152;
+constexpr int kScreenshotHeight = 648;
+constexpr double kFrame = 1.0 / 60.0;
+
+// The built resources beside the executable (build/<preset>/resources).
+std::filesystem::path FindResources() {
+  std::filesystem::path base;
+  if (char* path = SDL_GetBasePath()) {
+    base = path;
+    SDL_free(path);
+  } else {
+    base = std::filesystem::current_path();
+  }
+  return base / "resources";
+}
+
+class Game {
+ public:
+  Game(const engine::CommandLine& options, const std::filesystem::path& resources)
+      : options_(options), sprites_((resources / "Sprites").string()) {
+    if (!fonts_.LoadGameFonts(resources / "Fonts"))
+      engine::Log::Error("Texts cannot be shown without the fonts");
+    // The UI lays out text with the same metrics the renderer draws with, window or not.
+    auto& ui = world_.GetService<engine::UIContext>();
+    ui.SetFontProvider(&fonts_);
+    ui.SetDefaultFont("unifont");
+    ui.SetSpriteRegistry(&sprites_);
+    auto& scenes = world_.GetService<engine::SceneManager>();
+    scenes.Register(DemoScene::kName, [this](engine::Scene& scene) { DemoScene::Build(scene, fonts_); });
+  }
+
+  std::string newRun;
+  std::filesystem::path resourcesPath;
+  bool LoadFirstScene() {
+    if (!newRun.empty())
+      return world_.GetService<DevEntry>().StartNewRun(newRun, resourcesPath, static_cast<int>(options_.seed.value_or(1)));
+    const std::string name = options_.scene.empty() ? DemoScene::kName : options_.scene;
+    return world_.GetService<engine::SceneManager>().Load(name) != nullptr;
+  }
+
+  int RunScreenshot() {
+    world_.Advance(options_.after, kFrame);
+    engine::SdlLibrary sdl(false);
+    engine::SdlOffscreen target(kScreenshotWidth, kScreenshotHeight);
+    if (!sdl.IsReady() || !target.IsValid()) return 1;
+    engine::SdlRenderer renderer(target.GetRenderer(), sprites_, fonts_);
+    renderer.SetCrtEnabled(options_.crt.value_or(false));
+    DrawFrame(renderer);
+    if (!target.SavePng(options_.screenshot)) return 1;
+    engine::Log::Info("Screenshot written to ", options_.screenshot);
+    return 0;
+  }
+
+  int RunHeadless() {
+    engine::RealClock clock;
+    while (!engine::Platform::Get().IsQuitRequested() && !TimeIsUp()) {
+      if (options_.realClock) {
+        world_.StepWithClock(clock);
+        std::this_thread::sleep_for(std::chrono::milliseconds(16));
+      } else {
+        world_.Step(kFrame);
+      }
+    }
+    return 0;
+  }
+
+  int RunWindow() {
+    engine::SdlLibrary sdl(true);
+    if (!sdl.IsReady()) return 1;
+    auto window = engine::SdlWindow::Open({});
+    if (!window) return 1;
+    engine::SdlRenderer renderer(window->GetRenderer(), sprites_, fonts_);
+    renderer.SetCrtEnabled(options_.crt.value_or(false));
+    engine::NullInputSink nobody;
+    engine::SdlInput input(nobody);
+    input.LoadMappings(engine::Platform::Get().GetDataFolder() / "gamecontrollerdb.txt");
+    engine::RealClock clock;
+    while (!engine::Platform::Get().IsQuitRequested() && !TimeIsUp()) {
+      DemoScene* demo = FindDemo();
+      input.SetSink(demo ? static_cast<engine::InputSink&>(*demo) : nobody);
+      input.SetViewport(renderer.GetViewport(), window->GetPixelsPerPoint(), window->GetOutputPixels());
+      SDL_Event event;
+      while (SDL_PollEvent(&event)) {
+        if (!window->Handle(event)) input.Handle(event);
+      }
+      if (window->IsCloseRequested()) break;
+      world_.StepWithClock(clock);
+      DrawFrame(renderer);
+      window->Present();
+    }
+    return 0;
+  }
+
+ private:
+  bool TimeIsUp() const { return options_.quitAfter && world_.GetTime().unscaledTime >= *options_.quitAfter; }
+
+  DemoScene* FindDemo() const {
+    engine::Scene* scene = world_.FindService<engine::SceneManager>()->GetActiveScene();
+    for (size_t i = 0; scene && i < scene->GetRootCount(); ++i) {
+      if (auto* demo = scene->GetRoot(i).GetComponent<DemoScene>()) return demo;
+    }
+    return nullptr;
+  }
+
+  void DrawFrame(engine::SdlRenderer& renderer) {
+    renderer.SetCanvasSize(world_.GetCanvasSize());
+    renderer.SetTime(world_.GetTime().unscaledTime);
+    renderer.BeginFrame();
+    if (DemoScene* demo = FindDemo()) demo->Draw(renderer);
+    // Scenes built from UI components draw through the UI's list.
+    world_.GetService<engine::UIContext>().BuildDrawList(list_);
+    renderer.Draw(list_);
+    renderer.EndFrame();
+  }
+
+  const engine::CommandLine& options_;
+  engine::TtfFontProvider fonts_;
+  engine::SpriteRegistry sprites_;
+  engine::World world_;
+  engine::DrawList list_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  engine::CommandLine options;
+  std::string newRun;
+  std::vector<const char*> rest;
+  for (int i = 1; i < argc; ++i) {
+    if (std::string(argv[i]) == "--new-run" && i + 1 < argc) {
+      newRun = argv[++i];
+    } else {
+      rest.push_back(argv[i]);
+    }
+  }
+  if (!options.Parse({rest.data(), rest.size()})) {
+    std::fprintf(stderr, "vexlane: %s\n\n%s", options.GetError().c_str(), engine::CommandLine::Usage());
+    return 2;
+  }
+  if (options.help) {
+    std::fputs(engine::CommandLine::Usage(), stdout);
+    return 0;
+  }
+
+  auto platform = std::make_unique<engine::DesktopPlatform>();
+  if (!options.dataDir.empty()) platform->SetDataFolder(options.dataDir);
+  engine::Platform::Install(std::move(platform));
+  engine::Random::Seed(options.seed ? *options.seed
+                                    : static_cast<uint32_t>(engine::Platform::Get().GetTickCount()));
+
+  const std::filesystem::path resources = FindResources();
+  if (!std::filesystem::is_directory(resources)) {
+    engine::Log::Error("Cannot find the game's resources in ", resources.string());
+    return 1;
+  }
+  Game game(options, resources);
+  game.newRun = newRun;
+  game.resourcesPath = resources;
+  if (!game.LoadFirstScene()) return 2;
+  if (!options.screenshot.empty()) return game.RunScreenshot();
+  if (options.headless) return game.RunHeadless();
+  return game.RunWindow();
 }

@@ -18,6 +18,7 @@
 #include "Utils/IListExtensions.h"
 #include "engine/access/ScreenReader.h"
 #include "engine/core/World.h"
+#include "engine/ui/Image.h"
 
 namespace {
 
@@ -40,6 +41,14 @@ void CardCore::Init(const CardDataPtr& mCardData, SOURCE mSource, SaveData* mSav
   charges = cardData->GetCharges();
   cost = cardData->GetCost();
   foil = cardData->IsUpgraded();
+  if (background) {
+    static const char* const types[] = {"Weapon", "Standard", "Item", "Voucher"};
+    static const char* const colours[] = {"None", "Red", "Green", "Blue", "Yellow"};
+    Display::SetSprite(background, framePrefix + types[static_cast<int>(cardData->GetCardType()) & 3] + "_" +
+                                       colours[std::clamp(static_cast<int>(color), 0, 4)]);
+    if (auto* face = background->GetComponent<engine::Image>())
+      face->material = foil ? engine::Material::Foil : engine::Material::Default;
+  }
   const bool noCost =
       cardData->GetCardType() == CardData::TYPE::ITEM || cardData->GetCardType() == CardData::TYPE::VOUCHER;
   if (noCost) {

@@ -50,6 +50,8 @@ class CardCore : public engine::Behaviour,
   engine::Ref<engine::Node> accessibleButton;
   engine::Ref<engine::Node> weaponLabel;  // damage and charges of a weapon card
   bool foil = false;
+  // The card face is "<framePrefix><Type>_<Colour>" ("Cards/Frame/Weapon_Red").
+  std::string framePrefix = "Cards/Frame/";
 
   void Init(const CardDataPtr& mCardData, SOURCE mSource, SaveData* mSaveData);
   int GetCost() const;

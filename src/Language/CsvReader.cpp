@@ -4,68 +4,44 @@ namespace {
 bool IsSpace(char c) {
   return c == ' ' || c == '\t' || c == '\r' || c == '\f' || c == '\v';
 }
+
+std::string Trimmed(const std::string& field) {
+  size_t begin = 0, end = field.size();
+  while (begin < end && IsSpace(field[begin])) ++begin;
+  while (end > begin && IsSpace(field[end - 1])) --end;
+  return field.substr(begin, end - begin);
+}
 }  // namespace
 
 CsvReader::Result CsvReader::Parse(std::string_view text) {
   Result result;
   if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
 
-  std::vector<std::string> row;
-  std::size_t i = 0;
-  const std::size_t n = text.size();
-  int line = 1;
-  while (i < n) {
-    // One field.
-    while (i < n && IsSpace(text[i])) ++i;
+  int lineNumber = 0;
+  while (!text.empty()) {
+    const size_t end = text.find('\n');
+    const std::string_view line = text.substr(0, end);
+    text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
+    ++lineNumber;
+
+    std::vector<std::string> row;
     std::string field;
     bool quoted = false;
-    if (i < n && text[i] == '"') {
-      quoted = true;
-      const int openedAt = line;
-      ++i;
-      bool closed = false;
-      while (i < n) {
-        const char c = text[i];
-        if (c == '"') {
-          if (i + 1 < n && text[i + 1] == '"') {
-            field += '"';
-            i += 2;
-            continue;
-          }
-          ++i;
-          closed = true;
-          break;
-        }
-        if (c == '\r' && i + 1 < n && text[i + 1] == '\n') {
-          ++i;
-          continue;
-        }
-        if (c == '\n') ++line;
+    for (char c : line) {
+      if (c == '"') {
+        quoted = !quoted;
+      } else if (c == ',' && !quoted) {
+        row.push_back(Trimmed(field));
+        field.clear();
+      } else {
         field += c;
-        ++i;
       }
-      if (!closed)
-        result.warnings.push_back("a quote opened on line " + std::to_string(openedAt) + " is never closed");
     }
-    // Unquoted text, or whatever stands between a closing quote and the next comma.
-    std::string rest;
-    while (i < n && text[i] != ',' && text[i] != '\n') rest += text[i++];
-    while (!rest.empty() && IsSpace(rest.back())) rest.pop_back();
-    if (quoted && !rest.empty())
-      result.warnings.push_back("text after a closing quote on line " + std::to_string(line) + " is kept");
-    field += rest;
-
-    if (i < n && text[i] == ',') {
-      row.push_back(std::move(field));
-      ++i;
-      // A comma as the very last character still ends a (counted) field.
-      continue;
-    }
-    if (!field.empty()) row.push_back(std::move(field));
+    if (quoted)
+      result.warnings.push_back("a quote opened on line " + std::to_string(lineNumber) + " is never closed");
+    std::string last = Trimmed(field);
+    if (!last.empty()) row.push_back(std::move(last));
     if (!row.empty()) result.rows.push_back(std::move(row));
-    row.clear();
-    if (i < n && text[i] == '\n') ++i, ++line;
   }
-  if (!row.empty()) result.rows.push_back(std::move(row));
   return result;
 }

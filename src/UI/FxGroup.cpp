@@ -1,11 +1,17 @@
 #include "UI/FxGroup.h"
 
 #include "engine/core/World.h"
+#include "engine/ui/CanvasGroup.h"
 
 FxGroup* FxGroup::instance = nullptr;
 
 void FxGroup::Awake() {
   instance = this;
+  // Effects fly over the battle without ever catching the pointer.
+  auto* group = GetNode().GetComponent<engine::CanvasGroup>();
+  if (!group) group = &GetNode().AddComponent<engine::CanvasGroup>();
+  group->blocksRaycasts = false;
+  group->interactable = false;
 }
 
 void FxGroup::OnDestroy() {

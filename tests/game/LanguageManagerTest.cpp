@@ -3,6 +3,9 @@
 #include "Data/SaveData.h"
 #include "Language/CsvReader.h"
 #include "Language/LanguageManager.h"
+#include "Language/TranslateObject.h"
+#include "Language/TranslateText.h"
+#include "engine/core/World.h"
 #include "support/DataFixtures.h"
 
 namespace {
@@ -13,22 +16,23 @@ TEST(CsvReader, Fields) {
   const std::pair<const char*, Rows> cases[] = {
       {"a,b,c\n", {{"a", "b", "c"}}},
       {"KEY, spaced out ,\tx\r\nNEXT,y\r\n", {{"KEY", "spaced out", "x"}, {"NEXT", "y"}}},
-      {"K,\"one, two\",\"say \"\"hi\"\"\"\n", {{"K", "one, two", "say \"hi\""}}},
-      {"K,\"line one\r\nline two\",z\n", {{"K", "line one\nline two", "z"}}},
-      {"K,,b\n", {{"K", "", "b"}}},   // an empty field before a comma counts
-      {"K,a,\n", {{"K", "a"}}},       // an empty last field does not
-      {"\n\n  \nK,a", {{"K", "a"}}},  // blank rows are skipped; no final line end needed
+      {"K,\"one, two\",z\n", {{"K", "one, two", "z"}}},
+      {"K,\"say \"\"hi\"\"\"\n", {{"K", "say hi"}}},  // quotes only toggle: a doubled one is nothing
+      {"K,,b\n", {{"K", "", "b"}}},                   // an empty field before a comma counts
+      {"K,a,\n", {{"K", "a"}}},                       // an empty last field does not
+      {"\n\n  \nK,a", {{"K", "a"}}},                  // blank rows are skipped; no final line end needed
       {",en,de\n", {{"", "en", "de"}}},
       {"\xEF\xBB\xBFK,caf\xC3\xA9,\xE4\xB8\xAD\n", {{"K", "caf\xC3\xA9", "\xE4\xB8\xAD"}}},
-      {"K,\"  kept  \"\n", {{"K", "  kept  "}}},
+      {"K,\"  trimmed  \"\n", {{"K", "trimmed"}}},
   };
   for (const auto& [text, rows] : cases) {
     const auto result = CsvReader::Parse(text);
     EXPECT_EQ(result.rows, rows) << text;
     EXPECT_TRUE(result.warnings.empty()) << text;
   }
-  const auto open = CsvReader::Parse("K,\"never closed\nL,x");
-  EXPECT_EQ(open.rows, (Rows{{"K", "never closed\nL,x"}}));
+  // A row never spans lines: an open quote ends with its line.
+  const auto open = CsvReader::Parse("K,\"never, closed\nL,x");
+  EXPECT_EQ(open.rows, (Rows{{"K", "never, closed"}, {"L", "x"}}));
   EXPECT_EQ(open.warnings.size(), 1u);
 }
 
@@ -132,3 +136,49 @@ TEST_F(LanguageTest, OnlyTheFirstServiceReadsTheFiles) {
 }
 
 }  // namespace
+
+class LanguageComponentTest : public LanguageTest {
+ protected:
+  engine::World world;
+};
+
+TEST_F(LanguageComponentTest, KeyLabelsFollowTheLanguageAndObjectsTheLocale) {
+  language.displayFont = "display";
+  language.latinDisplayFont = "latin-display";
+  engine::Node& shown = world.CreateNode("Shown");
+  auto& label = shown.AddComponent<engine::Text>();
+  label.SetText("HELLO");
+  label.SetFont("display");
+  auto& key = shown.AddComponent<TranslateText>();
+  engine::Node& hidden = world.CreateNode("Hidden");
+  hidden.SetActive(false);
+  hidden.AddComponent<engine::Text>().SetText("RED");
+  hidden.AddComponent<TranslateText>();
+  engine::Node& written = world.CreateNode("Written");
+  written.AddComponent<engine::Text>().SetText("42");
+  written.AddComponent<TranslateText>().autoTranslate = false;
+
+  auto& flags = world.CreateNode("Flags").AddComponent<TranslateObject>();
+  flags.saveData = &saveData;
+  engine::Node* flag[2] = {&world.CreateNode("En"), &world.CreateNode("De")};
+  flags.enObj = flag[0];
+  flags.deObj = flag[1];
+  saveData.settings.locale = "de";
+  world.Step(0);
+
+  EXPECT_EQ(key.key, "HELLO");
+  EXPECT_EQ(label.GetText(), "Hallo");
+  EXPECT_EQ(label.GetFont(), "latin-display");
+  EXPECT_EQ(written.GetComponent<engine::Text>()->GetText(), "42") << "code writes this one";
+  EXPECT_FALSE(flag[0]->IsActiveSelf());
+  EXPECT_TRUE(flag[1]->IsActiveSelf());
+
+  saveData.settings.locale = "en";
+  TranslateText::UpdateAll(world);
+  EXPECT_EQ(label.GetText(), "Hi");
+  EXPECT_EQ(label.GetFont(), "display") << "back to the label's own font";
+  EXPECT_EQ(hidden.GetComponent<engine::Text>()->GetText(), "RED") << "an inactive label waits for its start";
+  hidden.SetActive(true);
+  world.Step(0);
+  EXPECT_EQ(hidden.GetComponent<engine::Text>()->GetText(), "Red");
+}

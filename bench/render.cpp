@@ -1,0 +1,66 @@
+// The demo scene drawn off-screen at 1152 x 648 through the software renderer, frame after frame,
+// with the textures each steady frame creates (zero) as a counter.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+
+#include "Scenes/DemoScene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/World.h"
+#include "engine/render/SpriteRegistry.h"
+#include "engine/render/TtfFontProvider.h"
+#include "engine/render/sdl/SdlLibrary.h"
+#include "engine/render/sdl/SdlOffscreen.h"
+#include "engine/render/sdl/SdlRenderer.h"
+
+namespace {
+
+void DrawDemo(benchmark::State& state, bool crt) {
+  setenv("SDL_VIDEODRIVER", "dummy", 0);
+  engine::SdlLibrary sdl(false);
+  engine::TtfFontProvider fonts;
+  fonts.LoadGameFonts(VEX_BENCH_RESOURCES "/Fonts");
+  engine::SpriteRegistry sprites(VEX_BENCH_RESOURCES "/Sprites");
+  engine::World world;
+  auto& scenes = world.GetService<engine::SceneManager>();
+  scenes.Register(DemoScene::kName, [&](engine::Scene& scene) { DemoScene::Build(scene, fonts); });
+  scenes.Load(DemoScene::kName);
+  engine::SdlOffscreen target(1152, 648);
+  engine::SdlRenderer renderer(target.GetRenderer(), sprites, fonts);
+  renderer.SetCrtEnabled(crt);
+  DemoScene* demo = scenes.GetActiveScene()->GetRoot(0).GetComponent<DemoScene>();
+  auto frame = [&] {
+    world.Step(1.0 / 60.0);
+    renderer.SetTime(world.GetTime().unscaledTime);
+    renderer.BeginFrame();
+    demo->Draw(renderer);
+    renderer.EndFrame();
+    SDL_RenderFlush(&target.GetRenderer());
+  };
+  // Warm up past every glyph the moving ticker brings in.
+  for (int i = 0; i < 600; ++i) frame();
+  const int64_t textures = renderer.GetTextureCreations();
+  int64_t frames = 0;
+  for (auto _ : state) {
+    frame();
+    ++frames;
+  }
+  state.counters["textures_per_frame"] =
+      static_cast<double>(renderer.GetTextureCreations() - textures) / static_cast<double>(frames);
+  state.counters["glyphs"] = renderer.GetFrameStats().glyphs;
+  state.counters["geometry_calls"] = renderer.GetFrameStats().geometryCalls;
+}
+
+void BM_DemoFrame(benchmark::State& state) {
+  DrawDemo(state, false);
+}
+void BM_DemoFrameWithCrt(benchmark::State& state) {
+  DrawDemo(state, true);
+}
+
+BENCHMARK(BM_DemoFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DemoFrameWithCrt)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,133 @@
+#include "engine/platform/CommandLine.h"
+
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+#include <string_view>
+
+namespace engine {
+
+namespace {
+
+bool ParseSeconds(const std::string& text, double& out) {
+  if (text.empty()) return false;
+  char* end = nullptr;
+  errno = 0;
+  const double value = std::strtod(text.c_str(), &end);
+  if (errno != 0 || *end != '\0' || !std::isfinite(value) || value < 0) return false;
+  out = value;
+  return true;
+}
+
+bool ParseSeed(const std::string& text, uint32_t& out) {
+  if (text.empty() || text[0] == '-' || text[0] == '+') return false;
+  char* end = nullptr;
+  errno = 0;
+  const unsigned long long value = std::strtoull(text.c_str(), &end, 10);
+  if (errno != 0 || *end != '\0' || value > 0xffffffffull) return false;
+  out = static_cast<uint32_t>(value);
+  return true;
+}
+
+}  // namespace
+
+const char* CommandLine::Usage() {
+  return "Usage: vexlane [options]\n"
+         "  --headless            run without a window or sound device (virtual clock)\n"
+         "  --real-clock          with --headless: run on the real clock\n"
+         "  --screenshot FILE     render the scene off-screen at 1152x648 to a PNG file and exit\n"
+         "  --after SECONDS       seconds of play before the screenshot (default 1)\n"
+         "  --quit-after SECONDS  quit after this many seconds of play\n"
+         "  --scene NAME          start in the scene NAME\n"
+         "  --seed N              seed the random generator with N (0 to 4294967295)\n"
+         "  --data-dir DIR        keep the save file and settings in DIR\n"
+         "  --crt on|off          switch the CRT screen filter on or off\n"
+         "  --help                show this text\n";
+}
+
+bool CommandLine::Parse(std::span<const char* const> args) {
+  error_.clear();
+  for (size_t i = 0; i < args.size(); ++i) {
+    std::string option = args[i] ? args[i] : "";
+    std::optional<std::string> inlineValue;
+    if (const size_t equals = option.find('='); option.starts_with("--") && equals != std::string::npos) {
+      inlineValue = option.substr(equals + 1);
+      option.resize(equals);
+    }
+    auto flag = [&](bool& field) {
+      if (inlineValue) {
+        error_ = "option " + option + " takes no value";
+        return false;
+      }
+      field = true;
+      return true;
+    };
+    auto value = [&](std::string& out) {
+      if (inlineValue) {
+        out = *inlineValue;
+        return true;
+      }
+      if (i + 1 >= args.size() || !args[i + 1]) {
+        error_ = "option " + option + " needs a value";
+        return false;
+      }
+      out = args[++i];
+      return true;
+    };
+    std::string text;
+    if (option == "--help" || option == "-h") {
+      if (!flag(help)) return false;
+    } else if (option == "--headless") {
+      if (!flag(headless)) return false;
+    } else if (option == "--real-clock") {
+      if (!flag(realClock)) return false;
+    } else if (option == "--screenshot") {
+      if (!value(screenshot)) return false;
+      if (screenshot.empty()) {
+        error_ = "--screenshot needs a file name";
+        return false;
+      }
+    } else if (option == "--after" || option == "--quit-after") {
+      if (!value(text)) return false;
+      double seconds = 0;
+      if (!ParseSeconds(text, seconds)) {
+        error_ = option + " needs a number of seconds, not \"" + text + "\"";
+        return false;
+      }
+      if (option == "--after") {
+        after = seconds;
+      } else {
+        quitAfter = seconds;
+      }
+    } else if (option == "--scene") {
+      if (!value(scene)) return false;
+    } else if (option == "--seed") {
+      if (!value(text)) return false;
+      uint32_t parsed = 0;
+      if (!ParseSeed(text, parsed)) {
+        error_ = "--seed needs a whole number from 0 to 4294967295, not \"" + text + "\"";
+        return false;
+      }
+      seed = parsed;
+    } else if (option == "--data-dir") {
+      if (!value(dataDir)) return false;
+      if (dataDir.empty()) {
+        error_ = "--data-dir needs a folder";
+        return false;
+      }
+    } else if (option == "--crt") {
+      if (!value(text)) return false;
+      if (text != "on" && text != "off") {
+        error_ = "--crt takes on or off, not \"" + text + "\"";
+        return false;
+      }
+      crt = text == "on";
+    } else {
+      error_ = "unknown option " + option;
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace engine

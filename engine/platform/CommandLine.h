@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+
+namespace engine {
+
+// The game executable's options. Parse fills the fields or says what was wrong; the program
+// prints Usage() with the error and exits 2.
+class CommandLine {
+ public:
+  bool help = false;
+  bool headless = false;
+  bool realClock = false;           // headless only: run on the real clock instead of the virtual one
+  std::string screenshot;           // write a PNG of the scene after `after` seconds and exit
+  double after = 1.0;               // virtual seconds of play before the screenshot
+  std::optional<double> quitAfter;  // seconds of play before quitting
+  std::string scene;
+  std::optional<uint32_t> seed;
+  std::string dataDir;
+  std::optional<bool> crt;
+
+  // Arguments without the program name. False with `error` set on an unknown option, a missing
+  // value or a value that does not parse.
+  bool Parse(std::span<const char* const> args);
+  const std::string& GetError() const { return error_; }
+  static const char* Usage();
+
+ private:
+  std::string error_;
+};
+
+}  // namespace engine

@@ -1,0 +1,65 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/platform/CommandLine.h"
+
+namespace {
+
+using engine::CommandLine;
+
+bool Parse(CommandLine& line, std::vector<const char*> args) {
+  return line.Parse(args);
+}
+
+TEST(CommandLine, ReadsEveryOption) {
+  CommandLine line;
+  ASSERT_TRUE(Parse(
+      line, {"--headless", "--real-clock", "--screenshot", "out.png", "--after=2.5", "--scene", "ShopScene",
+             "--seed", "4294967295", "--data-dir", "/tmp/v", "--crt", "on", "--quit-after", "3"}))
+      << line.GetError();
+  EXPECT_TRUE(line.headless);
+  EXPECT_TRUE(line.realClock);
+  EXPECT_EQ(line.screenshot, "out.png");
+  EXPECT_DOUBLE_EQ(line.after, 2.5);
+  EXPECT_EQ(line.scene, "ShopScene");
+  EXPECT_EQ(line.seed, 4294967295u);
+  EXPECT_EQ(line.dataDir, "/tmp/v");
+  EXPECT_EQ(line.crt, true);
+  EXPECT_EQ(line.quitAfter, 3.0);
+
+  CommandLine defaults;
+  ASSERT_TRUE(Parse(defaults, {}));
+  EXPECT_DOUBLE_EQ(defaults.after, 1.0);
+  EXPECT_FALSE(defaults.seed.has_value());
+  EXPECT_FALSE(defaults.crt.has_value());
+}
+
+TEST(CommandLine, RejectsWhatItCannotRead) {
+  const std::vector<std::vector<const char*>> bad = {
+      {"--frobnicate"},
+      {"-x"},
+      {"--seed"},
+      {"--seed", "-1"},
+      {"--seed", "4294967296"},
+      {"--seed", "12a"},
+      {"--after", "soon"},
+      {"--after", "-1"},
+      {"--after", "inf"},
+      {"--crt", "yes"},
+      {"--headless=1"},
+      {"--screenshot", ""},
+      {"--data-dir="},
+      {"extra"},
+  };
+  for (const auto& args : bad) {
+    CommandLine line;
+    EXPECT_FALSE(Parse(line, args)) << args[0];
+    EXPECT_FALSE(line.GetError().empty()) << args[0];
+  }
+  CommandLine help;
+  ASSERT_TRUE(Parse(help, {"--help"}));
+  EXPECT_TRUE(help.help);
+}
+
+}  // namespace

@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+
+#include "engine/render/GlyphWrap.h"
+#include "engine/render/TtfFontProvider.h"
+
+namespace {
+
+using engine::GlyphWrap;
+using engine::TtfFontProvider;
+
+class RenderFontTest : public testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(fonts.LoadGameFonts(VEX_TEST_RESOURCES "/Fonts")); }
+  TtfFontProvider fonts;
+};
+
+TEST_F(RenderFontTest, FindsTheGameFontsByName) {
+  EXPECT_EQ(fonts.FindFont("unifont"), 0);
+  EXPECT_EQ(fonts.FindFont("wqy-zenhei"), 1);
+  EXPECT_EQ(fonts.FindFont("Arial"), -1);
+  EXPECT_EQ(fonts.AddFont("broken", "/nonexistent/font.ttf"), -1);
+}
+
+TEST_F(RenderFontTest, MetricsScaleLinearlyAndIgnoreRasterSizes) {
+  const int pixel = fonts.FindFont("unifont");
+  // Unifont is a 16-pixel font: Latin cells are half an em, CJK cells a whole one.
+  EXPECT_FLOAT_EQ(fonts.GetAdvance(pixel, U'A', 16), 8);
+  EXPECT_FLOAT_EQ(fonts.GetAdvance(pixel, U'A', 8), 4);
+  EXPECT_FLOAT_EQ(fonts.GetAdvance(pixel, U'你', 8), 8);
+  EXPECT_FLOAT_EQ(fonts.GetLineHeight(pixel, 16), 16);
+  EXPECT_FLOAT_EQ(fonts.GetAscent(pixel, 16), 14);
+  const float before = fonts.GetAdvance(1, U'g', 13);
+  // Rasterising at the output's sizes leaves the layout metrics alone.
+  ASSERT_NE(fonts.GetRasterFont(1, 37), nullptr);
+  ASSERT_NE(fonts.GetRasterFont(1, 9), nullptr);
+  EXPECT_FLOAT_EQ(fonts.GetAdvance(1, U'g', 13), before);
+  EXPECT_EQ(fonts.GetRasterFont(7, 16), nullptr);
+  EXPECT_EQ(fonts.GetAdvance(7, U'A', 16), 0);
+}
+
+TEST_F(RenderFontTest, MissingGlyphsFallBackAlongTheChain) {
+  const int pixel = fonts.FindFont("unifont"), cjk = fonts.FindFont("wqy-zenhei");
+  EXPECT_EQ(fonts.ResolveGlyph(pixel, U'A'), pixel);
+  EXPECT_EQ(fonts.ResolveGlyph(cjk, U'ヴ'), cjk);
+  // A private-use code point is in neither font; the chain loops back without hanging.
+  EXPECT_EQ(fonts.ResolveGlyph(pixel, 0xF8FF0), -1);
+  EXPECT_FLOAT_EQ(fonts.GetAdvance(pixel, 0xF8FF0, 10), 5);
+  EXPECT_EQ(fonts.ResolveGlyph(-1, U'A'), -1);
+}
+
+TEST_F(RenderFontTest, WrapsAtSpacesBetweenCjkAndOnNewLines) {
+  GlyphWrap wrap(fonts);
+  GlyphWrap::Style style;
+  style.font = 0, style.size = 16;  // 8 units a Latin cell, 16 a CJK one
+  std::vector<engine::GlyphDraw> glyphs;
+  struct Case {
+    const char* text;
+    float width;
+    int lines;
+  } cases[] = {
+      {"", 100, 1},
+      {"abc def", 1000, 1},
+      {"abc def", 40, 2},       // "abc " fits, "def" goes down
+      {"abcdefghij", 40, 2},    // no space: broken inside the word
+      {"one\ntwo\n", 1000, 3},  // a final new line opens an empty line
+      {"你好欢迎来到", 48, 2},  // three ideographs a line
+      {"你好，欢迎", 32, 3},    // the comma stays with the ideograph before it
+      {"<color=#e40058>red</color> x", 1000, 1},
+  };
+  for (const Case& c : cases) {
+    style.width = c.width;
+    glyphs.clear();
+    EXPECT_EQ(wrap.Layout(c.text, style, glyphs), c.lines) << c.text;
+  }
+}
+
+TEST_F(RenderFontTest, ColourTagsColourTheirGlyphsOnly) {
+  GlyphWrap wrap(fonts);
+  GlyphWrap::Style style;
+  std::vector<engine::GlyphDraw> glyphs;
+  wrap.Layout("a<color=#ff0000>b</color>c<color=bad>d", style, glyphs);
+  ASSERT_EQ(glyphs.size(), 15u);  // the malformed tag is shown as text
+  EXPECT_EQ(glyphs[0].color, engine::Color::White());
+  EXPECT_EQ(glyphs[1].color, (engine::Color{1, 0, 0, 1}));
+  EXPECT_EQ(glyphs[2].color, engine::Color::White());
+  EXPECT_EQ(glyphs[3].codepoint, U'<');
+  // Pens advance by the measured widths along one baseline.
+  EXPECT_FLOAT_EQ(glyphs[1].pen.x - glyphs[0].pen.x, fonts.GetAdvance(0, U'a', style.size));
+  EXPECT_FLOAT_EQ(glyphs[0].pen.y, -fonts.GetAscent(0, style.size));
+}
+
+TEST(GlyphWrapUtf8, DecodesAndRejectsBadSequences) {
+  const std::string text = "a\xC3\xA9\xE4\xBD\xA0\xF0\x9F\x98\x80\xFF\xE4\xBD";
+  size_t at = 0;
+  std::vector<char32_t> out;
+  while (at < text.size()) out.push_back(GlyphWrap::DecodeUtf8(text, at));
+  EXPECT_EQ(out, (std::vector<char32_t>{U'a', U'é', U'你', 0x1F600, 0xFFFD, 0xFFFD}));
+}
+
+}  // namespace
