@@ -8,7 +8,6 @@
 #include <thread>
 
 #include "Scenes/DemoScene.h"
-#include "Scenes/DevEntry.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
@@ -57,11 +56,7 @@ class Game {
     scenes.Register(DemoScene::kName, [this](engine::Scene& scene) { DemoScene::Build(scene, fonts_); });
   }
 
-  std::string newRun;
-  std::filesystem::path resourcesPath;
   bool LoadFirstScene() {
-    if (!newRun.empty())
-      return world_.GetService<DevEntry>().StartNewRun(newRun, resourcesPath, static_cast<int>(options_.seed.value_or(1)));
     const std::string name = options_.scene.empty() ? DemoScene::kName : options_.scene;
     return world_.GetService<engine::SceneManager>().Load(name) != nullptr;
   }
@@ -152,16 +147,7 @@ class Game {
 
 int main(int argc, char** argv) {
   engine::CommandLine options;
-  std::string newRun;
-  std::vector<const char*> rest;
-  for (int i = 1; i < argc; ++i) {
-    if (std::string(argv[i]) == "--new-run" && i + 1 < argc) {
-      newRun = argv[++i];
-    } else {
-      rest.push_back(argv[i]);
-    }
-  }
-  if (!options.Parse({rest.data(), rest.size()})) {
+  if (!options.Parse({argv + 1, static_cast<size_t>(argc > 0 ? argc - 1 : 0)})) {
     std::fprintf(stderr, "vexlane: %s\n\n%s", options.GetError().c_str(), engine::CommandLine::Usage());
     return 2;
   }
@@ -182,8 +168,6 @@ int main(int argc, char** argv) {
     return 1;
   }
   Game game(options, resources);
-  game.newRun = newRun;
-  game.resourcesPath = resources;
   if (!game.LoadFirstScene()) return 2;
   if (!options.screenshot.empty()) return game.RunScreenshot();
   if (options.headless) return game.RunHeadless();

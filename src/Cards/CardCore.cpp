@@ -85,30 +85,30 @@ void CardCore::Pop(const char* sound, const std::string& text, const char* colou
 
 void CardCore::IncreaseDamage(int increment) {
   damage += increment;
-  Pop("PowerUp", "+" + std::to_string(increment), "green");
+  Pop("PowerUp", CardUtils::Signed('+', increment), "green");
   RefreshWeaponLabel();
 }
 
 void CardCore::ReduceDamage(int increment) {
   damage = std::max(damage - increment, 0);
-  Pop("Error", "-" + std::to_string(increment), "red");
+  Pop("Error", CardUtils::Signed('-', increment), "red");
   RefreshWeaponLabel();
 }
 
 void CardCore::IncreaseCost(int increment) {
   cost += increment;
-  Pop("Error", "+" + std::to_string(increment), "blue");
+  Pop("Error", CardUtils::Signed('+', increment), "blue");
 }
 
 void CardCore::IncreaseCharges(int increment) {
   charges += increment;
-  Pop("PowerUp", "+" + std::to_string(increment), "yellow");
+  Pop("PowerUp", CardUtils::Signed('+', increment), "yellow");
   RefreshWeaponLabel();
 }
 
 void CardCore::ReduceCost(int increment) {
   cost = std::max(cost - increment, 0);
-  Pop("CostDown", "-" + std::to_string(increment), "red");
+  Pop("CostDown", CardUtils::Signed('-', increment), "red");
 }
 
 void CardCore::ChangeColor(CardData::COLOR newColor) {

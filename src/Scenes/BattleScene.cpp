@@ -146,8 +146,8 @@ AnimationDataPtr FindAnimation(const char* name) {
 // One fighter slot. Enemy slots mirror the crew layout so the portraits face each other.
 Battler& MakeSlot(Node& side, int index, bool hero, const Templates& fx, LineGroup& lines) {
   const float mirror = hero ? 1.0f : -1.0f;
-  Node& slot = Place(side, "Slot" + std::to_string(index), {0.5f, 1}, {0, PlayerState::slotHeights[index]},
-                     {150, 52}, {0.5f, 1});
+  Node& slot = Place(side, std::string("Slot") + std::to_string(index), {0.5f, 1},
+                     {0, PlayerState::slotHeights[index]}, {150, 52}, {0.5f, 1});
   auto& battler = slot.AddComponent<Battler>();
   auto& health = slot.AddComponent<BattlerHealth>();
   auto& weapon = slot.AddComponent<BattlerWeapon>();
@@ -203,8 +203,8 @@ Battler& MakeSlot(Node& side, int index, bool hero, const Templates& fx, LineGro
   health.healthText = &healthText;
 
   for (int i = 0; i < 4; ++i) {
-    Node& box =
-        Place(fighter, "Status" + std::to_string(i), {0.5f, 0.5f}, {(-18 + 15.0f * i) * mirror, 1}, {13, 13});
+    Node& box = Place(fighter, std::string("Status") + std::to_string(i), {0.5f, 0.5f},
+                      {(-18 + 15.0f * i) * mirror, 1}, {13, 13});
     AddImage(box, S::box);
     Node& value = Place(box, "Value", {0.5f, 0.5f}, {4, -4}, {12, 8});
     AddText(value, "", 7, engine::TextAnchor::MiddleCenter);
@@ -212,8 +212,8 @@ Battler& MakeSlot(Node& side, int index, bool hero, const Templates& fx, LineGro
     health.statusBoxes[static_cast<size_t>(i)] = &box;
   }
   for (int i = 0; i < 2; ++i) {
-    Node& box = Place(fighter, "Effect" + std::to_string(i), {0.5f, 0.5f}, {(-18 + 15.0f * i) * mirror, -13},
-                      {13, 13});
+    Node& box = Place(fighter, std::string("Effect") + std::to_string(i), {0.5f, 0.5f},
+                      {(-18 + 15.0f * i) * mirror, -13}, {13, 13});
     AddImage(box, S::implantBox, Color::White(), true);
     Node& icon = Place(box, "Icon", {0.5f, 0.5f}, {0, 0}, {11, 11});
     AddImage(icon, S::iconImplant);
@@ -430,7 +430,7 @@ ActorCard* MakeHeroCard(Node& parent, bool controller, std::shared_ptr<const Car
   actor.accessibleButton = &card;
   // One tooltip for health and experience, then one for each implant a hero can carry.
   for (int i = 0; i < 4; ++i) {
-    Node& tip = Place(card, "Tooltip" + std::to_string(i), {0.5f, 0.5f}, {70, 0}, {88, 30});
+    Node& tip = Place(card, std::string("Tooltip") + std::to_string(i), {0.5f, 0.5f}, {70, 0}, {88, 30});
     AddImage(tip, nullptr, Hex("#1a1426e6"));
     auto& tooltip = tip.AddComponent<Tooltip>();
     tip.AddComponent<engine::CanvasGroup>().blocksRaycasts = false;
@@ -523,8 +523,8 @@ void BattleScene::Build(engine::Scene& scene, SaveData& saveData, const Options&
       const Vec2 to{-150 + 92, PlayerState::slotHeights[slot] - 24};
       const Vec2 d = to - from;
       const float length = std::sqrt(d.x * d.x + d.y * d.y);
-      Node& line = Place(linesNode, "Line" + std::to_string(3 * row + slot), {0.5f, 1}, (from + to) * 0.5f,
-                         {length, 2});
+      Node& line = Place(linesNode, std::string("Line") + std::to_string(3 * row + slot), {0.5f, 1},
+                         (from + to) * 0.5f, {length, 2});
       line.localEulerAngles.z = std::atan2(d.y, d.x) * 180.0f / 3.14159265f;
       AddImage(line, S::targetDash, Hex("#e40058"));
       line.SetActive(false);
@@ -717,7 +717,7 @@ void BattleScene::Build(engine::Scene& scene, SaveData& saveData, const Options&
   Node& confetti = Place(canvas, "Confetti", {0.5f, 0.5f}, {0, 0}, canvasSize);
   for (int i = 0; i < 16; ++i) {
     Node& bit =
-        Place(confetti, "Bit" + std::to_string(i), {0.5f, 0.5f},
+        Place(confetti, std::string("Bit") + std::to_string(i), {0.5f, 0.5f},
               {static_cast<float>((i * 73) % 520 - 260), static_cast<float>((i * 41) % 260 - 110)}, {6, 6});
     AddImage(bit, (std::string(S::fxConfetti) + "/" + std::to_string(i % 8)).c_str());
   }
