@@ -53,7 +53,7 @@ engine::Text& AddText(Node& node, float size, engine::TextAnchor alignment, Colo
 
 // A card face for show only: no dragging, no tooltip (the rules text stands under it).
 CardCore& MakeFace(Node& parent, SaveData& saveData) {
-  Node& card = Place(parent, "Card", {0, 36}, {48, 66});
+  Node& card = Place(parent, "Card", {0, 40}, {48, 66});
   card.localScale = {1.5f, 1.5f, 1};
   auto& core = card.AddComponent<CardCore>();
   core.saveData = &saveData;
@@ -100,13 +100,13 @@ ChooseOverlay& ChooseOverlayBuilder::Build(Node& canvas, SaveData& saveData) {
   overlay.infoText = &info;
 
   for (size_t i = 0; i < 3; ++i) {
-    Node& slot = Place(group, "Slot" + std::to_string(i), {(static_cast<float>(i) - 1) * 170, 0}, {150, 250});
+    Node& slot = Place(group, "Slot" + std::to_string(i), {(static_cast<float>(i) - 1) * 160, 0}, {140, 196});
     AddImage(slot, nullptr, Hex("#241b38"), true);
     slot.AddComponent<engine::Button>();
     slot.AddComponent<ButtonPop>();
     overlay.buttons[i] = &slot;
     overlay.cardCores[i] = &MakeFace(slot, saveData);
-    Node& text = Place(slot, "Text", {0, -78}, {136, 80});
+    Node& text = Place(slot, "Text", {0, -60}, {128, 70});
     AddText(text, 7, engine::TextAnchor::UpperCenter);
     overlay.cardText[i] = &text;
   }
