@@ -361,8 +361,10 @@ EFFECT_CASES(DamageBonus) {
        [](EffectFixture& f) {
          ArmWith(f, 0, DamageUp(T::ANOTHER_ASTRA, 4), "Astra");
          EXPECT_EQ(Attack(f), 3) << "its own Astra does not count";
-         f.Equip(f.Hero(2), EffectFixture::Weapon("Astra", W::RANGED, 1, 1));
-         EXPECT_EQ(Attack(f), 7);
+         f.Equip(f.Hero(2), EffectFixture::Weapon("Astra(Clone)", W::RANGED, 1, 1));
+         EXPECT_EQ(Attack(f), 7) << "a copy of the record counts";
+         f.Equip(f.Hero(2), EffectFixture::Weapon("Astral", W::RANGED, 1, 1));
+         EXPECT_EQ(Attack(f), 3);
        }},
       {"CARDS_PLAYED",
        [](EffectFixture& f) {
