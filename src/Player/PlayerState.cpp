@@ -48,6 +48,19 @@ bool VoucherHas(const std::string& name, const char* tag) {
 
 void PlayerState::Awake() {
   instance = this;
+  if (inputSystem) {
+    controls = std::make_unique<PlayerControls>(*inputSystem, controlsAsset);
+    controls->Disable();
+  }
+}
+
+void PlayerState::Update() {
+  if (!controls || !controls->IsEnabled()) return;
+  const bool selecting = Display::IsShown(selectOverlay);
+  if (controls->UI.Secondary.WasPerformedThisFrame() && !selecting && playerHand) playerHand->DrawAtCost();
+  if (controls->UI.Tertiary.WasPerformedThisFrame() && !selecting) EndTurn();
+  if (controls->UI.Cancel.WasPerformedThisFrame()) ClearTargets();
+  if (controls->UI.Read.WasPerformedThisFrame() && playerMana) playerMana->ReadText();
 }
 
 void PlayerState::OnDestroy() {
@@ -58,7 +71,7 @@ void PlayerState::Start() {
   UpdateCreditsText();
   Display::OnClick(endTurnButton, [this] { EndTurn(); });
   Display::OnClick(cancelOverlay, [this] { ClearTargets(); });
-  Display::Show(optionButton, true);
+  Display::Show(optionButton, !controllerInUse || CanvasManager::IsMobile());
   if (saveData)
     for (const auto& voucher : saveData->GetData().vouchers)
       if (VoucherHas(voucher, "TURN_LIMIT_CHALLENGE")) turnsLimit = 6;
@@ -97,6 +110,7 @@ void PlayerState::StateEnter() {
   } else if (enemyAttackTutorial) {
     enemyAttackTutorial->Open();
   }
+  if (controls) controls->Enable();
   if (saveData) {
     const std::vector<std::string> vouchers = saveData->GetData().vouchers;
     for (const auto& voucher : vouchers) {
@@ -122,6 +136,7 @@ engine::Routine PlayerState::OpenLater(engine::Ref<TutorialPopup> popup, double 
 }
 
 void PlayerState::StateExit() {
+  if (controls) controls->Disable();
   Display::SetInteractable(endTurnButton, false);
   disabledColors.clear();
   if (VictoryState* victory = VictoryState::instance) {

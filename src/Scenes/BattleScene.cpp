@@ -571,7 +571,7 @@ void BattleScene::Build(engine::Scene& scene, SaveData& saveData, const Options&
   Node& top = Place(canvas, "Top", {0.5f, 1}, {0, -12}, {576, 24});
   Node& credits = Place(top, "Credits", {0, 0.5f}, {70, 0}, {120, 12});
   AddText(credits, "", 8, engine::TextAnchor::MiddleLeft, Hex("#f8b800"));
-  Node& cards = Place(top, "Cards", {1, 0.5f}, {-70, 0}, {120, 12});
+  Node& cards = Place(top, "Cards", {1, 0.5f}, {-92, 0}, {120, 12});
   AddText(cards, "", 8, engine::TextAnchor::MiddleRight);
   Node& optionsButton = MakeButton(top, "Options", {1, 0.5f}, {-14, 0}, {16, 16}, S::iconGear, "");
 
@@ -581,9 +581,14 @@ void BattleScene::Build(engine::Scene& scene, SaveData& saveData, const Options&
   Node& handParent = Place(bottom, "Hand", {0.5f, 0.5f}, {0, -10}, {300, 70});
   Node& energy = Place(bottom, "Energy", {0, 0.5f}, {42, -6}, {40, 40});
   AddImage(energy, S::energyWhite);
-  Node& energyText = Place(energy, "Text", {0.5f, 0.5f}, {0, 0}, {40, 14});
-  AddText(energyText, "4/4", 10, engine::TextAnchor::MiddleCenter);
-  Node& energyLabel = Place(energy, "Label", {0.5f, 0.5f}, {0, 0}, {0, 0});
+  // The count sits on a dark plate under the pool, where it reads on every pool colour.
+  Node& energyPlate = Place(energy, "Plate", {0.5f, 0.5f}, {0, -26}, {34, 12});
+  AddImage(energyPlate, nullptr, Hex("#1a1426"));
+  Node& energyText = Place(energyPlate, "Text", {0.5f, 0.5f}, {0, 0}, {34, 12});
+  AddText(energyText, "4/4", 9, engine::TextAnchor::MiddleCenter, Hex("#f8b800"));
+  // The spoken label is never drawn.
+  Node& energyLabel = Place(energy, "Label", {0.5f, 0.5f}, {0, 0}, {120, 12});
+  energyLabel.AddComponent<engine::CanvasGroup>().alpha = 0;
   Node& energyBonus = Place(energy, "Bonus", {0.5f, 0.5f}, {1, 24}, {22, 12});
   auto& energyPop = energyBonus.AddComponent<Bonus>();
   energyPop.destroyAfterAnimation = false;
@@ -747,6 +752,11 @@ void BattleScene::Build(engine::Scene& scene, SaveData& saveData, const Options&
   start.bottomGameGroup = &bottom;
   start.startTutorial = &startTutorial;
   start.firstBattler = player.battlers[0]->accessibleButton;
+  start.inputSystem = options.input;
+  start.controlsAsset = options.controls;
+  player.inputSystem = options.input;
+  player.controllerInUse = options.controllerInUse;
+  player.controlsAsset = options.controls;
 
   player.playerHand = &hand;
   player.playerMana = &mana;

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <memory>
 #include <string>
+
+#include "engine/input/InputActionAsset.h"
+#include "engine/input/InputSystem.h"
 
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
@@ -18,6 +22,9 @@ class BattleScene {
   struct Options {
     std::string saveFolder;        // where a defeat saves the run; empty: the platform's data folder
     bool controllerInUse = false;  // a game controller is connected
+    // The input actions of the set-up and the turn (PlayerControls.json), when there is input.
+    engine::InputSystem* input = nullptr;
+    std::shared_ptr<const engine::InputActionAsset> controls;
   };
 
   static void Register(engine::SceneManager& scenes, SaveData& saveData, Options options);

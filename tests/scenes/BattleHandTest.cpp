@@ -158,4 +158,16 @@ TEST_F(BattleHandTest, TheFirstEndTurnWithEnergyLeftShowsThePaidDrawHint) {
   EXPECT_TRUE(f.InState(EnemyState::instance));
 }
 
+TEST_F(BattleHandTest, ShortcutsDrawEndTheTurnCancelAndReadTheEnergy) {
+  Begin(Sparks(10), "OneGrunt");
+  f.PressKey(engine::Key::D);
+  EXPECT_EQ(f.Hand().HandSize(), 6u);
+  EXPECT_EQ(f.Mana().energy, 3);
+  f.Reader().ClearSpoken();
+  f.PressKey(engine::Key::R);
+  EXPECT_TRUE(f.Said("Energy 3/4") || f.Said("ENERGY 3/4"));
+  f.PressKey(engine::Key::E);
+  EXPECT_TRUE(f.InState(EnemyState::instance));
+}
+
 }  // namespace

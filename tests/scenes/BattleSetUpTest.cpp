@@ -95,4 +95,14 @@ TEST_F(BattleSetUpTest, AnInjuredHeroIsDealtButCannotBePlaced) {
   EXPECT_EQ(f.Player().playerCrewHand->cards.size(), 3u);
 }
 
+TEST_F(BattleSetUpTest, CancelDropsAPickedHeroCard) {
+  f.Start();
+  f.Player().playerCrewHand->cards[0]->HandleClick();
+  ASSERT_NE(f.Player().GetActiveCard(), nullptr);
+  EXPECT_TRUE(f.Find("Canvas/SelectOverlay")->IsActiveSelf());
+  f.PressKey(engine::Key::Escape);
+  EXPECT_EQ(f.Player().GetActiveCard(), nullptr);
+  EXPECT_FALSE(f.Find("Canvas/SelectOverlay")->IsActiveSelf());
+}
+
 }  // namespace

@@ -1,15 +1,19 @@
 #include "BattleFixture.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
+
 #include <algorithm>
 
 #include "Cards/CardDrag.h"
 #include "Cards/CardEffectRegistry.h"
+#include "Controller/PlayerControls.h"
 #include "Player/ActorCard.h"
 #include "engine/access/ScreenReader.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
+#include "engine/input/Keyboard.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UIContext.h"
 
@@ -21,9 +25,42 @@ class RefuseDiscard : public CardEffect {
   bool OnDiscarded(CardCore&) const override { return false; }
 };
 
-CardEffectRegistry FixtureRegistry() {
+// Writes down every fighter hook it receives, with its own description as its name.
+class Recorder : public CardEffect {
+ public:
+  explicit Recorder(std::vector<std::string>* log) : log_(log) {}
+  void Note(const char* hook, const Battler* source = nullptr) const {
+    std::string line = std::string(hook) + " " + GetDescription();
+    if (source) line += " @" + source->GetName();
+    log_->push_back(line);
+  }
+  void OnEquip(Battler& source, const CardDataPtr&, int) const override { Note("OnEquip", &source); }
+  void OnUnEquip(Battler& source) const override { Note("OnUnEquip", &source); }
+  void OnAttack(Battler& source, Battler&, int) const override { Note("OnAttack", &source); }
+  void OnTurnStart(Battler& source) const override { Note("OnTurnStart", &source); }
+  void OnTurnEnd(Battler& source) const override { Note("OnTurnEnd", &source); }
+  void OnCardPlayed(Battler& source, CardCore&) const override { Note("OnCardPlayed", &source); }
+  void OnWeaponBreak(Battler& source) const override { Note("OnWeaponBreak", &source); }
+  void OnSummon() const override { Note("OnSummon"); }
+  void OnDeath() const override { Note("OnDeath"); }
+  void OnMove(Battler& source) const override { Note("OnMove", &source); }
+  void OnDamageTaken(Battler& battler, Battler*, int) const override { Note("OnDamageTaken", &battler); }
+
+ private:
+  std::vector<std::string>* log_;
+};
+
+// Two more damage for the weapon it sits on.
+class PlusTwo : public CardEffect {
+ public:
+  int GetDamageBonus(Battler&) const override { return 2; }
+};
+
+CardEffectRegistry FixtureRegistry(std::vector<std::string>* hooks) {
   CardEffectRegistry registry = CardEffectRegistry::Standard();
   registry.Register("RefuseDiscard", [](engine::JsonReader&) { return std::make_shared<RefuseDiscard>(); });
+  registry.Register("PlusTwo", [](engine::JsonReader&) { return std::make_shared<PlusTwo>(); });
+  registry.Register("Recorder", [hooks](engine::JsonReader&) { return std::make_shared<Recorder>(hooks); });
   return registry;
 }
 
@@ -37,9 +74,11 @@ BattleFixture::BattleFixture() : run(save.standardData) {
   engine::Random::Seed(7);
   engine::Log::SetSink([this](engine::LogLevel, std::string_view line) { Logged.emplace_back(line); });
   engine::ScreenReader::Install(nullptr);
-  catalog_ = std::make_unique<CollectionManager>(ContentFolder(), FixtureRegistry());
+  catalog_ = std::make_unique<CollectionManager>(ContentFolder(), FixtureRegistry(&hooks));
+  // Test programs run side by side: the folder is this process's own.
+  static int made = 0;
   saveFolder = std::filesystem::temp_directory_path() /
-               ("vexlane-battle-" + std::to_string(reinterpret_cast<uintptr_t>(this)));
+               ("vexlane-battle-" + std::to_string(::getpid()) + "-" + std::to_string(++made));
   std::filesystem::create_directories(saveFolder);
   run.zone = 0;
   run.battle = 0;
@@ -68,10 +107,21 @@ void BattleFixture::Start() {
   world.GetService<engine::EventSystem>();
   BattleScene::Options options;
   options.saveFolder = saveFolder.string();
+  options.input = &input;
+  options.controls = PlayerControls::LoadAsset(VEX_SOURCE_RESOURCES);
   BattleScene::Register(scenes, save, options);
   ASSERT_NE(scenes.Load(BattleScene::kName), nullptr);
   // One frame wakes the scene, a fixed step later the set-up begins and deals the crew.
   Advance(0.05 + 0.3 * static_cast<double>(run.crew.size()) + 0.1);
+}
+
+void BattleFixture::PressKey(engine::Key key) {
+  input.GetKeyboard().SetKey(key, true);
+  input.Update();
+  world.Step(1.0 / 60.0);
+  input.GetKeyboard().SetKey(key, false);
+  input.Update();
+  world.Step(1.0 / 60.0);
 }
 
 void BattleFixture::Advance(double seconds) {

@@ -26,6 +26,8 @@
 #include "Utils/StateMachine.h"
 #include "engine/access/RecordingScreenReader.h"
 #include "engine/core/World.h"
+#include "engine/input/InputSystem.h"
+#include "engine/input/Key.h"
 
 // Plays a battle scene headless, as a script: clicks and drags go through the real event system
 // at the nodes' places on the canvas, and time passes on the world's virtual clock.
@@ -92,8 +94,14 @@ class BattleFixture {
   engine::RecordingScreenReader& Reader() const;
   bool Said(const std::string& text) const;
   std::vector<std::string> Logged;
+  // What the "Recorder" effects of the fixture content heard: "<hook> <its description>".
+  std::vector<std::string> hooks;
+
+  // Presses and releases a key over two frames, through the battle's own input actions.
+  void PressKey(engine::Key key);
 
   engine::World world;
+  engine::InputSystem input;
   std::filesystem::path saveFolder;
 
  private:
