@@ -24,6 +24,7 @@
 #include "Player/PlayerMana.h"
 #include "Player/PlayerState.h"
 #include "Scenes/BattleSprites.h"
+#include "Scenes/ChooseOverlayBuilder.h"
 #include "States/DefeatState.h"
 #include "States/EnemyState.h"
 #include "States/StartState.h"
@@ -699,6 +700,9 @@ void BattleScene::Build(engine::Scene& scene, SaveData& saveData, const Options&
 
   Node& fxLayer = Place(canvas, "Fx", {0.5f, 0.5f}, {0, 0}, canvasSize);
   fxLayer.AddComponent<FxGroup>();
+
+  // The card chooser of the discover and loot effects, above the hand and below the end overlays.
+  ChooseOverlayBuilder::Build(canvas, saveData);
 
   // End overlays.
   Node& victoryOverlay = Place(canvas, "Victory", {0.5f, 0.5f}, {0, 0}, canvasSize);
