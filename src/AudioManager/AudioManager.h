@@ -15,6 +15,14 @@ class AudioManager : public engine::Component {
  public:
   static AudioManager* instance;
 
+  AudioManager() = default;
+  // A copy starts with players of its own.
+  AudioManager(const AudioManager& other)
+      : engine::Component(other),
+        audioData(other.audioData),
+        saveData(other.saveData),
+        sounds(other.sounds) {}
+
   AudioDataPtr audioData;
   SaveData* saveData = nullptr;
   std::vector<std::unique_ptr<engine::AudioPlayer>> sources;

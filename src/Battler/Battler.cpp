@@ -264,10 +264,20 @@ void Battler::SetTargetable(bool targetable) {
     Display::SetInteractable(box, false);
     if (ScreenReaderActive()) Display::Show(box, false);
   }
-  if (ScreenReaderActive() && !targetable) GetNode().SetActive(false);
+  if (ScreenReaderActive() && !targetable && GetNode().IsActiveSelf()) {
+    GetNode().SetActive(false);
+    hiddenForReader_ = true;
+  }
+}
+
+void Battler::RestoreHidden() {
+  if (!hiddenForReader_) return;
+  hiddenForReader_ = false;
+  GetNode().SetActive(true);
 }
 
 void Battler::CancelTargetable() {
+  RestoreHidden();
   canTarget = true;
   Display::SetAlpha(content, 1);
   Display::SetInteractable(accessibleButton, true);
@@ -284,7 +294,7 @@ void Battler::UpdateCardCount(int cardsPlayed) {
   shownCardCount_ = cardsPlayed;
   Display::Show(numberBox, true);
   const std::string n = std::to_string(cardsPlayed);
-  Display::SetText(numberText, cardsPlayed >= 3 ? "<color=#e40058>" + n + "</color>" : n);
+  Display::SetText(numberText, cardsPlayed >= 3 ? std::string("<color=#e40058>") + n + "</color>" : n);
 }
 
 void Battler::UpdateImplantBoxes() {
@@ -329,7 +339,7 @@ void Battler::UpdateAccessibleLabel() {
       label += CardUtils::Format(", {0} {1}", {CardUtils::Translate("FROZEN"), std::to_string(h->freeze)});
     if (w && w->cardData) {
       label += CardUtils::GetWeaponAudioDescription(*w->cardData, w->GetDamage(nullptr), w->charges);
-      label += ", " + CardUtils::Translate(w->canTarget ? "CAN_ATTACK" : "CANNOT_ATTACK");
+      label += std::string(", ") + CardUtils::Translate(w->canTarget ? "CAN_ATTACK" : "CANNOT_ATTACK");
     }
   } else {
     label = CardUtils::Translate(enemyWords[index]) + ", " + GetName() + ", " +
@@ -344,7 +354,7 @@ void Battler::UpdateAccessibleLabel() {
       } else {
         label += CardUtils::GetWeaponAudioDescription(*w->cardData, w->GetDamage(nullptr), -1);
         if (w->target >= 0)
-          label += ", " + CardUtils::Translate("TARGET") + " " +
+          label += std::string(", ") + CardUtils::Translate("TARGET") + " " +
                    CardUtils::Translate(crewWords[std::clamp(w->target, 0, 2)]);
       }
     }
@@ -368,7 +378,7 @@ void Battler::Update() {
           text = remaining < 6 ? CardUtils::Translate("TIME") + ": <color=#e40058>" + n + "</color>"
                                : CardUtils::Translate("TIME") + ": " + n;
         } else {
-          text = remaining < 6 ? "<color=#e40058>" + n + "</color>" : n;
+          text = remaining < 6 ? std::string("<color=#e40058>") + n + "</color>" : n;
         }
         Display::SetText(numberText, text);
       }

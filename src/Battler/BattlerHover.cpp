@@ -19,7 +19,7 @@ void BattlerHover::ShowTooltip() {
     const CardData& card = *weapon->cardData;
     const engine::Vec2 at = weaponGroup ? weaponGroup->GetWorldPosition() : GetNode().GetWorldPosition();
     UniveralTooltip::instance->Show(
-        CardUtils::GetDescription(card, card.GetDamage(), card.GetCharges(), false, card.GetColor(), false),
+        CardUtils::GetDescription(card, card.GetDamage(), card.GetCharges(), true, card.GetColor(), false),
         at, flipped);
     return;
   }

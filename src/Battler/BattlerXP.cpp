@@ -38,7 +38,7 @@ void BattlerXP::AddXp(int increment) {
     if (label) {
       if (!CanvasManager::IsMobile())
         label->SetWorldPosition(battler->GetNode().GetWorldPosition() + engine::Vec2{5, 0});
-      if (auto* bonus = label->GetComponent<Bonus>()) bonus->Show("+" + std::to_string(increment), "red");
+      if (auto* bonus = label->GetComponent<Bonus>()) bonus->Show(CardUtils::Signed('+', increment), "red");
     }
   }
   if (IsActiveAndEnabled()) StartRoutine(AnimateXp(startLevel));

@@ -18,6 +18,7 @@
 #include "Utils/IListExtensions.h"
 #include "engine/access/ScreenReader.h"
 #include "engine/core/World.h"
+#include "engine/ui/Image.h"
 
 namespace {
 
@@ -40,6 +41,14 @@ void CardCore::Init(const CardDataPtr& mCardData, SOURCE mSource, SaveData* mSav
   charges = cardData->GetCharges();
   cost = cardData->GetCost();
   foil = cardData->IsUpgraded();
+  if (background) {
+    static const char* const types[] = {"Weapon", "Standard", "Item", "Voucher"};
+    static const char* const colours[] = {"None", "Red", "Green", "Blue", "Yellow"};
+    Display::SetSprite(background, framePrefix + types[static_cast<int>(cardData->GetCardType()) & 3] + "_" +
+                                       colours[std::clamp(static_cast<int>(color), 0, 4)]);
+    if (auto* face = background->GetComponent<engine::Image>())
+      face->material = foil ? engine::Material::Foil : engine::Material::Default;
+  }
   const bool noCost =
       cardData->GetCardType() == CardData::TYPE::ITEM || cardData->GetCardType() == CardData::TYPE::VOUCHER;
   if (noCost) {
@@ -76,30 +85,30 @@ void CardCore::Pop(const char* sound, const std::string& text, const char* colou
 
 void CardCore::IncreaseDamage(int increment) {
   damage += increment;
-  Pop("PowerUp", "+" + std::to_string(increment), "green");
+  Pop("PowerUp", CardUtils::Signed('+', increment), "green");
   RefreshWeaponLabel();
 }
 
 void CardCore::ReduceDamage(int increment) {
   damage = std::max(damage - increment, 0);
-  Pop("Error", "-" + std::to_string(increment), "red");
+  Pop("Error", CardUtils::Signed('-', increment), "red");
   RefreshWeaponLabel();
 }
 
 void CardCore::IncreaseCost(int increment) {
   cost += increment;
-  Pop("Error", "+" + std::to_string(increment), "blue");
+  Pop("Error", CardUtils::Signed('+', increment), "blue");
 }
 
 void CardCore::IncreaseCharges(int increment) {
   charges += increment;
-  Pop("PowerUp", "+" + std::to_string(increment), "yellow");
+  Pop("PowerUp", CardUtils::Signed('+', increment), "yellow");
   RefreshWeaponLabel();
 }
 
 void CardCore::ReduceCost(int increment) {
   cost = std::max(cost - increment, 0);
-  Pop("CostDown", "-" + std::to_string(increment), "red");
+  Pop("CostDown", CardUtils::Signed('-', increment), "red");
 }
 
 void CardCore::ChangeColor(CardData::COLOR newColor) {
@@ -247,15 +256,14 @@ bool CardCore::IsUnplayableShown() const {
 }
 
 void CardCore::RefreshWeaponLabel() {
-  if (!cardData || cardData->GetCardType() != CardData::TYPE::WEAPON) {
-    Display::Show(weaponLabel, false);
-    return;
-  }
-  if (damage == shownDamage_ && charges == shownCharges_) return;
+  const bool weapon = cardData && cardData->GetCardType() == CardData::TYPE::WEAPON;
+  Display::Show(weaponLabel, weapon);
+  Display::Show(chargesLabel, weapon);
+  if (!weapon || (damage == shownDamage_ && charges == shownCharges_)) return;
   shownDamage_ = damage;
   shownCharges_ = charges;
-  Display::Show(weaponLabel, true);
-  Display::SetText(weaponLabel, std::to_string(damage) + "/" + std::to_string(charges));
+  Display::SetText(weaponLabel, std::to_string(damage));
+  Display::SetText(chargesLabel, std::to_string(charges));
 }
 
 void CardCore::Update() {

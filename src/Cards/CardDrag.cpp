@@ -56,7 +56,7 @@ void CardDrag::Update() {
   }
   if (!dragging) return;
   engine::Node& node = GetNode();
-  node.SetWorldPosition({pointer.x, pointer.y + 1});
+  node.SetWorldPosition(Mouse::ToCanvas({pointer.x, pointer.y + 1}));
   if (!InDragState()) Reset();
 }
 

@@ -22,7 +22,7 @@ void CardTilt::FixedUpdate() {
   }
   const float t = static_cast<float>(engine::Time::time());
   const engine::Vec2 p = Mouse::GetPosition(GetWorld());
-  const engine::Vec2 card = node.GetWorldPosition();
+  const engine::Vec2 card = Mouse::ToWorld(node.GetWorldPosition());
   const float tiltX = manualTiltAmount * (card.y - p.y) * 2 + std::sin(t) * 0.2f * manualTiltAmount;
   const float tiltY = manualTiltAmount * (card.x - p.x) + std::cos(t) * 0.2f * manualTiltAmount;
   const float fraction = std::min(1.0f, tiltSpeed * engine::Time::fixedDeltaTime());

@@ -7,6 +7,7 @@
 #include "Player/PlayerState.h"
 #include "UI/CanvasManager.h"
 #include "UI/Display.h"
+#include "Utils/Mouse.h"
 #include "engine/core/World.h"
 #include "engine/tween/Ease.h"
 #include "engine/ui/Button.h"
@@ -19,7 +20,7 @@ void CardVisual::Start() {
 
 void CardVisual::FixedUpdate() {
   engine::Node& node = GetNode();
-  const engine::Vec2 p = node.GetWorldPosition();
+  const engine::Vec2 p = Mouse::ToWorld(node.GetWorldPosition());
   const engine::Vec3 position{p.x, p.y, 0};
   const bool dragging = cardDrag && cardDrag->dragging;
   if (dragging) {
@@ -31,7 +32,7 @@ void CardVisual::FixedUpdate() {
     rotationDelta = rotationDelta + (movementDelta * rotationAmount - rotationDelta) * turn;
     node.localEulerAngles.z = std::clamp(rotationDelta.x, -60.0f, 60.0f);
   } else if (!mouseOver) {
-    node.localEulerAngles = {0, 0, -0.5f * node.anchoredPosition.x};
+    node.localEulerAngles = {0, 0, -0.5f * p.x};
   }
   movementPos = position;
 }

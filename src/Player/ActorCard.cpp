@@ -32,7 +32,7 @@ void ActorCard::SetAccessibleLabel() {
                       std::to_string(CardUtils::XpTillNextLevel(*crewMember));
   if (!crewMember->implants.empty() && CollectionManager::instance) {
     CardEffectPtr implant = CollectionManager::instance->GetImplant(crewMember->implants[0]);
-    label += ", " + CardUtils::Translate("IMPLANT") + ", " +
+    label += std::string(", ") + CardUtils::Translate("IMPLANT") + ", " +
              (implant ? CardUtils::TranslateTemplate(implant->GetDescription()) : std::string());
   }
   accessibleLabel = label;

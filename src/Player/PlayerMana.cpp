@@ -25,7 +25,7 @@ void PlayerMana::IncreaseEnergy(int n) {
   AudioManager::PlaySound("EnergyUp");
   if (bonusBox) {
     if (energyIcon) bonusBox->GetNode().SetWorldPosition(energyIcon->GetWorldPosition() + engine::Vec2{1, 2});
-    bonusBox->Show("+" + std::to_string(n), "red");
+    bonusBox->Show(CardUtils::Signed('+', n), "red");
   }
   energy += n;
   UpdateText();

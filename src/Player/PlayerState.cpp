@@ -48,6 +48,19 @@ bool VoucherHas(const std::string& name, const char* tag) {
 
 void PlayerState::Awake() {
   instance = this;
+  if (inputSystem) {
+    controls = std::make_unique<PlayerControls>(*inputSystem, controlsAsset);
+    controls->Disable();
+  }
+}
+
+void PlayerState::Update() {
+  if (!controls || !controls->IsEnabled()) return;
+  const bool selecting = Display::IsShown(selectOverlay);
+  if (controls->UI.Secondary.WasPerformedThisFrame() && !selecting && playerHand) playerHand->DrawAtCost();
+  if (controls->UI.Tertiary.WasPerformedThisFrame() && !selecting) EndTurn();
+  if (controls->UI.Cancel.WasPerformedThisFrame()) ClearTargets();
+  if (controls->UI.Read.WasPerformedThisFrame() && playerMana) playerMana->ReadText();
 }
 
 void PlayerState::OnDestroy() {
@@ -58,7 +71,7 @@ void PlayerState::Start() {
   UpdateCreditsText();
   Display::OnClick(endTurnButton, [this] { EndTurn(); });
   Display::OnClick(cancelOverlay, [this] { ClearTargets(); });
-  Display::Show(optionButton, true);
+  Display::Show(optionButton, !controllerInUse || CanvasManager::IsMobile());
   if (saveData)
     for (const auto& voucher : saveData->GetData().vouchers)
       if (VoucherHas(voucher, "TURN_LIMIT_CHALLENGE")) turnsLimit = 6;
@@ -97,6 +110,7 @@ void PlayerState::StateEnter() {
   } else if (enemyAttackTutorial) {
     enemyAttackTutorial->Open();
   }
+  if (controls) controls->Enable();
   if (saveData) {
     const std::vector<std::string> vouchers = saveData->GetData().vouchers;
     for (const auto& voucher : vouchers) {
@@ -122,6 +136,7 @@ engine::Routine PlayerState::OpenLater(engine::Ref<TutorialPopup> popup, double 
 }
 
 void PlayerState::StateExit() {
+  if (controls) controls->Disable();
   Display::SetInteractable(endTurnButton, false);
   disabledColors.clear();
   if (VictoryState* victory = VictoryState::instance) {
@@ -205,12 +220,10 @@ void PlayerState::PlayCard(CardCore& card, Battler* target) {
   }
   // The played card leaves the hand but is kept, hidden, for the turn's effects to read.
   if (playerHand) {
-    const int index = playerHand->IndexOf(card);
-    if (index >= 0) playerHand->cards.erase(playerHand->cards.begin() + index);
-    playerHand->UpdateHandPositions();
+    playerHand->RemoveCard(card, playedParent ? playedParent.Get() : &playerHand->GetNode());
+  } else {
+    card.GetNode().SetActive(false);
   }
-  if (playedParent) card.GetNode().SetParent(playedParent.Get());
-  card.GetNode().SetActive(false);
   const auto type = record->GetCardType();
   if (type == CardData::TYPE::STANDARD && card.source == CardCore::SOURCE::DECK && playerHand) {
     playerHand->AddToDeck(record);
@@ -303,8 +316,9 @@ void PlayerState::ClearTargets() {
     } else {
       b->canTarget = true;
       Display::SetInteractable(b->emptyButton, true);
-      if (ReaderActive() && !b->GetNode().IsActiveSelf() && (b->crewData || b->enemyData || b->isHero))
-        b->GetNode().SetActive(true);
+      Display::SetAlpha(b->content, 1);
+      if (b->battlerHealth) b->battlerHealth->ShowDeadLook();
+      b->RestoreHidden();
     }
     if (b->battlerDropZone) b->battlerDropZone->ClearTargetable();
   };

@@ -3,7 +3,10 @@
 #include <string>
 #include <vector>
 
+#include <memory>
+
 #include "Cards/CardData.h"
+#include "Controller/PlayerControls.h"
 #include "Utils/State.h"
 #include "engine/core/Node.h"
 #include "engine/core/Ref.h"
@@ -51,6 +54,13 @@ class PlayerState : public State {
   engine::Ref<Battler> activeTarget;
   engine::Ref<Battler> activeBattler;
 
+  // Its own instance of the input actions, on while the turn takes input; made when the scene
+  // gives an input system.
+  engine::InputSystem* inputSystem = nullptr;
+  std::shared_ptr<const engine::InputActionAsset> controlsAsset;
+  std::unique_ptr<PlayerControls> controls;
+  bool controllerInUse = false;
+
   engine::Ref<engine::Node> endTurnButton;
   engine::Ref<engine::Node> drawCardButton;
   engine::Ref<engine::Node> optionButton;
@@ -68,6 +78,7 @@ class PlayerState : public State {
   void Awake() override;
   void Start() override;
   void OnDestroy() override;
+  void Update() override;
 
   void StateEnter() override;
   void StateExit() override;

@@ -14,6 +14,16 @@ StartState* StartState::instance = nullptr;
 
 void StartState::Awake() {
   instance = this;
+  if (inputSystem) {
+    controls = std::make_unique<PlayerControls>(*inputSystem, controlsAsset);
+    controls->Disable();
+  }
+}
+
+void StartState::Update() {
+  // Cancel drops a hero card picked for placing.
+  if (controls && controls->IsEnabled() && controls->UI.Cancel.WasPerformedThisFrame() && playerState)
+    playerState->ClearTargets();
 }
 
 void StartState::OnDestroy() {
@@ -36,6 +46,7 @@ bool StartState::IsActive() const {
 }
 
 void StartState::StateEnter() {
+  if (controls) controls->Enable();
   if (playerCrewHand) playerCrewHand->StartRoutine(playerCrewHand->DrawHeroes());
   Display::Show(finishSelectionButton, true);
   if (startTutorial) startTutorial->Open();
@@ -47,6 +58,7 @@ void StartState::FinishSelection() {
 }
 
 void StartState::StateExit() {
+  if (controls) controls->Disable();
   if (playerState) {
     for (auto& slot : playerState->battlers)
       if (slot && !slot->IsAlive()) slot->GetNode().SetActive(false);

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <memory>
+
+#include "Controller/PlayerControls.h"
 #include "Utils/State.h"
 #include "engine/core/Node.h"
 #include "engine/core/Ref.h"
@@ -27,10 +30,14 @@ class StartState : public State {
   engine::Ref<engine::Node> bottomGameGroup;
   engine::Ref<TutorialPopup> startTutorial;
   engine::Ref<engine::Node> firstBattler;
+  engine::InputSystem* inputSystem = nullptr;
+  std::shared_ptr<const engine::InputActionAsset> controlsAsset;
+  std::unique_ptr<PlayerControls> controls;
 
   void Awake() override;
   void Start() override;
   void OnDestroy() override;
+  void Update() override;
   void StateEnter() override;
   void StateExit() override;
   void FinishSelection();

@@ -27,7 +27,10 @@ bool Display::IsShown(const engine::Ref<engine::Node>& node) {
 void Display::SetText(const engine::Ref<engine::Node>& node, std::string_view text) {
   if (!node) return;
   auto* label = node->GetComponent<engine::Text>();
-  if (!label) label = &node->AddComponent<engine::Text>();
+  if (!label) {
+    label = &node->AddComponent<engine::Text>();
+    label->raycastTarget = false;
+  }
   if (label->GetText() != text) label->SetText(text);
 }
 
@@ -40,7 +43,11 @@ std::string Display::GetText(const engine::Ref<engine::Node>& node) {
 void Display::SetSprite(const engine::Ref<engine::Node>& node, std::string_view sprite) {
   if (!node) return;
   auto* image = node->GetComponent<engine::Image>();
-  if (!image) image = &node->AddComponent<engine::Image>();
+  if (!image) {
+    // An image made here only shows something; it never takes the pointer from what lies below.
+    image = &node->AddComponent<engine::Image>();
+    image->raycastTarget = false;
+  }
   if (image->GetSprite() != sprite) image->SetSprite(sprite);
 }
 

@@ -37,7 +37,8 @@ std::string CardUtils::TranslateTemplate(std::string_view text) {
 
 std::string CardUtils::Format(std::string_view pattern, const std::vector<std::string>& args) {
   std::string out(pattern);
-  for (size_t i = 0; i < args.size(); ++i) out = ReplaceAll(out, "{" + std::to_string(i) + "}", args[i]);
+  for (size_t i = 0; i < args.size(); ++i)
+    out = ReplaceAll(out, std::string("{") + std::to_string(i) + "}", args[i]);
   return out;
 }
 
@@ -48,6 +49,12 @@ std::string CardUtils::ReplaceAll(std::string text, std::string_view from, std::
     text.replace(pos, from.size(), to);
     pos += to.size();
   }
+  return text;
+}
+
+std::string CardUtils::Signed(char sign, int value) {
+  std::string text(1, sign);
+  text += std::to_string(value);
   return text;
 }
 
@@ -106,7 +113,7 @@ std::string CardUtils::GetDescription(const CardData& cardData, int damage, int 
     const char* kind = cardData.GetWeaponType() == CardData::WEAPON_TYPE::RANGED   ? "RANGED_WEAPON"
                        : cardData.GetWeaponType() == CardData::WEAPON_TYPE::ARMOUR ? "ARMOUR"
                                                                                    : "MELEE_WEAPON";
-    text += "<color=#f8b800>" + Translate(kind) + "</color>\n";
+    text += std::string("<color=#f8b800>") + Translate(kind) + "</color>\n";
     if (showDamage) {
       text += Translate("ATTACK") + ": <color=#" + CodeFor(damage, cardData.GetDamage()) + ">" +
               std::to_string(damage) + "</color>, " + Translate("CHARGES") + ": <color=#" +
@@ -114,15 +121,19 @@ std::string CardUtils::GetDescription(const CardData& cardData, int damage, int 
     }
   }
   text += GetDescription(cardData.GetEffects());
-  if (showColor) text += "\n" + Translate("COLOR") + ": " + Translate(CardData::ColorName(color));
-  text = ReplaceWord(text, Translate("BURNT"), "<color=#e40058>" + Translate("BURNT") + "</color>");
-  text = ReplaceWord(text, Translate("BURN"), "<color=#e40058>" + Translate("BURN") + "</color>");
+  if (showColor)
+    text += std::string("\n") + Translate("COLOR") + ": " + Translate(CardData::ColorName(color));
+  text =
+      ReplaceWord(text, Translate("BURNT"), std::string("<color=#e40058>") + Translate("BURNT") + "</color>");
+  text =
+      ReplaceWord(text, Translate("BURN"), std::string("<color=#e40058>") + Translate("BURN") + "</color>");
   const std::pair<const char*, const char*> colours[] = {
       {"GREEN", "46c657"},     {"RED", "e40058"},     {"BLUE", "2cc9e4"},     {"YELLOW", "ecff2a"},
       {"GREEN_FEM", "46c657"}, {"RED_FEM", "e40058"}, {"BLUE_FEM", "2cc9e4"}, {"YELLOW_FEM", "ecff2a"}};
   for (const auto& [key, code] : colours) {
     const std::string word = Translate(key);
-    text = ReplaceWord(text, " " + word + " ", std::string(" <color=#") + code + ">" + word + "</color> ");
+    text = ReplaceWord(text, std::string(" ") + word + " ",
+                       std::string(" <color=#") + code + ">" + word + "</color> ");
   }
   return text;
 }
@@ -145,9 +156,9 @@ namespace {
 
 std::string ColourPart(CardData::COLOR color) {
   if (color != CardData::COLOR::NONE)
-    return ", " + CardUtils::Translate("COLOR") + " " + CardUtils::Translate(CardData::ColorName(color)) +
-           " ";
-  return ", " + CardUtils::Translate("NO_COLOR") + " ";
+    return std::string(", ") + CardUtils::Translate("COLOR") + " " +
+           CardUtils::Translate(CardData::ColorName(color)) + " ";
+  return std::string(", ") + CardUtils::Translate("NO_COLOR") + " ";
 }
 
 }  // namespace

@@ -35,4 +35,6 @@ class CardUtils {
   static std::string Format(std::string_view pattern, const std::vector<std::string>& args);
   static std::string ReplaceAll(std::string text, std::string_view from, std::string_view to);
   static void Speak(std::string_view text);
+  // "+3" or "-3": a sign and a number, as the pop-ups show them.
+  static std::string Signed(char sign, int value);
 };

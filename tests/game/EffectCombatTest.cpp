@@ -10,7 +10,7 @@
 #include "Cards/Effects/OnWeaponBreakEffect.h"
 #include "support/EffectFixture.h"
 
-using effecttest::BattleFixture;
+using effecttest::EffectFixture;
 using effecttest::Make;
 using C = CardData::COLOR;
 using W = CardData::WEAPON_TYPE;
@@ -18,18 +18,18 @@ using W = CardData::WEAPON_TYPE;
 namespace {
 
 const CardDataPtr& Axe() {
-  static const CardDataPtr card = BattleFixture::Weapon("Axe", W::MELEE, 3, 2);
+  static const CardDataPtr card = EffectFixture::Weapon("Axe", W::MELEE, 3, 2);
   return card;
 }
 
-CardCore* Costing(BattleFixture& f, int cost, C color = C::NONE) {
-  return f.AddToHand(BattleFixture::Card("Card", CardData::TYPE::STANDARD, color, cost));
+CardCore* Costing(EffectFixture& f, int cost, C color = C::NONE) {
+  return f.AddToHand(EffectFixture::Card("Card", CardData::TYPE::STANDARD, color, cost));
 }
 
 // Hero 0 carries `effect`, holds a weapon of `damage` and attacks enemy `foe`.
-void Attack(BattleFixture& f, CardEffectPtr effect, int foe = 0, int damage = 4) {
+void Attack(EffectFixture& f, CardEffectPtr effect, int foe = 0, int damage = 4) {
   f.Implant(f.Hero(0), std::move(effect));
-  f.Equip(f.Hero(0), BattleFixture::Weapon("Blade", W::MELEE, damage, 3));
+  f.Equip(f.Hero(0), EffectFixture::Weapon("Blade", W::MELEE, damage, 3));
   f.Hero(0)->battlerWeapon->RunHeroAttack(*f.Foe(foe));
 }
 
@@ -46,75 +46,75 @@ EFFECT_CASES(OnAttackEffect) {
   using T = OnAttackEffect::TYPE;
   static const std::vector<effecttest::EffectCase> cases = {
       {"REDUCE_COST",
-       [](BattleFixture& f) {
+       [](EffectFixture& f) {
          CardCore* card = Costing(f, 2);
          Attack(f, OnAttack(T::REDUCE_COST));
          EXPECT_EQ(card->cost, 1);
          EXPECT_EQ(f.Health(f.Foe(0)), 26);
        }},
       {"HEAL",
-       [](BattleFixture& f) {
+       [](EffectFixture& f) {
          f.Hero(0)->battlerHealth->ApplyDamage(5, nullptr, nullptr);
          Attack(f, OnAttack(T::HEAL, 3));
          EXPECT_EQ(f.Health(f.Hero(0)), 18);
        }},
       {"REMOVE_CHARGE",
-       [](BattleFixture& f) {
+       [](EffectFixture& f) {
          f.Equip(f.Foe(0), Axe());
          Attack(f, OnAttack(T::REMOVE_CHARGE));
          EXPECT_EQ(f.Charges(f.Foe(0)), 1);
        }},
       {"LOCK_DRAW_CARD",
-       [](BattleFixture& f) {
+       [](EffectFixture& f) {
          Attack(f, OnAttack(T::LOCK_DRAW_CARD));
          EXPECT_EQ(f.hand->drawLocks, std::vector<std::string>{"temp"});
        }},
       {"STEAL",
-       [](BattleFixture& f) {
+       [](EffectFixture& f) {
          f.save.GetData().credits = 10;
          Attack(f, OnAttack(T::STEAL, 4));
          EXPECT_EQ(f.save.GetData().credits, 6);
        }},
       {"DISCARD",
-       [](BattleFixture& f) {
+       [](EffectFixture& f) {
          f.FillHand(3);
          Attack(f, OnAttack(T::DISCARD, 2));
          EXPECT_EQ(f.HandSize(), 1);
        }},
       {"GAIN_BLOCK",
-       [](BattleFixture& f) {
+       [](EffectFixture& f) {
          Attack(f, OnAttack(T::GAIN_BLOCK, 3));
          EXPECT_EQ(f.Block(f.Hero(0)), 3);
        }},
       {"DAMAGE_CREW",
-       [](BattleFixture& f) {
+       [](EffectFixture& f) {
          Attack(f, OnAttack(T::DAMAGE_CREW, 4));
          for (int i = 0; i < 2; ++i) f.Hero(0)->battlerWeapon->RunHeroAttack(*f.Foe(1));
          EXPECT_EQ(f.Health(f.Hero(0)), 20) << "never the attacker";
          EXPECT_EQ(f.Health(f.Hero(1)) + f.Health(f.Hero(2)), 40 - 4 * 3) << "one hero per attack";
-         BattleFixture g;
+         EffectFixture g;
          g.Hero(1)->battlerHealth->ApplyDamage(100, nullptr, nullptr);
          g.Hero(2)->battlerHealth->ApplyDamage(100, nullptr, nullptr);
          Attack(g, OnAttack(T::DAMAGE_CREW, 4));
          EXPECT_EQ(g.Health(g.Hero(0)), 20) << "alone: nobody is hit";
        }},
       {"BUFF_WEAPON",
-       [](BattleFixture& f) {
+       [](EffectFixture& f) {
          f.Equip(f.Hero(2), Axe());
          Attack(f, OnAttack(T::BUFF_WEAPON, 2));
          EXPECT_EQ(f.Damage(f.Hero(2)), 5);
          EXPECT_EQ(f.Damage(f.Hero(0)), 4) << "not the attacker";
        }},
       {"GAIN_ENERGY",
-       [](BattleFixture& f) {
+       [](EffectFixture& f) {
          Attack(f, OnAttack(T::GAIN_ENERGY), 0, 6);
          EXPECT_EQ(f.mana->energy, 4) << "6 dealt";
-         BattleFixture g;
+         EffectFixture g;
          Attack(g, OnAttack(T::GAIN_ENERGY), 0, 7);
          EXPECT_EQ(g.mana->energy, 5) << "7 dealt";
        }},
       {"ADD_JUNK",
-       [](BattleFixture& f) {
+       [](EffectFixture& f) {
          Attack(f, OnAttack(T::ADD_JUNK));
          ASSERT_EQ(f.HandSize(), 1);
          EXPECT_EQ(f.HandCard(0)->cardData->GetName(), "Junk");
@@ -124,25 +124,25 @@ EFFECT_CASES(OnAttackEffect) {
          EXPECT_EQ(f.HandSize(), 7) << "not into a full hand";
        }},
       {"GLITCH",
-       [](BattleFixture& f) {
+       [](EffectFixture& f) {
          Attack(f, OnAttack(T::GLITCH));  // an empty hand: nothing
          f.FillHand(1);
          f.Hero(0)->battlerWeapon->RunHeroAttack(*f.Foe(0));
          EXPECT_TRUE(f.HandCard(0)->glitched);
        }},
       {"BURN",
-       [](BattleFixture& f) {
+       [](EffectFixture& f) {
          Attack(f, OnAttack(T::BURN, 3));
          EXPECT_EQ(f.Burn(f.Foe(0)), 3);
        }},
       {"REDUCE_MAX_HEALTH",
-       [](BattleFixture& f) {
+       [](EffectFixture& f) {
          Attack(f, OnAttack(T::REDUCE_MAX_HEALTH, 5));
          EXPECT_EQ(f.Hero(0)->battlerHealth->maxHealth, 15);
          EXPECT_EQ(f.Health(f.Hero(0)), 15);
        }},
       {"BUFF_HAND",
-       [](BattleFixture& f) {
+       [](EffectFixture& f) {
          f.AddToHand(Axe());
          f.FillHand(1);
          Attack(f, OnAttack(T::BUFF_HAND, 2));
@@ -150,41 +150,41 @@ EFFECT_CASES(OnAttackEffect) {
          EXPECT_EQ(f.HandCard(1)->damage, 0);
        }},
       {"MOVE_UP",
-       [](BattleFixture& f) {
+       [](EffectFixture& f) {
          Attack(f, OnAttack(T::MOVE_UP), 1);
          EXPECT_EQ(f.enemies->IndexOf(*f.Foe(1)), 0);
        }},
       {"MOVE_DOWN",
-       [](BattleFixture& f) {
+       [](EffectFixture& f) {
          Attack(f, OnAttack(T::MOVE_DOWN), 0);
          EXPECT_EQ(f.enemies->IndexOf(*f.Foe(0)), 1);
        }},
       {"INCREASE_COST",
-       [](BattleFixture& f) {
+       [](EffectFixture& f) {
          CardCore* card = Costing(f, 1);
          Attack(f, OnAttack(T::INCREASE_COST));
          EXPECT_EQ(card->cost, 2);
        }},
       {"REDUCE_DAMAGE_HAND",
-       [](BattleFixture& f) {
+       [](EffectFixture& f) {
          CardCore* axe = f.AddToHand(Axe());
          Attack(f, OnAttack(T::REDUCE_DAMAGE_HAND));
          EXPECT_EQ(axe->damage, 2);
        }},
       {"FREEZE",
-       [](BattleFixture& f) {
+       [](EffectFixture& f) {
          Attack(f, OnAttack(T::FREEZE, 9));
          EXPECT_EQ(f.Foe(0)->battlerHealth->pendingFreeze, 1);
        }},
       {"RESET_TARGET_ATTACK",
-       [](BattleFixture& f) {
+       [](EffectFixture& f) {
          f.Equip(f.Foe(0), Axe());
          f.Foe(0)->battlerWeapon->IncreaseAttackDamage(5, false);
          Attack(f, OnAttack(T::RESET_TARGET_ATTACK));
          EXPECT_EQ(f.Damage(f.Foe(0)), 3);
        }},
       {"REMOVE_COLORS",
-       [](BattleFixture& f) {
+       [](EffectFixture& f) {
          for (C c : {C::RED, C::BLUE, C::GREEN}) Costing(f, 1, c);
          Attack(f, OnAttack(T::REMOVE_COLORS, 2));
          int colourless = 0;
@@ -192,7 +192,7 @@ EFFECT_CASES(OnAttackEffect) {
          EXPECT_EQ(colourless, 2);
        }},
       {"DISCARD_COLORLESS",
-       [](BattleFixture& f) {
+       [](EffectFixture& f) {
          f.FillHand(2, C::NONE);
          f.FillHand(1, C::RED);
          Attack(f, OnAttack(T::DISCARD_COLORLESS, 1));
@@ -202,7 +202,7 @@ EFFECT_CASES(OnAttackEffect) {
          EXPECT_EQ(f.HandCard(0)->color, C::RED);
        }},
       {"RANDOMISE_CARDS",
-       [](BattleFixture& f) {
+       [](EffectFixture& f) {
          f.FillHand(2);
          Attack(f, OnAttack(T::RANDOMISE_CARDS, 1));
          ASSERT_EQ(f.HandSize(), 2);
@@ -217,7 +217,7 @@ EFFECT_CASES(OnAttackEffect) {
 EFFECT_CASES(OnKill) {
   using T = OnKill::TYPE;
   // Hero 0 attacks enemy 0, which has 3 health left (a kill), or 30 (no kill).
-  static const auto run = [](BattleFixture& f, T type, bool kill) {
+  static const auto run = [](EffectFixture& f, T type, bool kill) {
     if (kill) f.Foe(0)->battlerHealth->health = 3;
     Attack(f, Make<OnKill>([&](OnKill& e) {
              e.type = type;
@@ -226,35 +226,35 @@ EFFECT_CASES(OnKill) {
   };
   static const std::vector<effecttest::EffectCase> cases = {
       {"DRAW_CARDS",
-       [](BattleFixture& f) {
+       [](EffectFixture& f) {
          f.FillHand(0);
          f.hand->AddRangeToDeck({f.Catalog("Zap"), f.Catalog("Zap"), f.Catalog("Zap")});
          run(f, T::DRAW_CARDS, false);
          EXPECT_EQ(f.HandSize(), 0) << "the target survived";
-         BattleFixture g;
+         EffectFixture g;
          g.hand->AddRangeToDeck({g.Catalog("Zap"), g.Catalog("Zap"), g.Catalog("Zap")});
          run(g, T::DRAW_CARDS, true);
          EXPECT_EQ(g.HandSize(), 2);
        }},
       {"GAIN_ENERGY",
-       [](BattleFixture& f) {
+       [](EffectFixture& f) {
          run(f, T::GAIN_ENERGY, true);
          EXPECT_EQ(f.mana->energy, 6);
        }},
       {"REDUCE_COSTS",
-       [](BattleFixture& f) {
+       [](EffectFixture& f) {
          CardCore* a = Costing(f, 2);
          CardCore* b = Costing(f, 2);
          run(f, T::REDUCE_COSTS, true);
          EXPECT_EQ(a->cost + b->cost, 2);
        }},
       {"RECHARGE",
-       [](BattleFixture& f) {
+       [](EffectFixture& f) {
          run(f, T::RECHARGE, true);
          EXPECT_EQ(f.Charges(f.Hero(0)), 3 + 2 - 1) << "then the attack uses a charge";
        }},
       {"GAIN_CREDITS",
-       [](BattleFixture& f) {
+       [](EffectFixture& f) {
          run(f, T::GAIN_CREDITS, true);
          EXPECT_EQ(f.save.GetData().credits, 2);
        }},
@@ -271,13 +271,13 @@ EFFECT_CASES(OnDamageTakenEffect) {
     });
   };
   // Hero 0 carries the effect and is hit by enemy 0 (or by nothing).
-  static const auto hit = [](BattleFixture& f, T type, bool fromEnemy = true) {
+  static const auto hit = [](EffectFixture& f, T type, bool fromEnemy = true) {
     f.Implant(f.Hero(0), effect(type));
     f.Hero(0)->battlerHealth->ApplyDamage(3, nullptr, fromEnemy ? f.Foe(0) : nullptr);
   };
   static const std::vector<effecttest::EffectCase> cases = {
       {"DAMAGE_BONUS",
-       [](BattleFixture& f) {
+       [](EffectFixture& f) {
          f.Equip(f.Hero(0), Axe());
          hit(f, T::DAMAGE_BONUS);
          EXPECT_EQ(f.Damage(f.Hero(0)), 5);
@@ -286,26 +286,26 @@ EFFECT_CASES(OnDamageTakenEffect) {
          EXPECT_EQ(f.Damage(f.Hero(0)), 5) << "no health lost, no trigger";
        }},
       {"REDUCE_CARD",
-       [](BattleFixture& f) {
+       [](EffectFixture& f) {
          CardCore* card = Costing(f, 2);
          hit(f, T::REDUCE_CARD);
          EXPECT_EQ(card->cost, 1);
        }},
       {"DRAW_CARD",
-       [](BattleFixture& f) {
+       [](EffectFixture& f) {
          f.hand->AddRangeToDeck({f.Catalog("Zap"), f.Catalog("Zap")});
          hit(f, T::DRAW_CARD);
          EXPECT_EQ(f.HandSize(), 1);
        }},
       {"BUFF_HAND",
-       [](BattleFixture& f) {
+       [](EffectFixture& f) {
          CardCore* axe = f.AddToHand(Axe());
          f.FillHand(2);
          hit(f, T::BUFF_HAND);
          EXPECT_EQ(axe->damage, 5);
        }},
       {"LOSE_ENERGY",
-       [](BattleFixture& f) {
+       [](EffectFixture& f) {
          hit(f, T::LOSE_ENERGY);
          EXPECT_EQ(f.mana->energy, 3);
          f.mana->energy = 0;
@@ -313,29 +313,29 @@ EFFECT_CASES(OnDamageTakenEffect) {
          EXPECT_EQ(f.mana->energy, 0) << "not below 0";
        }},
       {"BLOW_BACK",
-       [](BattleFixture& f) {
+       [](EffectFixture& f) {
          hit(f, T::BLOW_BACK, false);
          EXPECT_EQ(f.Health(f.Foe(0)), 30) << "card damage has no attacker";
          f.Hero(0)->battlerHealth->ApplyDamage(3, nullptr, f.Foe(0));
          EXPECT_EQ(f.Health(f.Foe(0)), 29);
        }},
       {"REDUCE_SOURCE_DAMAGE",
-       [](BattleFixture& f) {
+       [](EffectFixture& f) {
          f.Equip(f.Foe(0), Axe());
          hit(f, T::REDUCE_SOURCE_DAMAGE);
          EXPECT_EQ(f.Damage(f.Foe(0)), 2);
        }},
       {"REDUCE_COST",
-       [](BattleFixture& f) {
+       [](EffectFixture& f) {
          CardCore* plain = Costing(f, 2);
          hit(f, T::REDUCE_COST);
          EXPECT_EQ(plain->cost, 2) << "nothing in fighter form";
          // In card form the carrying hand card gets cheaper when a hero loses health; other types
          // do nothing there.
          CardCore* carrier = f.AddToHand(
-             BattleFixture::Card("Carrier", CardData::TYPE::STANDARD, C::NONE, 3, {effect(T::REDUCE_COST)}));
+             EffectFixture::Card("Carrier", CardData::TYPE::STANDARD, C::NONE, 3, {effect(T::REDUCE_COST)}));
          CardCore* drawer = f.AddToHand(
-             BattleFixture::Card("Drawer", CardData::TYPE::STANDARD, C::NONE, 3, {effect(T::DRAW_CARD)}));
+             EffectFixture::Card("Drawer", CardData::TYPE::STANDARD, C::NONE, 3, {effect(T::DRAW_CARD)}));
          f.hand->AddToDeck(f.Catalog("Zap"));
          f.Hero(1)->battlerHealth->ApplyDamage(1, nullptr, nullptr);
          EXPECT_EQ(carrier->cost, 2);
@@ -357,13 +357,13 @@ EFFECT_CASES(OnBlockEffect) {
     });
   };
   // Hero 0, with block, is hit.
-  static const auto blocked = [](BattleFixture& f) {
+  static const auto blocked = [](EffectFixture& f) {
     f.Hero(0)->battlerHealth->AddBlock(5);
     f.Hero(0)->battlerHealth->ApplyDamage(2, nullptr, f.Foe(0));
   };
   static const std::vector<effecttest::EffectCase> cases = {
       {"INCREASE_DAMAGE",
-       [](BattleFixture& f) {
+       [](EffectFixture& f) {
          f.Implant(f.Hero(0), effect(T::INCREASE_DAMAGE));
          f.Equip(f.Hero(0), Axe());
          f.Hero(0)->battlerHealth->ApplyDamage(2, nullptr, f.Foe(0));
@@ -372,17 +372,17 @@ EFFECT_CASES(OnBlockEffect) {
          EXPECT_EQ(f.Damage(f.Hero(0)), 5);
        }},
       {"REDUCE_COST",
-       [](BattleFixture& f) {
+       [](EffectFixture& f) {
          CardCore* plain = Costing(f, 3);
          CardCore* carrier = f.AddToHand(
-             BattleFixture::Card("Carrier", CardData::TYPE::STANDARD, C::NONE, 3, {effect(T::REDUCE_COST)}));
+             EffectFixture::Card("Carrier", CardData::TYPE::STANDARD, C::NONE, 3, {effect(T::REDUCE_COST)}));
          f.Implant(f.Hero(0), effect(T::REDUCE_COST));
          blocked(f);
          EXPECT_EQ(plain->cost, 3) << "nothing in fighter form";
          EXPECT_EQ(carrier->cost, 1) << "the card form reduces by value";
        }},
       {"REDUCE_COST_HAND",
-       [](BattleFixture& f) {
+       [](EffectFixture& f) {
          CardCore* card = Costing(f, 3);
          f.Implant(f.Hero(0), effect(T::REDUCE_COST_HAND));
          blocked(f);
@@ -395,7 +395,7 @@ EFFECT_CASES(OnBlockEffect) {
 EFFECT_CASES(OnMoveEffect) {
   using T = OnMoveEffect::TYPE;
   // Hero 1 carries the effect and changes places with hero 0.
-  static const auto move = [](BattleFixture& f, T type) {
+  static const auto move = [](EffectFixture& f, T type) {
     f.Equip(f.Hero(1), Axe());
     f.Equip(f.Hero(0), Axe());
     f.Implant(f.Hero(1), Make<OnMoveEffect>([&](OnMoveEffect& e) {
@@ -406,18 +406,18 @@ EFFECT_CASES(OnMoveEffect) {
   };
   static const std::vector<effecttest::EffectCase> cases = {
       {"INCREASE_DAMAGE",
-       [](BattleFixture& f) {
+       [](EffectFixture& f) {
          move(f, T::INCREASE_DAMAGE);
          EXPECT_EQ(f.Damage(f.Hero(1)), 5);
          EXPECT_EQ(f.Damage(f.Hero(0)), 3);
        }},
       {"INCREASE_CHARGES",
-       [](BattleFixture& f) {
+       [](EffectFixture& f) {
          move(f, T::INCREASE_CHARGES);
          EXPECT_EQ(f.Charges(f.Hero(1)), 4);
        }},
       {"INCREASE_BLOCK",
-       [](BattleFixture& f) {
+       [](EffectFixture& f) {
          move(f, T::INCREASE_BLOCK);
          EXPECT_EQ(f.Block(f.Hero(1)), 2);
          EXPECT_EQ(f.Block(f.Hero(0)), 0);
@@ -429,12 +429,12 @@ EFFECT_CASES(OnMoveEffect) {
 EFFECT_CASES(OnWeaponBreakEffect) {
   static const std::vector<effecttest::EffectCase> cases = {
       {"DAMAGE_BONUS",
-       [](BattleFixture& f) {
+       [](EffectFixture& f) {
          const auto effect = Make<OnWeaponBreakEffect>([](OnWeaponBreakEffect& e) { e.value = 2; });
          f.Implant(f.Hero(0), effect);
          f.Implant(f.Hero(2), effect);
          f.Equip(f.Hero(0), Axe());
-         f.Equip(f.Foe(1), BattleFixture::Weapon("Brittle", W::MELEE, 1, 1));
+         f.Equip(f.Foe(1), EffectFixture::Weapon("Brittle", W::MELEE, 1, 1));
          f.Foe(1)->battlerWeapon->ReduceCharges(1);
          EXPECT_FALSE(f.Armed(f.Foe(1)));
          EXPECT_EQ(f.Damage(f.Hero(0)), 5) << "any fighter's weapon breaking";
@@ -447,7 +447,7 @@ EFFECT_CASES(OnWeaponBreakEffect) {
 EFFECT_CASES(OnChangeColor) {
   static const std::vector<effecttest::EffectCase> cases = {
       {"GAIN_ENERGY",
-       [](BattleFixture& f) {
+       [](EffectFixture& f) {
          const auto effect = Make<OnChangeColor>([](OnChangeColor&) {});
          f.Implant(f.Hero(0), effect);
          f.Implant(f.Foe(0), effect);

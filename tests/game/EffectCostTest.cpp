@@ -12,7 +12,7 @@
 #include "Cards/Effects/TempCostBuff.h"
 #include "support/EffectFixture.h"
 
-using effecttest::BattleFixture;
+using effecttest::EffectFixture;
 using effecttest::Make;
 using C = CardData::COLOR;
 using W = CardData::WEAPON_TYPE;
@@ -20,9 +20,9 @@ using W = CardData::WEAPON_TYPE;
 namespace {
 
 // A card of stored cost 3 carrying `effect`, in the hand.
-CardCore* Carrier(BattleFixture& f, CardEffectPtr effect, C color = C::NONE, int cost = 3) {
+CardCore* Carrier(EffectFixture& f, CardEffectPtr effect, C color = C::NONE, int cost = 3) {
   return f.AddToHand(
-      BattleFixture::Card("Carrier", CardData::TYPE::STANDARD, color, cost, {std::move(effect)}));
+      EffectFixture::Card("Carrier", CardData::TYPE::STANDARD, color, cost, {std::move(effect)}));
 }
 
 std::shared_ptr<const CostReduction> Reduction(CostReduction::TYPE type, C color = C::NONE) {
@@ -33,11 +33,11 @@ std::shared_ptr<const CostReduction> Reduction(CostReduction::TYPE type, C color
 }
 
 // Hero `i` holds a 3-damage weapon that carries `effect`.
-void ArmWith(BattleFixture& f, int i, CardEffectPtr effect, const std::string& name = "Rifle") {
-  f.Equip(f.Hero(i), BattleFixture::Weapon(name, W::RANGED, 3, 5, {std::move(effect)}));
+void ArmWith(EffectFixture& f, int i, CardEffectPtr effect, const std::string& name = "Rifle") {
+  f.Equip(f.Hero(i), EffectFixture::Weapon(name, W::RANGED, 3, 5, {std::move(effect)}));
 }
 
-int Attack(BattleFixture& f, int hero = 0) {
+int Attack(EffectFixture& f, int hero = 0) {
   return f.Hero(hero)->battlerWeapon->GetDamage(nullptr);
 }
 
@@ -59,7 +59,7 @@ EFFECT_CASES(CostReduction) {
   using T = CostReduction::TYPE;
   static const std::vector<effecttest::EffectCase> cases = {
       {"CARDS_PLAYED",
-       [](BattleFixture& f) {
+       [](EffectFixture& f) {
          CardCore* card = Carrier(f, Reduction(T::CARDS_PLAYED));
          f.PlayFillers(2);
          EXPECT_EQ(card->GetCost(), 1);
@@ -67,7 +67,7 @@ EFFECT_CASES(CostReduction) {
          EXPECT_EQ(card->GetCost(), 0) << "never below 0";
        }},
       {"CARDS_DISCARDED",
-       [](BattleFixture& f) {
+       [](EffectFixture& f) {
          CardCore* card = Carrier(f, Reduction(T::CARDS_DISCARDED));
          f.FillHand(2);
          f.hand->Discard(*f.HandCard(2));
@@ -75,28 +75,28 @@ EFFECT_CASES(CostReduction) {
          EXPECT_EQ(card->GetCost(), 1);
        }},
       {"DAMAGE_TAKEN",
-       [](BattleFixture& f) {
+       [](EffectFixture& f) {
          CardCore* card = Carrier(f, Reduction(T::DAMAGE_TAKEN));
          f.Hero(1)->battlerHealth->ApplyDamage(2, nullptr, nullptr);
          f.Foe(1)->battlerHealth->ApplyDamage(5, nullptr, nullptr);
          EXPECT_EQ(card->GetCost(), 1);
        }},
       {"DAMAGE_DEALT",
-       [](BattleFixture& f) {
+       [](EffectFixture& f) {
          CardCore* card = Carrier(f, Reduction(T::DAMAGE_DEALT));
          f.Foe(1)->battlerHealth->ApplyDamage(2, nullptr, nullptr);
          f.Hero(1)->battlerHealth->ApplyDamage(5, nullptr, nullptr);
          EXPECT_EQ(card->GetCost(), 1);
        }},
       {"JUNK",
-       [](BattleFixture& f) {
+       [](EffectFixture& f) {
          CardCore* card = Carrier(f, Reduction(T::JUNK));
          f.AddToHand(f.Catalog("Junk"));
          f.AddToHand(f.Catalog("Junk"));
          EXPECT_EQ(card->GetCost(), 1);
        }},
       {"RANGED_WEAPONS_EQUIPPED",
-       [](BattleFixture& f) {
+       [](EffectFixture& f) {
          CardCore* card = Carrier(f, Reduction(T::RANGED_WEAPONS_EQUIPPED));
          f.Equip(f.Hero(0), f.Catalog("IonGun"));
          f.Equip(f.Hero(1), f.Catalog("Blaster"));
@@ -105,34 +105,34 @@ EFFECT_CASES(CostReduction) {
          EXPECT_EQ(card->GetCost(), 1);
        }},
       {"CARDS_IN_HAND",
-       [](BattleFixture& f) {
+       [](EffectFixture& f) {
          CardCore* card = Carrier(f, Reduction(T::CARDS_IN_HAND, C::RED), C::RED);
          f.FillHand(1, C::RED);
          f.FillHand(1, C::BLUE);
          EXPECT_EQ(card->GetCost(), 1) << "itself and the other red card";
        }},
       {"FIGHTERS_BURNT",
-       [](BattleFixture& f) {
+       [](EffectFixture& f) {
          CardCore* card = Carrier(f, Reduction(T::FIGHTERS_BURNT));
          f.Hero(0)->battlerHealth->AddBurn(1);
          f.Foe(2)->battlerHealth->AddBurn(4);
          EXPECT_EQ(card->GetCost(), 1);
        }},
       {"FIGHTERS_MOVED",
-       [](BattleFixture& f) {
+       [](EffectFixture& f) {
          CardCore* card = Carrier(f, Reduction(T::FIGHTERS_MOVED));
          f.player->MoveUp(*f.Hero(1));
          EXPECT_EQ(card->GetCost(), 1) << "two slots changed places";
        }},
       {"MELEE_WEAPONS_EQUIPPED",
-       [](BattleFixture& f) {
+       [](EffectFixture& f) {
          CardCore* card = Carrier(f, Reduction(T::MELEE_WEAPONS_EQUIPPED));
          f.Equip(f.Hero(0), f.Catalog("Sword"));
          f.Equip(f.Hero(1), f.Catalog("IonGun"));
          EXPECT_EQ(card->GetCost(), 2);
        }},
       {"CARDS_NOT_FROM_DECK",
-       [](BattleFixture& f) {
+       [](EffectFixture& f) {
          CardCore* card = Carrier(f, Reduction(T::CARDS_NOT_FROM_DECK));
          f.AddToHand(f.Catalog("Zap"), CardCore::SOURCE::OTHER);
          f.AddToHand(f.Catalog("Zap"), CardCore::SOURCE::OTHER);
@@ -140,7 +140,7 @@ EFFECT_CASES(CostReduction) {
          EXPECT_EQ(card->GetCost(), 1);
        }},
       {"BLUE_AND_YELLOW_PLAYED",
-       [](BattleFixture& f) {
+       [](EffectFixture& f) {
          CardCore* card = Carrier(f, Reduction(T::BLUE_AND_YELLOW_PLAYED));
          f.PlayFillers(2, C::BLUE);
          EXPECT_EQ(card->GetCost(), 3);
@@ -148,7 +148,7 @@ EFFECT_CASES(CostReduction) {
          EXPECT_EQ(card->GetCost(), 1);
        }},
       {"RED_AND_GREEN_PLAYED",
-       [](BattleFixture& f) {
+       [](EffectFixture& f) {
          CardCore* card = Carrier(f, Reduction(T::RED_AND_GREEN_PLAYED));
          f.PlayFillers(1, C::GREEN);
          EXPECT_EQ(card->GetCost(), 3);
@@ -156,14 +156,14 @@ EFFECT_CASES(CostReduction) {
          EXPECT_EQ(card->GetCost(), 1);
        }},
       {"GREEN_AND_YELLOW_HAND",
-       [](BattleFixture& f) {
+       [](EffectFixture& f) {
          CardCore* card = Carrier(f, Reduction(T::GREEN_AND_YELLOW_HAND), C::GREEN);
          EXPECT_EQ(card->GetCost(), 3);
          f.FillHand(1, C::YELLOW);
          EXPECT_EQ(card->GetCost(), 1);
        }},
       {"DIFFERENT_COLORS",
-       [](BattleFixture& f) {
+       [](EffectFixture& f) {
          CardCore* card = Carrier(f, Reduction(T::DIFFERENT_COLORS), C::RED);
          f.FillHand(2, C::RED);
          f.FillHand(1, C::NONE);
@@ -179,7 +179,7 @@ EFFECT_CASES(CostReduction) {
 EFFECT_CASES(CostIncrease) {
   static const std::vector<effecttest::EffectCase> cases = {
       {"CARDS_IN_HAND",
-       [](BattleFixture& f) {
+       [](EffectFixture& f) {
          CardCore* card = Carrier(f, Make<CostIncrease>([](CostIncrease&) {}), C::NONE, 1);
          EXPECT_EQ(card->GetCost(), 1) << "alone in the hand";
          f.FillHand(3);
@@ -197,16 +197,16 @@ EFFECT_CASES(ColorCostChange) {
     return Make<ColorCostChange>([&](ColorCostChange& e) { e.color = color; });
   };
   // Enemy `i` gets the effect as its own and is summoned.
-  static const auto summon = [](BattleFixture& f, int i, C color) {
+  static const auto summon = [](EffectFixture& f, int i, C color) {
     f.Foe(i)->effects = {carrier(color)};
     f.Foe(i)->OnSummon();
   };
   static const std::vector<effecttest::EffectCase> cases = {
       {"INCREASE",
-       [](BattleFixture& f) {
-         CardCore* red = f.AddToHand(BattleFixture::Card("Red", CardData::TYPE::STANDARD, C::RED, 2));
-         CardCore* blue = f.AddToHand(BattleFixture::Card("Blue", CardData::TYPE::STANDARD, C::BLUE, 2));
-         CardCore* green = f.AddToHand(BattleFixture::Card("Green", CardData::TYPE::STANDARD, C::GREEN, 2));
+       [](EffectFixture& f) {
+         CardCore* red = f.AddToHand(EffectFixture::Card("Red", CardData::TYPE::STANDARD, C::RED, 2));
+         CardCore* blue = f.AddToHand(EffectFixture::Card("Blue", CardData::TYPE::STANDARD, C::BLUE, 2));
+         CardCore* green = f.AddToHand(EffectFixture::Card("Green", CardData::TYPE::STANDARD, C::GREEN, 2));
          summon(f, 0, C::RED);
          summon(f, 1, C::RED);
          summon(f, 2, C::GREEN);
@@ -228,9 +228,9 @@ EFFECT_CASES(TempCostBuff) {
   };
   static const std::vector<effecttest::EffectCase> cases = {
       {"",
-       [](BattleFixture& f) {
-         CardCore* next = f.AddToHand(BattleFixture::Card("Next", CardData::TYPE::STANDARD, C::NONE, 1));
-         CardCore* later = f.AddToHand(BattleFixture::Card("Later", CardData::TYPE::STANDARD, C::NONE, 1));
+       [](EffectFixture& f) {
+         CardCore* next = f.AddToHand(EffectFixture::Card("Next", CardData::TYPE::STANDARD, C::NONE, 1));
+         CardCore* later = f.AddToHand(EffectFixture::Card("Later", CardData::TYPE::STANDARD, C::NONE, 1));
          f.PlayEffect(buff(2));
          EXPECT_EQ(next->GetCost(), 3) << "every hand card shows the buff";
          EXPECT_EQ(later->GetCost(), 3);
@@ -240,7 +240,7 @@ EFFECT_CASES(TempCostBuff) {
          EXPECT_EQ(later->GetCost(), 1) << "exactly one card";
          // Two in a row: the second pays the first's buff, then only its own is pending.
          CardCore* second =
-             f.AddToHand(BattleFixture::Card("Second", CardData::TYPE::STANDARD, C::NONE, 0, {buff(-1)}));
+             f.AddToHand(EffectFixture::Card("Second", CardData::TYPE::STANDARD, C::NONE, 0, {buff(-1)}));
          f.PlayEffect(buff(1));
          EXPECT_EQ(second->GetCost(), 1);
          f.mana->energy = 3;
@@ -262,31 +262,31 @@ EFFECT_CASES(ReduceCost) {
     });
   };
   // One card of stored cost 3 of each colour, and a colourless one made in the battle.
-  static const auto fill = [](BattleFixture& f) {
+  static const auto fill = [](EffectFixture& f) {
     for (C color : {C::RED, C::GREEN, C::BLUE, C::YELLOW})
-      f.AddToHand(BattleFixture::Card("Card", CardData::TYPE::STANDARD, color, 3));
-    f.AddToHand(BattleFixture::Card("Made", CardData::TYPE::STANDARD, C::NONE, 3), CardCore::SOURCE::OTHER);
+      f.AddToHand(EffectFixture::Card("Card", CardData::TYPE::STANDARD, color, 3));
+    f.AddToHand(EffectFixture::Card("Made", CardData::TYPE::STANDARD, C::NONE, 3), CardCore::SOURCE::OTHER);
   };
-  static const auto costs = [](BattleFixture& f) {
+  static const auto costs = [](EffectFixture& f) {
     std::vector<int> result;
     for (CardCore* card : f.hand->GetHandCopy()) result.push_back(card->cost);
     return result;
   };
   static const std::vector<effecttest::EffectCase> cases = {
       {"ALL_BLUE",
-       [](BattleFixture& f) {
+       [](EffectFixture& f) {
          fill(f);
          f.PlayEffect(effect(T::ALL_BLUE));
          EXPECT_EQ(costs(f), (std::vector<int>{3, 3, 2, 3, 3})) << "by 1 whatever the value";
        }},
       {"ALL_RED",
-       [](BattleFixture& f) {
+       [](EffectFixture& f) {
          fill(f);
          f.PlayEffect(effect(T::ALL_RED));
          EXPECT_EQ(costs(f), (std::vector<int>{2, 3, 3, 3, 3}));
        }},
       {"RANDOM",
-       [](BattleFixture& f) {
+       [](EffectFixture& f) {
          fill(f);
          f.PlayEffect(effect(T::RANDOM));
          const std::vector<int> result = costs(f);
@@ -294,13 +294,13 @@ EFFECT_CASES(ReduceCost) {
          EXPECT_EQ(std::count(result.begin(), result.end(), 3), 3);
        }},
       {"ALL_GREEN",
-       [](BattleFixture& f) {
+       [](EffectFixture& f) {
          fill(f);
          f.PlayEffect(effect(T::ALL_GREEN));
          EXPECT_EQ(costs(f), (std::vector<int>{3, 2, 3, 3, 3}));
        }},
       {"OUTSIDE_DECK",
-       [](BattleFixture& f) {
+       [](EffectFixture& f) {
          fill(f);
          f.PlayEffect(effect(T::OUTSIDE_DECK));
          EXPECT_EQ(costs(f), (std::vector<int>{3, 3, 3, 3, 2}));
@@ -312,8 +312,8 @@ EFFECT_CASES(ReduceCost) {
 EFFECT_CASES(SetCost) {
   static const std::vector<effecttest::EffectCase> cases = {
       {"",
-       [](BattleFixture& f) {
-         CardCore* plain = f.AddToHand(BattleFixture::Card("Plain", CardData::TYPE::STANDARD, C::NONE, 3));
+       [](EffectFixture& f) {
+         CardCore* plain = f.AddToHand(EffectFixture::Card("Plain", CardData::TYPE::STANDARD, C::NONE, 3));
          CardCore* dearer = Carrier(f, Make<CostIncrease>([](CostIncrease&) {}));
          f.PlayEffect(Make<SetCost>([](SetCost& e) { e.value = 1; }));
          EXPECT_EQ(plain->cost, 1);
@@ -328,20 +328,20 @@ EFFECT_CASES(DamageBonus) {
   using T = DamageBonus::TYPE;
   static const std::vector<effecttest::EffectCase> cases = {
       {"TURN_RAMP",
-       [](BattleFixture& f) {
+       [](EffectFixture& f) {
          ArmWith(f, 0, DamageUp(T::TURN_RAMP));
          f.player->turn = 4;
          EXPECT_EQ(Attack(f), 7);
        }},
       {"BLOCK",
-       [](BattleFixture& f) {
+       [](EffectFixture& f) {
          ArmWith(f, 0, DamageUp(T::BLOCK));
          f.Hero(0)->battlerHealth->AddBlock(4);
          f.Hero(1)->battlerHealth->AddBlock(9);
          EXPECT_EQ(Attack(f), 7);
        }},
       {"CARDS_IN_HAND",
-       [](BattleFixture& f) {
+       [](EffectFixture& f) {
          ArmWith(f, 0, DamageUp(T::CARDS_IN_HAND));
          ArmWith(f, 1, DamageUp(T::CARDS_IN_HAND, 2, C::RED));
          f.FillHand(2);
@@ -350,7 +350,7 @@ EFFECT_CASES(DamageBonus) {
          EXPECT_EQ(Attack(f, 1), 3 + 2) << "only red cards count";
        }},
       {"SMALL_HAND",
-       [](BattleFixture& f) {
+       [](EffectFixture& f) {
          ArmWith(f, 0, DamageUp(T::SMALL_HAND, 5));
          f.FillHand(1);
          EXPECT_EQ(Attack(f), 8);
@@ -358,14 +358,16 @@ EFFECT_CASES(DamageBonus) {
          EXPECT_EQ(Attack(f), 3);
        }},
       {"ANOTHER_ASTRA",
-       [](BattleFixture& f) {
+       [](EffectFixture& f) {
          ArmWith(f, 0, DamageUp(T::ANOTHER_ASTRA, 4), "Astra");
          EXPECT_EQ(Attack(f), 3) << "its own Astra does not count";
-         f.Equip(f.Hero(2), BattleFixture::Weapon("Astra", W::RANGED, 1, 1));
-         EXPECT_EQ(Attack(f), 7);
+         f.Equip(f.Hero(2), EffectFixture::Weapon("Astra(Clone)", W::RANGED, 1, 1));
+         EXPECT_EQ(Attack(f), 7) << "a copy of the record counts";
+         f.Equip(f.Hero(2), EffectFixture::Weapon("Astral", W::RANGED, 1, 1));
+         EXPECT_EQ(Attack(f), 3);
        }},
       {"CARDS_PLAYED",
-       [](BattleFixture& f) {
+       [](EffectFixture& f) {
          ArmWith(f, 0, DamageUp(T::CARDS_PLAYED, 1));
          ArmWith(f, 1, DamageUp(T::CARDS_PLAYED, 3, C::BLUE));
          f.PlayFillers(2);
@@ -374,7 +376,7 @@ EFFECT_CASES(DamageBonus) {
          EXPECT_EQ(Attack(f, 1), 6);
        }},
       {"LOW_HEALTH",
-       [](BattleFixture& f) {
+       [](EffectFixture& f) {
          ArmWith(f, 0, DamageUp(T::LOW_HEALTH, 4));
          f.Hero(0)->battlerHealth->ApplyDamage(13, nullptr, nullptr);
          EXPECT_EQ(Attack(f), 3) << "7 health";
@@ -382,13 +384,13 @@ EFFECT_CASES(DamageBonus) {
          EXPECT_EQ(Attack(f), 7) << "6 health";
        }},
       {"DECK_SIZE",
-       [](BattleFixture& f) {
+       [](EffectFixture& f) {
          ArmWith(f, 0, DamageUp(T::DECK_SIZE, 9));
          f.hand->AddRangeToDeck({f.Catalog("Zap"), f.Catalog("Zap"), f.Catalog("Zap")});
          EXPECT_EQ(Attack(f), 6);
        }},
       {"JUNK_HAND",
-       [](BattleFixture& f) {
+       [](EffectFixture& f) {
          ArmWith(f, 0, DamageUp(T::JUNK_HAND));
          f.AddToHand(f.Catalog("Junk"));
          f.AddToHand(f.Catalog("Junk"));
@@ -396,7 +398,7 @@ EFFECT_CASES(DamageBonus) {
          EXPECT_EQ(Attack(f), 7);
        }},
       {"THREE_WEAPONS_EQUIPPED",
-       [](BattleFixture& f) {
+       [](EffectFixture& f) {
          ArmWith(f, 0, DamageUp(T::THREE_WEAPONS_EQUIPPED, 5));
          f.Equip(f.Hero(1), f.Catalog("Sword"));
          EXPECT_EQ(Attack(f), 3);
@@ -404,7 +406,7 @@ EFFECT_CASES(DamageBonus) {
          EXPECT_EQ(Attack(f), 8);
        }},
       {"DIFFERENT_COLORS",
-       [](BattleFixture& f) {
+       [](EffectFixture& f) {
          ArmWith(f, 0, DamageUp(T::DIFFERENT_COLORS, 100));
          f.PlayFillers(2, C::RED);
          f.PlayFillers(1, C::BLUE);
@@ -412,7 +414,7 @@ EFFECT_CASES(DamageBonus) {
          EXPECT_EQ(Attack(f), 3 + 4);
        }},
       {"COLOR_CARDS_NOT_FROM_DECK",
-       [](BattleFixture& f) {
+       [](EffectFixture& f) {
          ArmWith(f, 0, DamageUp(T::COLOR_CARDS_NOT_FROM_DECK, 2, C::RED));
          f.AddToHand(f.Catalog("Junk"), CardCore::SOURCE::OTHER);
          f.AddToHand(f.Catalog("Junk"), CardCore::SOURCE::DECK);
@@ -426,7 +428,7 @@ EFFECT_CASES(DamageBonus) {
 EFFECT_CASES(DamageReduction) {
   static const std::vector<effecttest::EffectCase> cases = {
       {"HAND_SIZE",
-       [](BattleFixture& f) {
+       [](EffectFixture& f) {
          ArmWith(f, 0, Make<DamageReduction>([](DamageReduction&) {}));
          f.FillHand(2);
          EXPECT_EQ(Attack(f), 1);
@@ -447,7 +449,7 @@ EFFECT_CASES(AttackBonus) {
   };
   static const std::vector<effecttest::EffectCase> cases = {
       {"IS_BURNT",
-       [](BattleFixture& f) {
+       [](EffectFixture& f) {
          ArmWith(f, 0, bonus(T::IS_BURNT));
          f.Foe(0)->battlerHealth->AddBurn(1);
          EXPECT_EQ(f.Hero(0)->battlerWeapon->GetDamage(f.Foe(0)), 7);
@@ -455,7 +457,7 @@ EFFECT_CASES(AttackBonus) {
          EXPECT_EQ(Attack(f), 3) << "no target, no attack bonus";
        }},
       {"IS_FROZEN",
-       [](BattleFixture& f) {
+       [](EffectFixture& f) {
          ArmWith(f, 0, bonus(T::IS_FROZEN));
          f.Foe(1)->battlerHealth->AddFreeze(1);
          EXPECT_EQ(f.Hero(0)->battlerWeapon->GetDamage(f.Foe(1)), 7) << "pending freeze counts";
@@ -466,9 +468,9 @@ EFFECT_CASES(AttackBonus) {
 }
 
 TEST(EffectOngoing, DoubledOrDisabledDamageBonusesButAttackBonusesOnce) {
-  BattleFixture f;
+  EffectFixture f;
   ArmWith(f, 0, DamageUp(DamageBonus::TYPE::BLOCK));
-  f.Equip(f.Hero(0), BattleFixture::Weapon("Rifle", W::RANGED, 3, 5,
+  f.Equip(f.Hero(0), EffectFixture::Weapon("Rifle", W::RANGED, 3, 5,
                                            {DamageUp(DamageBonus::TYPE::BLOCK),
                                             Make<AttackBonus>([](AttackBonus& e) { e.value = 4; })}));
   f.Hero(0)->battlerHealth->AddBlock(2);

@@ -10,7 +10,7 @@
 #include "Cards/Effects/OnTurnStartEffect.h"
 #include "support/EffectFixture.h"
 
-using effecttest::BattleFixture;
+using effecttest::EffectFixture;
 using effecttest::Make;
 using C = CardData::COLOR;
 using W = CardData::WEAPON_TYPE;
@@ -18,23 +18,23 @@ using W = CardData::WEAPON_TYPE;
 namespace {
 
 const CardDataPtr& Axe() {
-  static const CardDataPtr card = BattleFixture::Weapon("Axe", W::MELEE, 3, 2);
+  static const CardDataPtr card = EffectFixture::Weapon("Axe", W::MELEE, 3, 2);
   return card;
 }
 const CardDataPtr& Gun() {
-  static const CardDataPtr card = BattleFixture::Weapon("Gun", W::RANGED, 3, 2, {}, C::BLUE);
+  static const CardDataPtr card = EffectFixture::Weapon("Gun", W::RANGED, 3, 2, {}, C::BLUE);
   return card;
 }
 CardDataPtr Heavy(int damage) {
-  return BattleFixture::Weapon("Heavy", W::MELEE, damage, 2);
+  return EffectFixture::Weapon("Heavy", W::MELEE, damage, 2);
 }
 
-CardCore* Costing(BattleFixture& f, int cost, C color = C::NONE,
+CardCore* Costing(EffectFixture& f, int cost, C color = C::NONE,
                   CardCore::SOURCE source = CardCore::SOURCE::DECK) {
-  return f.AddToHand(BattleFixture::Card("Card", CardData::TYPE::STANDARD, color, cost), source);
+  return f.AddToHand(EffectFixture::Card("Card", CardData::TYPE::STANDARD, color, cost), source);
 }
 
-void Deck(BattleFixture& f, int count) {
+void Deck(EffectFixture& f, int count) {
   for (int i = 0; i < count; ++i) f.hand->AddToDeck(f.Catalog("Zap"));
 }
 
@@ -43,12 +43,12 @@ std::shared_ptr<const OnEquipWeapon> OnEquip(OnEquipWeapon::TYPE type, int value
     e.type = type;
     e.value = value;
     e.weaponType = kind;
-    e.card = BattleFixture::Card("Token");
+    e.card = EffectFixture::Card("Token");
   });
 }
 
 // Hero `i` carries `effect` as an implant, then `weapon` is equipped to it.
-void EquipWith(BattleFixture& f, int i, CardEffectPtr effect, const CardDataPtr& weapon) {
+void EquipWith(EffectFixture& f, int i, CardEffectPtr effect, const CardDataPtr& weapon) {
   f.Implant(f.Hero(i), std::move(effect));
   f.Equip(f.Hero(i), weapon);
 }
@@ -59,54 +59,54 @@ EFFECT_CASES(OnEquipWeapon) {
   using T = OnEquipWeapon::TYPE;
   static const std::vector<effecttest::EffectCase> cases = {
       {"GAIN_BLOCK",
-       [](BattleFixture& f) {
+       [](EffectFixture& f) {
          EquipWith(f, 0, OnEquip(T::GAIN_BLOCK), Axe());
          EXPECT_EQ(f.Block(f.Hero(0)), 2);
        }},
       {"DRAW_CARD",
-       [](BattleFixture& f) {
+       [](EffectFixture& f) {
          Deck(f, 3);
          EquipWith(f, 0, OnEquip(T::DRAW_CARD), Axe());
          EXPECT_EQ(f.HandSize(), 2);
        }},
       {"INCREASE_DAMAGE",
-       [](BattleFixture& f) {
+       [](EffectFixture& f) {
          EquipWith(f, 0, OnEquip(T::INCREASE_DAMAGE, 2, W::RANGED), Gun());
          EquipWith(f, 1, OnEquip(T::INCREASE_DAMAGE, 2, W::RANGED), Axe());
          EXPECT_EQ(f.Damage(f.Hero(0)), 5);
          EXPECT_EQ(f.Damage(f.Hero(1)), 3) << "another kind";
        }},
       {"GAIN_ENERGY",
-       [](BattleFixture& f) {
+       [](EffectFixture& f) {
          EquipWith(f, 0, OnEquip(T::GAIN_ENERGY), Heavy(4));
          EXPECT_EQ(f.mana->energy, 4);
          EquipWith(f, 1, OnEquip(T::GAIN_ENERGY), Heavy(5));
          EXPECT_EQ(f.mana->energy, 5);
        }},
       {"NO_EFFECT_BONUS",
-       [](BattleFixture& f) {
+       [](EffectFixture& f) {
          EquipWith(f, 0, OnEquip(T::NO_EFFECT_BONUS), Axe());
          EXPECT_EQ(f.Damage(f.Hero(0)), 5);
-         f.Equip(f.Hero(1), BattleFixture::Weapon("Self", W::MELEE, 3, 2, {OnEquip(T::NO_EFFECT_BONUS)}));
+         f.Equip(f.Hero(1), EffectFixture::Weapon("Self", W::MELEE, 3, 2, {OnEquip(T::NO_EFFECT_BONUS)}));
          EXPECT_EQ(f.Damage(f.Hero(1)), 3) << "a weapon carrying it has an effect";
        }},
       {"DOUBLE_DAMAGE",
-       [](BattleFixture& f) {
+       [](EffectFixture& f) {
          EquipWith(f, 0, OnEquip(T::DOUBLE_DAMAGE), Axe());
          EXPECT_EQ(f.Damage(f.Hero(0)), 6);
        }},
       {"RETRIGGER",
-       [](BattleFixture& f) {
+       [](EffectFixture& f) {
          EquipWith(f, 1, OnEquip(T::RETRIGGER), Axe());
          EXPECT_EQ(f.Damage(f.Hero(1)), 3) << "nothing on equip";
          f.PlayEffect(OnEquip(T::RETRIGGER), f.Hero(0));  // no weapon: nothing
-         f.Equip(f.Hero(0), BattleFixture::Weapon("Guard", W::MELEE, 3, 2, {OnEquip(T::GAIN_BLOCK)}));
+         f.Equip(f.Hero(0), EffectFixture::Weapon("Guard", W::MELEE, 3, 2, {OnEquip(T::GAIN_BLOCK)}));
          EXPECT_EQ(f.Block(f.Hero(0)), 2);
          f.PlayEffect(OnEquip(T::RETRIGGER), f.Hero(0));
          EXPECT_EQ(f.Block(f.Hero(0)), 4);
        }},
       {"COPY_ATTACK",
-       [](BattleFixture& f) {
+       [](EffectFixture& f) {
          EquipWith(f, 0, OnEquip(T::COPY_ATTACK), Axe());
          EXPECT_EQ(f.Damage(f.Hero(0)), 3) << "the first hero has nobody above";
          f.Hero(0)->battlerWeapon->IncreaseAttackDamage(4, false);
@@ -116,7 +116,7 @@ EFFECT_CASES(OnEquipWeapon) {
          EXPECT_EQ(f.Damage(f.Hero(2)), 7) << "copied from hero 1";
        }},
       {"HAND_BUFF_DAMAGE",
-       [](BattleFixture& f) {
+       [](EffectFixture& f) {
          CardCore* axe = f.AddToHand(Axe());
          CardCore* gun = f.AddToHand(Gun());
          EquipWith(f, 0, OnEquip(T::HAND_BUFF_DAMAGE), Axe());
@@ -124,25 +124,25 @@ EFFECT_CASES(OnEquipWeapon) {
          EXPECT_EQ(gun->damage, 5);
        }},
       {"BURN",
-       [](BattleFixture& f) {
+       [](EffectFixture& f) {
          EquipWith(f, 0, OnEquip(T::BURN, 3), Axe());
          EXPECT_EQ(f.Burn(f.Hero(0)), 3);
        }},
       {"DISCARD_CARDS",
-       [](BattleFixture& f) {
+       [](EffectFixture& f) {
          f.FillHand(3);
          EquipWith(f, 0, OnEquip(T::DISCARD_CARDS), Axe());
          EXPECT_EQ(f.HandSize(), 1);
        }},
       {"BOTTOM_BONUS",
-       [](BattleFixture& f) {
+       [](EffectFixture& f) {
          EquipWith(f, 1, OnEquip(T::BOTTOM_BONUS), Axe());
          EquipWith(f, 2, OnEquip(T::BOTTOM_BONUS), Axe());
          EXPECT_EQ(f.Damage(f.Hero(1)), 3) << "the middle position";
          EXPECT_EQ(f.Damage(f.Hero(2)), 5);
        }},
       {"DRAW_CARD_WEAPON_TYPE",
-       [](BattleFixture& f) {
+       [](EffectFixture& f) {
          Deck(f, 3);
          EquipWith(f, 0, OnEquip(T::DRAW_CARD_WEAPON_TYPE, 1, W::MELEE), Gun());
          EXPECT_EQ(f.HandSize(), 0);
@@ -150,10 +150,10 @@ EFFECT_CASES(OnEquipWeapon) {
          EXPECT_EQ(f.HandSize(), 1);
        }},
       {"COPY_LAST_CARD",
-       [](BattleFixture& f) {
+       [](EffectFixture& f) {
          // A weapon played as the turn's first card is not yet among the played cards.
          const CardDataPtr copier =
-             BattleFixture::Weapon("Copier", W::MELEE, 3, 2, {OnEquip(T::COPY_LAST_CARD)});
+             EffectFixture::Weapon("Copier", W::MELEE, 3, 2, {OnEquip(T::COPY_LAST_CARD)});
          f.Play(f.AddToHand(copier), f.Hero(0));
          EXPECT_EQ(f.HandSize(), 0);
          f.PlayFillers(1, C::GREEN);
@@ -164,21 +164,21 @@ EFFECT_CASES(OnEquipWeapon) {
          EXPECT_EQ(f.HandCard(0)->source, CardCore::SOURCE::OTHER);
        }},
       {"INCREASE_DAMAGE_RED_CARDS",
-       [](BattleFixture& f) {
+       [](EffectFixture& f) {
          f.PlayFillers(2, C::RED);
          f.PlayFillers(1, C::BLUE);
          EquipWith(f, 0, OnEquip(T::INCREASE_DAMAGE_RED_CARDS), Axe());
          EXPECT_EQ(f.Damage(f.Hero(0)), 7);
        }},
       {"INCREASE_DAMAGE_BLUE_CARDS",
-       [](BattleFixture& f) {
+       [](EffectFixture& f) {
          f.PlayFillers(2, C::RED);
          f.PlayFillers(1, C::BLUE);
          EquipWith(f, 0, OnEquip(T::INCREASE_DAMAGE_BLUE_CARDS), Axe());
          EXPECT_EQ(f.Damage(f.Hero(0)), 5);
        }},
       {"ADD_RANDOM_WEAPON",
-       [](BattleFixture& f) {
+       [](EffectFixture& f) {
          EquipWith(f, 0, OnEquip(T::ADD_RANDOM_WEAPON), Axe());
          ASSERT_EQ(f.HandSize(), 1);
          EXPECT_EQ(f.HandCard(0)->cardData->GetCardType(), CardData::TYPE::WEAPON);
@@ -186,7 +186,7 @@ EFFECT_CASES(OnEquipWeapon) {
          EXPECT_EQ(f.HandCard(0)->source, CardCore::SOURCE::OTHER);
        }},
       {"DISCARD_ALL",
-       [](BattleFixture& f) {
+       [](EffectFixture& f) {
          f.FillHand(3);
          f.Equip(f.Hero(1), Axe());
          EquipWith(f, 0, OnEquip(T::DISCARD_ALL), Gun());
@@ -195,7 +195,7 @@ EFFECT_CASES(OnEquipWeapon) {
          EXPECT_TRUE(f.Armed(f.Hero(0)));
        }},
       {"BOOST_ADJACENT",
-       [](BattleFixture& f) {
+       [](EffectFixture& f) {
          f.Equip(f.Hero(0), Axe());
          f.Equip(f.Hero(2), Axe());
          EquipWith(f, 1, OnEquip(T::BOOST_ADJACENT, 9), Axe());
@@ -204,7 +204,7 @@ EFFECT_CASES(OnEquipWeapon) {
          EXPECT_EQ(f.Damage(f.Hero(1)), 3);
        }},
       {"ADD_CARD",
-       [](BattleFixture& f) {
+       [](EffectFixture& f) {
          EquipWith(f, 0, OnEquip(T::ADD_CARD), Gun());
          ASSERT_EQ(f.HandSize(), 1);
          CardCore* card = f.HandCard(0);
@@ -218,7 +218,7 @@ EFFECT_CASES(OnEquipWeapon) {
          EXPECT_EQ(f.HandSize(), 7) << "nothing when the hand is full";
        }},
       {"DRAW_BIG_ATTACK",
-       [](BattleFixture& f) {
+       [](EffectFixture& f) {
          Deck(f, 3);
          EquipWith(f, 0, OnEquip(T::DRAW_BIG_ATTACK), Heavy(4));
          EXPECT_EQ(f.HandSize(), 0);
@@ -226,15 +226,15 @@ EFFECT_CASES(OnEquipWeapon) {
          EXPECT_EQ(f.HandSize(), 1);
        }},
       {"RANDOMISE_COLOR",
-       [](BattleFixture& f) {
+       [](EffectFixture& f) {
          CardCore* red = Costing(f, 1, C::RED);
          EquipWith(f, 0, OnEquip(T::RANDOMISE_COLOR), Axe());
          EXPECT_NE(red->color, C::RED);
        }},
       {"LOCK_DRAW_BUTTON",
-       [](BattleFixture& f) {
+       [](EffectFixture& f) {
          const CardDataPtr locker =
-             BattleFixture::Weapon("Locker", W::MELEE, 3, 2, {OnEquip(T::LOCK_DRAW_BUTTON)});
+             EffectFixture::Weapon("Locker", W::MELEE, 3, 2, {OnEquip(T::LOCK_DRAW_BUTTON)});
          f.Equip(f.Hero(0), locker);
          f.Equip(f.Hero(1), locker);
          EXPECT_EQ(f.hand->drawLocks, (std::vector<std::string>{"permanent", "permanent"}));
@@ -244,7 +244,7 @@ EFFECT_CASES(OnEquipWeapon) {
          EXPECT_TRUE(f.hand->drawLocks.empty());
        }},
       {"HAND_BUFF_WEAPON",
-       [](BattleFixture& f) {
+       [](EffectFixture& f) {
          CardCore* axe = f.AddToHand(Axe());
          CardCore* gun = f.AddToHand(Gun());
          EquipWith(f, 0, OnEquip(T::HAND_BUFF_WEAPON), Axe());
@@ -256,7 +256,7 @@ EFFECT_CASES(OnEquipWeapon) {
 
 EFFECT_CASES(OnTurnStartEffect) {
   using T = OnTurnStartEffect::TYPE;
-  static const auto start = [](BattleFixture& f, T type, C color = C::NONE) {
+  static const auto start = [](EffectFixture& f, T type, C color = C::NONE) {
     f.Implant(f.Hero(0), Make<OnTurnStartEffect>([&](OnTurnStartEffect& e) {
                 e.type = type;
                 e.value = 2;
@@ -266,19 +266,19 @@ EFFECT_CASES(OnTurnStartEffect) {
   };
   static const std::vector<effecttest::EffectCase> cases = {
       {"GAIN_BLOCK",
-       [](BattleFixture& f) {
+       [](EffectFixture& f) {
          f.Hero(0)->battlerHealth->AddBlock(5);
          start(f, T::GAIN_BLOCK);
          EXPECT_EQ(f.Block(f.Hero(0)), 2) << "after the old block is cleared";
        }},
       {"GAIN_HEALTH",
-       [](BattleFixture& f) {
+       [](EffectFixture& f) {
          f.Hero(0)->battlerHealth->ApplyDamage(5, nullptr, nullptr);
          start(f, T::GAIN_HEALTH);
          EXPECT_EQ(f.Health(f.Hero(0)), 17);
        }},
       {"GAIN_ENERGY",
-       [](BattleFixture& f) {
+       [](EffectFixture& f) {
          start(f, T::GAIN_ENERGY);
          EXPECT_EQ(f.mana->energy, 5) << "turn 1";
          f.player->turn = 2;
@@ -286,7 +286,7 @@ EFFECT_CASES(OnTurnStartEffect) {
          EXPECT_EQ(f.mana->energy, 5);
        }},
       {"REDUCE_COST",
-       [](BattleFixture& f) {
+       [](EffectFixture& f) {
          start(f, T::REDUCE_COST, C::RED);  // the first turn's empty hand: nothing
          CardCore* free = Costing(f, 0, C::RED);
          CardCore* red = Costing(f, 2, C::RED);
@@ -297,7 +297,7 @@ EFFECT_CASES(OnTurnStartEffect) {
          EXPECT_EQ(blue->cost, 2);
        }},
       {"REDUCE_WEAPON",
-       [](BattleFixture& f) {
+       [](EffectFixture& f) {
          CardCore* plain = Costing(f, 2);
          CardCore* free = f.AddToHand(Heavy(1));
          free->SetCost(0);
@@ -320,19 +320,19 @@ EFFECT_CASES(OnTurnEndEffect) {
       e.color = color;
     });
   };
-  static const auto end = [](BattleFixture& f, T type, C color = C::NONE) {
+  static const auto end = [](EffectFixture& f, T type, C color = C::NONE) {
     f.Implant(f.Hero(0), effect(type, color));
     f.Hero(0)->OnTurnEnd();
   };
   // A card carrying the effect, in the hand at the end of the player's turn.
-  static const auto cardEnd = [](BattleFixture& f, T type) {
+  static const auto cardEnd = [](EffectFixture& f, T type) {
     CardCore* card =
-        f.AddToHand(BattleFixture::Card("Carrier", CardData::TYPE::STANDARD, C::RED, 3, {effect(type)}));
+        f.AddToHand(EffectFixture::Card("Carrier", CardData::TYPE::STANDARD, C::RED, 3, {effect(type)}));
     f.hand->OnTurnEnd();
     return card;
   };
   // The fighter form of a card-form type does nothing.
-  static const auto fighterNothing = [](BattleFixture& f, T type) {
+  static const auto fighterNothing = [](EffectFixture& f, T type) {
     CardCore* card = Costing(f, 3, C::RED);
     end(f, type);
     EXPECT_EQ(f.HandSize(), 1);
@@ -341,11 +341,11 @@ EFFECT_CASES(OnTurnEndEffect) {
   };
   static const std::vector<effecttest::EffectCase> cases = {
       {"DISCARD",
-       [](BattleFixture& f) {
+       [](EffectFixture& f) {
          f.FillHand(3);
          end(f, T::DISCARD);
          EXPECT_EQ(f.HandSize(), 1);
-         BattleFixture g;
+         EffectFixture g;
          g.FillHand(2, C::RED);
          g.FillHand(1, C::BLUE);
          end(g, T::DISCARD, C::RED);
@@ -353,7 +353,7 @@ EFFECT_CASES(OnTurnEndEffect) {
          EXPECT_EQ(g.HandCard(1)->color, C::BLUE);
        }},
       {"DRAW_TILL",
-       [](BattleFixture& f) {
+       [](EffectFixture& f) {
          Deck(f, 4);
          f.FillHand(1);
          f.Implant(f.Hero(0), Make<OnTurnEndEffect>([](OnTurnEndEffect& e) {
@@ -364,7 +364,7 @@ EFFECT_CASES(OnTurnEndEffect) {
          EXPECT_EQ(f.HandSize(), 3);
        }},
       {"EMPTY_HAND_ENERGY",
-       [](BattleFixture& f) {
+       [](EffectFixture& f) {
          end(f, T::EMPTY_HAND_ENERGY);
          EXPECT_EQ(f.mana->underload, 1);
          f.FillHand(1);
@@ -372,31 +372,31 @@ EFFECT_CASES(OnTurnEndEffect) {
          EXPECT_EQ(f.mana->underload, 1);
        }},
       {"EMPTY_HAND_BLOCK",
-       [](BattleFixture& f) {
+       [](EffectFixture& f) {
          end(f, T::EMPTY_HAND_BLOCK);
          for (int i = 0; i < 3; ++i) EXPECT_EQ(f.Block(f.Hero(i)), 1);
          EXPECT_EQ(f.Block(f.Foe(0)), 0);
        }},
       {"REDUCE_COST",
-       [](BattleFixture& f) {
+       [](EffectFixture& f) {
          fighterNothing(f, T::REDUCE_COST);
          EXPECT_EQ(cardEnd(f, T::REDUCE_COST)->cost, 1);
        }},
       {"EMPTY_HAND_DAMAGE",
-       [](BattleFixture& f) {
+       [](EffectFixture& f) {
          f.Equip(f.Hero(0), Axe());
          end(f, T::EMPTY_HAND_DAMAGE);
          EXPECT_EQ(f.Damage(f.Hero(0)), 5);
        }},
       {"NOT_USED",
-       [](BattleFixture& f) {
+       [](EffectFixture& f) {
          fighterNothing(f, T::NOT_USED);
          CardCore* card = cardEnd(f, T::NOT_USED);
          EXPECT_EQ(card->cost, 3);
          EXPECT_EQ(f.HandSize(), 2);
        }},
       {"JUNK_HAND_BLOCK",
-       [](BattleFixture& f) {
+       [](EffectFixture& f) {
          end(f, T::JUNK_HAND_BLOCK);
          EXPECT_EQ(f.Block(f.Hero(0)), 0);
          f.AddToHand(f.Catalog("Junk"));
@@ -404,7 +404,7 @@ EFFECT_CASES(OnTurnEndEffect) {
          EXPECT_EQ(f.Block(f.Hero(0)), 2);
        }},
       {"JUNK_HAND_REDUCE",
-       [](BattleFixture& f) {
+       [](EffectFixture& f) {
          CardCore* card = Costing(f, 3);
          end(f, T::JUNK_HAND_REDUCE);
          EXPECT_EQ(card->cost, 3);
@@ -413,12 +413,12 @@ EFFECT_CASES(OnTurnEndEffect) {
          EXPECT_EQ(card->cost + junk->cost, 3);
        }},
       {"CHANGE_COLOR",
-       [](BattleFixture& f) {
+       [](EffectFixture& f) {
          fighterNothing(f, T::CHANGE_COLOR);
          EXPECT_NE(cardEnd(f, T::CHANGE_COLOR)->color, C::RED);
        }},
       {"DISABLE_COLOR",
-       [](BattleFixture& f) {
+       [](EffectFixture& f) {
          CardCore* red = Costing(f, 0, C::RED);
          end(f, T::DISABLE_COLOR, C::RED);
          f.Implant(f.Foe(0), effect(T::DISABLE_COLOR, C::RED));
@@ -430,7 +430,7 @@ EFFECT_CASES(OnTurnEndEffect) {
          EXPECT_TRUE(f.player->CanPlayCard(*red)) << "freed by its carrier's death";
        }},
       {"INCREASE_COST_HAND",
-       [](BattleFixture& f) {
+       [](EffectFixture& f) {
          CardCore* blue = Costing(f, 1, C::BLUE);
          CardCore* red = Costing(f, 1, C::RED);
          end(f, T::INCREASE_COST_HAND, C::BLUE);
@@ -438,7 +438,7 @@ EFFECT_CASES(OnTurnEndEffect) {
          EXPECT_EQ(red->cost, 1);
        }},
       {"REDUCE_COST_OUTSIDE_DECK",
-       [](BattleFixture& f) {
+       [](EffectFixture& f) {
          CardCore* deck = Costing(f, 2);
          CardCore* made = Costing(f, 2, C::NONE, CardCore::SOURCE::OTHER);
          end(f, T::REDUCE_COST_OUTSIDE_DECK);
@@ -446,7 +446,7 @@ EFFECT_CASES(OnTurnEndEffect) {
          EXPECT_EQ(made->cost, 1);
        }},
       {"ASSIGN_A_COLOR",
-       [](BattleFixture& f) {
+       [](EffectFixture& f) {
          CardCore* red = Costing(f, 1, C::RED);
          CardCore* plain = Costing(f, 1, C::NONE);
          end(f, T::ASSIGN_A_COLOR);
@@ -454,7 +454,7 @@ EFFECT_CASES(OnTurnEndEffect) {
          EXPECT_NE(plain->color, C::NONE);
        }},
       {"ALL_EQUIPPED_DRAW",
-       [](BattleFixture& f) {
+       [](EffectFixture& f) {
          Deck(f, 3);
          f.Equip(f.Hero(0), Axe());
          f.Equip(f.Hero(1), Axe());
@@ -465,7 +465,7 @@ EFFECT_CASES(OnTurnEndEffect) {
          EXPECT_EQ(f.HandSize(), 1);
        }},
       {"ALL_EQUIPPED_REDUCE",
-       [](BattleFixture& f) {
+       [](EffectFixture& f) {
          CardCore* a = Costing(f, 2);
          CardCore* b = Costing(f, 2);
          CardCore* c = Costing(f, 2);
@@ -474,12 +474,12 @@ EFFECT_CASES(OnTurnEndEffect) {
          EXPECT_EQ(a->cost + b->cost + c->cost, 4);
        }},
       {"INCREASE_COST",
-       [](BattleFixture& f) {
+       [](EffectFixture& f) {
          fighterNothing(f, T::INCREASE_COST);
          EXPECT_EQ(cardEnd(f, T::INCREASE_COST)->cost, 4);
        }},
       {"DISCARD_SELF",
-       [](BattleFixture& f) {
+       [](EffectFixture& f) {
          fighterNothing(f, T::DISCARD_SELF);
          CardCore* card = cardEnd(f, T::DISCARD_SELF);
          EXPECT_EQ(f.hand->IndexOf(*card), -1);
@@ -491,7 +491,7 @@ EFFECT_CASES(OnTurnEndEffect) {
 
 EFFECT_CASES(OnCardDrawn) {
   using T = OnCardDrawn::TYPE;
-  static const auto carry = [](BattleFixture& f, T type) {
+  static const auto carry = [](EffectFixture& f, T type) {
     f.Equip(f.Hero(0), Axe());
     f.Implant(f.Hero(0), Make<OnCardDrawn>([&](OnCardDrawn& e) {
                 e.type = type;
@@ -499,10 +499,10 @@ EFFECT_CASES(OnCardDrawn) {
                 e.color = C::RED;
               }));
   };
-  static const auto redCard = BattleFixture::Card("Red", CardData::TYPE::STANDARD, C::RED, 1);
+  static const auto redCard = EffectFixture::Card("Red", CardData::TYPE::STANDARD, C::RED, 1);
   static const std::vector<effecttest::EffectCase> cases = {
       {"GAIN_DAMAGE",
-       [](BattleFixture& f) {
+       [](EffectFixture& f) {
          carry(f, T::GAIN_DAMAGE);
          f.hand->AddRangeToDeck({redCard, f.Catalog("Zap")});
          f.hand->DrawCard(2);
@@ -511,14 +511,14 @@ EFFECT_CASES(OnCardDrawn) {
          EXPECT_EQ(f.Damage(f.Hero(0)), 5) << "made, not drawn";
        }},
       {"GAIN_BLOCK",
-       [](BattleFixture& f) {
+       [](EffectFixture& f) {
          carry(f, T::GAIN_BLOCK);
          f.hand->AddRangeToDeck({redCard, redCard});
          f.hand->DrawCard(2);
          EXPECT_EQ(f.Block(f.Hero(0)), 4);
        }},
       {"OUTSIDE_DECK_BONUS",
-       [](BattleFixture& f) {
+       [](EffectFixture& f) {
          carry(f, T::OUTSIDE_DECK_BONUS);
          f.AddToHand(f.Catalog("Zap"), CardCore::SOURCE::DECK);
          EXPECT_EQ(f.Damage(f.Hero(0)), 3);
@@ -538,41 +538,41 @@ EFFECT_CASES(OnCardPlayedEffect) {
       e.color = C::RED;
     });
   };
-  static const auto carry = [](BattleFixture& f, T type) {
+  static const auto carry = [](EffectFixture& f, T type) {
     f.Equip(f.Hero(0), Axe());
     f.Implant(f.Hero(0), effect(type));
   };
   static const std::vector<effecttest::EffectCase> cases = {
       {"GAIN_DAMAGE",
-       [](BattleFixture& f) {
+       [](EffectFixture& f) {
          carry(f, T::GAIN_DAMAGE);
          f.PlayFillers(1, C::BLUE);
          f.PlayFillers(1, C::RED);
          EXPECT_EQ(f.Damage(f.Hero(0)), 5);
        }},
       {"GAIN_BLOCK",
-       [](BattleFixture& f) {
+       [](EffectFixture& f) {
          carry(f, T::GAIN_BLOCK);
          f.PlayFillers(2, C::RED);
          EXPECT_EQ(f.Block(f.Hero(0)), 4);
        }},
       {"GAIN_DAMAGE_JUNK",
-       [](BattleFixture& f) {
+       [](EffectFixture& f) {
          carry(f, T::GAIN_DAMAGE_JUNK);
          f.PlayFillers(1, C::RED);
          f.Play(f.AddToHand(f.Catalog("Junk"), CardCore::SOURCE::OTHER));
          EXPECT_EQ(f.Damage(f.Hero(0)), 5);
        }},
       {"AUTO_EQUIP_TWO_YELLOW",
-       [](BattleFixture& f) {
+       [](EffectFixture& f) {
          carry(f, T::AUTO_EQUIP_TWO_YELLOW);
          f.PlayFillers(2, C::YELLOW);
          EXPECT_EQ(f.Damage(f.Hero(0)), 3) << "nothing in fighter form";
          // In card form: after the turn's second yellow card, every weaponless hero takes it.
-         BattleFixture g;
+         EffectFixture g;
          g.Equip(g.Hero(0), Axe());
          CardCore* sun = g.AddToHand(
-             BattleFixture::Weapon("Sun", W::RANGED, 2, 3, {effect(T::AUTO_EQUIP_TWO_YELLOW)}, C::YELLOW));
+             EffectFixture::Weapon("Sun", W::RANGED, 2, 3, {effect(T::AUTO_EQUIP_TWO_YELLOW)}, C::YELLOW));
          sun->IncreaseDamage(3);
          g.PlayFillers(1, C::YELLOW);
          EXPECT_EQ(g.hand->IndexOf(*sun), 0) << "one yellow card is not enough";
@@ -585,10 +585,10 @@ EFFECT_CASES(OnCardPlayedEffect) {
            EXPECT_EQ(g.Damage(g.Hero(i)), 5) << "the card's values";
          }
          // With every hero armed, one random hero gets it instead.
-         BattleFixture h;
+         EffectFixture h;
          for (int i = 0; i < 3; ++i) h.Equip(h.Hero(i), Axe());
          h.AddToHand(
-             BattleFixture::Weapon("Sun", W::RANGED, 2, 3, {effect(T::AUTO_EQUIP_TWO_YELLOW)}, C::YELLOW));
+             EffectFixture::Weapon("Sun", W::RANGED, 2, 3, {effect(T::AUTO_EQUIP_TWO_YELLOW)}, C::YELLOW));
          h.PlayFillers(2, C::YELLOW);
          int suns = 0;
          for (int i = 0; i < 3; ++i) suns += h.Hero(i)->battlerWeapon->cardData->GetName() == "Sun";
@@ -601,53 +601,53 @@ EFFECT_CASES(OnCardPlayedEffect) {
 
 EFFECT_CASES(OnCardDiscardedEffect) {
   using T = OnCardDiscardedEffect::TYPE;
-  static const auto carry = [](BattleFixture& f, T type, int value = 1) {
+  static const auto carry = [](EffectFixture& f, T type, int value = 1) {
     f.Equip(f.Hero(0), Axe());
     f.Implant(f.Hero(0), Make<OnCardDiscardedEffect>([&](OnCardDiscardedEffect& e) {
                 e.type = type;
                 e.value = value;
               }));
   };
-  static const auto discard = [](BattleFixture& f, C color) {
-    f.hand->Discard(*f.AddToHand(BattleFixture::Card("Card", CardData::TYPE::STANDARD, color, 1)));
+  static const auto discard = [](EffectFixture& f, C color) {
+    f.hand->Discard(*f.AddToHand(EffectFixture::Card("Card", CardData::TYPE::STANDARD, color, 1)));
   };
   static const std::vector<effecttest::EffectCase> cases = {
       {"REMOVED",
-       [](BattleFixture& f) {
+       [](EffectFixture& f) {
          carry(f, T::REMOVED);
          discard(f, C::RED);
          EXPECT_EQ(f.Damage(f.Hero(0)), 3);
          EXPECT_EQ(f.hand->deck.size(), 1u) << "back to the draw pile as usual";
        }},
       {"BOOST_DAMAGE_RED",
-       [](BattleFixture& f) {
+       [](EffectFixture& f) {
          carry(f, T::BOOST_DAMAGE_RED);
          discard(f, C::BLUE);
          discard(f, C::RED);
          EXPECT_EQ(f.Damage(f.Hero(0)), 4);
        }},
       {"BOOST_DAMAGE_BLUE",
-       [](BattleFixture& f) {
+       [](EffectFixture& f) {
          carry(f, T::BOOST_DAMAGE_BLUE);
          discard(f, C::BLUE);
          discard(f, C::RED);
          EXPECT_EQ(f.Damage(f.Hero(0)), 4);
        }},
       {"HEAL",
-       [](BattleFixture& f) {
+       [](EffectFixture& f) {
          carry(f, T::HEAL, 3);
          f.Hero(0)->battlerHealth->ApplyDamage(5, nullptr, nullptr);
          discard(f, C::NONE);
          EXPECT_EQ(f.Health(f.Hero(0)), 18);
        }},
       {"BLOCK",
-       [](BattleFixture& f) {
+       [](EffectFixture& f) {
          carry(f, T::BLOCK, 3);
          discard(f, C::NONE);
          EXPECT_EQ(f.Block(f.Hero(0)), 3);
        }},
       {"EQUIP",
-       [](BattleFixture& f) {
+       [](EffectFixture& f) {
          carry(f, T::EQUIP);
          discard(f, C::NONE);
          EXPECT_EQ(f.hand->deck.size(), 1u) << "not a weapon: back to the pile";
@@ -659,7 +659,7 @@ EFFECT_CASES(OnCardDiscardedEffect) {
          EXPECT_EQ(f.hand->deck.size(), 1u) << "answers false: the card skips the deck";
        }},
       {"BOOST_DAMAGE",
-       [](BattleFixture& f) {
+       [](EffectFixture& f) {
          carry(f, T::BOOST_DAMAGE, 2);
          discard(f, C::GREEN);
          EXPECT_EQ(f.Damage(f.Hero(0)), 5);
@@ -671,9 +671,9 @@ EFFECT_CASES(OnCardDiscardedEffect) {
 EFFECT_CASES(OnDiscardedEffect) {
   static const std::vector<effecttest::EffectCase> cases = {
       {"REDUCE_COST",
-       [](BattleFixture& f) {
+       [](EffectFixture& f) {
          CardCore* card = f.AddToHand(
-             BattleFixture::Card("Stubborn", CardData::TYPE::STANDARD, C::NONE, 3,
+             EffectFixture::Card("Stubborn", CardData::TYPE::STANDARD, C::NONE, 3,
                                  {Make<OnDiscardedEffect>([](OnDiscardedEffect& e) { e.value = 1; })}));
          for (int i = 0; i < 4; ++i) f.hand->Discard(*card);
          f.Settle();

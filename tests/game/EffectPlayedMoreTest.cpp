@@ -14,7 +14,7 @@
 #include "Cards/Effects/TargetAll.h"
 #include "support/EffectFixture.h"
 
-using effecttest::BattleFixture;
+using effecttest::EffectFixture;
 using effecttest::Make;
 using C = CardData::COLOR;
 using W = CardData::WEAPON_TYPE;
@@ -22,15 +22,15 @@ using W = CardData::WEAPON_TYPE;
 namespace {
 
 const CardDataPtr& Costly() {
-  static const CardDataPtr card = BattleFixture::Card("Costly", CardData::TYPE::STANDARD, C::NONE, 2);
+  static const CardDataPtr card = EffectFixture::Card("Costly", CardData::TYPE::STANDARD, C::NONE, 2);
   return card;
 }
 const CardDataPtr& Axe() {
-  static const CardDataPtr card = BattleFixture::Weapon("Axe", W::MELEE, 3, 2);
+  static const CardDataPtr card = EffectFixture::Weapon("Axe", W::MELEE, 3, 2);
   return card;
 }
 const CardDataPtr& Gun() {
-  static const CardDataPtr card = BattleFixture::Weapon("Gun", W::RANGED, 3, 2, {}, C::BLUE);
+  static const CardDataPtr card = EffectFixture::Weapon("Gun", W::RANGED, 3, 2, {}, C::BLUE);
   return card;
 }
 
@@ -52,14 +52,14 @@ EFFECT_CASES(DrawCards) {
   };
   static const std::vector<effecttest::EffectCase> cases = {
       {"STANDARD",
-       [](BattleFixture& f) {
+       [](EffectFixture& f) {
          f.hand->AddRangeToDeck({Costly(), Costly(), Costly()});
          f.PlayEffect(effect(T::STANDARD, 2));
          EXPECT_EQ(f.HandSize(), 2);
          EXPECT_EQ(f.hand->deck.size(), 1u);
        }},
       {"SET_COST_ZERO",
-       [](BattleFixture& f) {
+       [](EffectFixture& f) {
          f.hand->AddRangeToDeck({Costly(), Costly()});
          f.PlayEffect(effect(T::SET_COST_ZERO, 2));
          ASSERT_EQ(f.HandSize(), 2);
@@ -67,7 +67,7 @@ EFFECT_CASES(DrawCards) {
          EXPECT_EQ(f.HandCard(1)->cost, 2);
        }},
       {"MELEE_WEAPON",
-       [](BattleFixture& f) {
+       [](EffectFixture& f) {
          f.PlayEffect(effect(T::MELEE_WEAPON));
          EXPECT_EQ(f.HandSize(), 0) << "no weapon in the pile";
          f.hand->AddRangeToDeck({Costly(), Gun(), Axe(), Axe()});
@@ -80,7 +80,7 @@ EFFECT_CASES(DrawCards) {
          EXPECT_EQ(f.hand->deck.size(), 3u);
        }},
       {"RANGED_WEAPON",
-       [](BattleFixture& f) {
+       [](EffectFixture& f) {
          f.hand->AddRangeToDeck({Axe(), Gun()});
          f.PlayEffect(effect(T::RANGED_WEAPON));
          ASSERT_EQ(f.HandSize(), 1);
@@ -88,7 +88,7 @@ EFFECT_CASES(DrawCards) {
          EXPECT_EQ(CountNamed(f.hand->deck, "Gun"), 0);
        }},
       {"COPY_CARD",
-       [](BattleFixture& f) {
+       [](EffectFixture& f) {
          f.PlayEffect(effect(T::COPY_CARD));
          EXPECT_EQ(f.HandSize(), 0) << "nothing copied from an empty hand";
          f.hand->AddToDeck(f.Catalog("Zap"));
@@ -98,7 +98,7 @@ EFFECT_CASES(DrawCards) {
          EXPECT_EQ(f.HandCard(1)->source, CardCore::SOURCE::OTHER);
        }},
       {"WEAPON_AND_BUFF",
-       [](BattleFixture& f) {
+       [](EffectFixture& f) {
          f.hand->AddRangeToDeck({Costly(), Axe()});
          f.PlayEffect(effect(T::WEAPON_AND_BUFF));
          ASSERT_EQ(f.HandSize(), 1);
@@ -107,7 +107,7 @@ EFFECT_CASES(DrawCards) {
          EXPECT_EQ(f.HandSize(), 1) << "no weapon left in the pile";
        }},
       {"BUFF_IF_WEAPONS",
-       [](BattleFixture& f) {
+       [](EffectFixture& f) {
          f.hand->AddRangeToDeck({Axe(), Costly()});
          f.PlayEffect(effect(T::BUFF_IF_WEAPONS, 2));
          ASSERT_EQ(f.HandSize(), 2);
@@ -115,12 +115,12 @@ EFFECT_CASES(DrawCards) {
          EXPECT_EQ(f.HandCard(1)->damage, 0);
        }},
       {"DRAW_TILL",
-       [](BattleFixture& f) {
+       [](EffectFixture& f) {
          f.hand->AddRangeToDeck({Costly(), Costly(), Costly(), Costly()});
          f.FillHand(6);
          f.PlayEffect(effect(T::DRAW_TILL, 5));
          EXPECT_EQ(f.HandSize(), 6) << "already above the mark";
-         BattleFixture g;
+         EffectFixture g;
          g.hand->AddRangeToDeck({Costly(), Costly(), Costly(), Costly()});
          g.FillHand(2);
          g.PlayEffect(effect(T::DRAW_TILL, 5));
@@ -140,19 +140,19 @@ EFFECT_CASES(GainEnergy) {
   };
   static const std::vector<effecttest::EffectCase> cases = {
       {"INSTANT",
-       [](BattleFixture& f) {
+       [](EffectFixture& f) {
          f.PlayEffect(effect(T::INSTANT));
          EXPECT_EQ(f.mana->energy, 6);
        }},
       {"UNDERLOAD",
-       [](BattleFixture& f) {
+       [](EffectFixture& f) {
          f.PlayEffect(effect(T::UNDERLOAD));
          EXPECT_EQ(f.mana->energy, 4);
          f.mana->OnTurnStart();
          EXPECT_EQ(f.mana->energy, 6) << "at the next turn start";
        }},
       {"JUNK",
-       [](BattleFixture& f) {
+       [](EffectFixture& f) {
          f.AddToHand(f.Catalog("Junk"));
          f.AddToHand(f.Catalog("Junk"));
          f.FillHand(1);
@@ -172,10 +172,10 @@ EFFECT_CASES(IncreaseDamage) {
     });
   };
   // Hero 0 holds the Sword (4 damage).
-  static const auto armed = [](BattleFixture& f) { f.Equip(f.Hero(0), f.Catalog("Sword")); };
+  static const auto armed = [](EffectFixture& f) { f.Equip(f.Hero(0), f.Catalog("Sword")); };
   static const std::vector<effecttest::EffectCase> cases = {
       {"STANDARD",
-       [](BattleFixture& f) {
+       [](EffectFixture& f) {
          armed(f);
          f.PlayEffect(effect(T::STANDARD, 3), f.Hero(0));
          EXPECT_EQ(f.Damage(f.Hero(0)), 7);
@@ -183,14 +183,14 @@ EFFECT_CASES(IncreaseDamage) {
          EXPECT_FALSE(f.Armed(f.Hero(1)));
        }},
       {"DOUBLE",
-       [](BattleFixture& f) {
+       [](EffectFixture& f) {
          armed(f);
          f.Hero(0)->battlerWeapon->IncreaseAttackDamage(5, true);
          f.PlayEffect(effect(T::DOUBLE), f.Hero(0));
          EXPECT_EQ(f.Damage(f.Hero(0)), 8);
        }},
       {"TEMP",
-       [](BattleFixture& f) {
+       [](EffectFixture& f) {
          armed(f);
          f.PlayEffect(effect(T::TEMP, 3), f.Hero(0));
          EXPECT_EQ(f.Damage(f.Hero(0)), 4);
@@ -199,7 +199,7 @@ EFFECT_CASES(IncreaseDamage) {
          EXPECT_EQ(f.Hero(0)->battlerWeapon->GetDamage(nullptr), 4) << "gone at the slot's next turn";
        }},
       {"BUFF_HAND",
-       [](BattleFixture& f) {
+       [](EffectFixture& f) {
          f.AddToHand(Axe());
          f.FillHand(1);
          f.PlayEffect(effect(T::BUFF_HAND, 3));
@@ -207,21 +207,21 @@ EFFECT_CASES(IncreaseDamage) {
          EXPECT_EQ(f.HandCard(1)->damage, 0);
        }},
       {"CARDS_IN_HAND",
-       [](BattleFixture& f) {
+       [](EffectFixture& f) {
          armed(f);
          f.FillHand(2);
          f.PlayEffect(effect(T::CARDS_IN_HAND), f.Hero(0));
          EXPECT_EQ(f.Damage(f.Hero(0)), 7);
        }},
       {"BLOCK",
-       [](BattleFixture& f) {
+       [](EffectFixture& f) {
          armed(f);
          f.Hero(0)->battlerHealth->AddBlock(5);
          f.PlayEffect(effect(T::BLOCK), f.Hero(0));
          EXPECT_EQ(f.Damage(f.Hero(0)), 9);
        }},
       {"RANDOM_IN_HAND",
-       [](BattleFixture& f) {
+       [](EffectFixture& f) {
          f.PlayEffect(effect(T::RANDOM_IN_HAND, 9));  // no weapon cards: nothing
          f.FillHand(2);
          f.AddToHand(Axe());
@@ -229,7 +229,7 @@ EFFECT_CASES(IncreaseDamage) {
          EXPECT_EQ(f.HandCard(2)->damage, 5) << "2 whatever the damage field says";
        }},
       {"CARD_DRAWN_COST",
-       [](BattleFixture& f) {
+       [](EffectFixture& f) {
          armed(f);
          f.PlayEffect(effect(T::CARD_DRAWN_COST), f.Hero(0));
          EXPECT_EQ(f.Damage(f.Hero(0)), 4) << "nothing drawn";
@@ -239,7 +239,7 @@ EFFECT_CASES(IncreaseDamage) {
          EXPECT_EQ(f.Damage(f.Hero(0)), 6);
        }},
       {"BUFF_HAND_COLORED",
-       [](BattleFixture& f) {
+       [](EffectFixture& f) {
          f.AddToHand(Axe());
          f.AddToHand(Gun());
          f.PlayEffect(effect(T::BUFF_HAND_COLORED));
@@ -247,7 +247,7 @@ EFFECT_CASES(IncreaseDamage) {
          EXPECT_EQ(f.HandCard(1)->damage, 5);
        }},
       {"BUFF_HAND_MELEE",
-       [](BattleFixture& f) {
+       [](EffectFixture& f) {
          f.AddToHand(Axe());
          f.AddToHand(Gun());
          f.PlayEffect(effect(T::BUFF_HAND_MELEE));
@@ -255,7 +255,7 @@ EFFECT_CASES(IncreaseDamage) {
          EXPECT_EQ(f.HandCard(1)->damage, 3);
        }},
       {"BUFF_HAND_RANGED",
-       [](BattleFixture& f) {
+       [](EffectFixture& f) {
          f.AddToHand(Axe());
          f.AddToHand(Gun());
          f.PlayEffect(effect(T::BUFF_HAND_RANGED));
@@ -269,7 +269,7 @@ EFFECT_CASES(IncreaseDamage) {
 EFFECT_CASES(IncreaseUses) {
   static const std::vector<effecttest::EffectCase> cases = {
       {"",
-       [](BattleFixture& f) {
+       [](EffectFixture& f) {
          f.Equip(f.Hero(0), f.Catalog("Sword"));
          const int before = f.Hero(0)->battlerWeapon->uses;
          f.PlayEffect(Make<IncreaseUses>([](IncreaseUses& e) { e.value = 2; }), f.Hero(0));
@@ -284,7 +284,7 @@ EFFECT_CASES(Misc) {
   static const auto effect = [](T type) { return Make<Misc>([&](Misc& e) { e.type = type; }); };
   static const std::vector<effecttest::EffectCase> cases = {
       {"EQUIP_WEAPON_FROM_DECK",
-       [](BattleFixture& f) {
+       [](EffectFixture& f) {
          f.PlayEffect(effect(T::EQUIP_WEAPON_FROM_DECK), f.Hero(0));
          EXPECT_FALSE(f.Armed(f.Hero(0))) << "no weapon in the pile";
          f.hand->AddRangeToDeck({Costly(), Axe()});
@@ -297,13 +297,13 @@ EFFECT_CASES(Misc) {
          EXPECT_EQ(CountNamed(f.hand->deck, "Axe"), 0) << "out of the pile for the rest of the battle";
        }},
       {"REMOVE_BURN",
-       [](BattleFixture& f) {
+       [](EffectFixture& f) {
          f.Hero(0)->battlerHealth->AddBurn(3);
          f.PlayEffect(effect(T::REMOVE_BURN), f.Hero(0));
          EXPECT_EQ(f.Burn(f.Hero(0)), 0);
        }},
       {"PLAY_BLACK_JACK",
-       [](BattleFixture& f) {
+       [](EffectFixture& f) {
          f.FillHand(2);
          f.PlayEffect(effect(T::PLAY_BLACK_JACK), f.Hero(0));
          EXPECT_EQ(f.HandSize(), 2) << "nothing when played";
@@ -311,31 +311,31 @@ EFFECT_CASES(Misc) {
          EXPECT_FALSE(f.Armed(f.Hero(0)));
        }},
       {"EQUIP_RANDOM_MELEE",
-       [](BattleFixture& f) {
+       [](EffectFixture& f) {
          f.PlayEffect(effect(T::EQUIP_RANDOM_MELEE), f.Hero(0));
          ASSERT_TRUE(f.Armed(f.Hero(0)));
          EXPECT_EQ(f.Hero(0)->battlerWeapon->cardData->GetWeaponType(), W::MELEE);
          EXPECT_EQ(f.Hero(0)->battlerWeapon->source, CardCore::SOURCE::OTHER);
        }},
       {"EQUIP_RANDOM_RANGED",
-       [](BattleFixture& f) {
+       [](EffectFixture& f) {
          f.PlayEffect(effect(T::EQUIP_RANDOM_RANGED), f.Hero(1));
          ASSERT_TRUE(f.Armed(f.Hero(1)));
          EXPECT_EQ(f.Hero(1)->battlerWeapon->cardData->GetWeaponType(), W::RANGED);
        }},
       {"APPLY_BURN",
-       [](BattleFixture& f) {
+       [](EffectFixture& f) {
          f.PlayEffect(effect(T::APPLY_BURN), f.Foe(0));
          EXPECT_EQ(f.Burn(f.Foe(0)), 2);
        }},
       {"LOCK_DRAW_CARD",
-       [](BattleFixture& f) {
+       [](EffectFixture& f) {
          f.PlayEffect(effect(T::LOCK_DRAW_CARD));
          EXPECT_TRUE(f.hand->lockDrawCardNextTurn);
          EXPECT_TRUE(f.hand->drawLocks.empty()) << "locked from the next turn on";
        }},
       {"EQUIP_RANDOM_CARD",
-       [](BattleFixture& f) {
+       [](EffectFixture& f) {
          f.FillHand(1);
          f.PlayEffect(effect(T::EQUIP_RANDOM_CARD), f.Hero(0));
          EXPECT_FALSE(f.Armed(f.Hero(0))) << "no weapon card in hand";
@@ -348,7 +348,7 @@ EFFECT_CASES(Misc) {
          EXPECT_EQ(f.HandSize(), 1);
        }},
       {"TRANSFORM_JUNK",
-       [](BattleFixture& f) {
+       [](EffectFixture& f) {
          f.FillHand(1);
          f.AddToHand(f.Catalog("Junk"));
          f.PlayEffect(effect(T::TRANSFORM_JUNK));
@@ -357,7 +357,7 @@ EFFECT_CASES(Misc) {
          EXPECT_NE(f.HandCard(1)->cardData->GetName(), "Junk") << "replaced at its place";
        }},
       {"TRANSFORM_LEFTMOST",
-       [](BattleFixture& f) {
+       [](EffectFixture& f) {
          f.FillHand(3);
          f.PlayEffect(effect(T::TRANSFORM_LEFTMOST));
          ASSERT_EQ(f.HandSize(), 3);
@@ -372,7 +372,7 @@ EFFECT_CASES(Misc) {
 EFFECT_CASES(Move) {
   static const std::vector<effecttest::EffectCase> cases = {
       {"TOP",
-       [](BattleFixture& f) {
+       [](EffectFixture& f) {
          f.PlayEffect(Make<Move>([](Move& e) { e.type = Move::TYPE::TOP; }), f.Hero(2));
          EXPECT_EQ(f.player->IndexOf(*f.Hero(2)), 0);
          EXPECT_EQ(f.player->IndexOf(*f.Hero(0)), 1);
@@ -380,7 +380,7 @@ EFFECT_CASES(Move) {
          EXPECT_EQ(f.enemies->IndexOf(*f.Foe(1)), 0) << "an enemy moves on its own side";
        }},
       {"BOTTOM",
-       [](BattleFixture& f) {
+       [](EffectFixture& f) {
          f.PlayEffect(Make<Move>([](Move& e) { e.type = Move::TYPE::BOTTOM; }), f.Foe(0));
          EXPECT_EQ(f.enemies->IndexOf(*f.Foe(0)), 2);
          EXPECT_GT(f.player->movedThisTurn, 0);
@@ -393,7 +393,7 @@ EFFECT_CASES(PlayXCards) {
   using T = PlayXCards::TYPE;
   // Hero 0 carries the effect for the third card; four cards are played and `check` looks after
   // the second, third and fourth.
-  static const auto run = [](BattleFixture& f, T type, const std::function<int()>& read) {
+  static const auto run = [](EffectFixture& f, T type, const std::function<int()>& read) {
     f.Implant(f.Hero(0), Make<PlayXCards>([&](PlayXCards& e) {
                 e.type = type;
                 e.requiredCards = 3;
@@ -409,19 +409,19 @@ EFFECT_CASES(PlayXCards) {
   };
   static const std::vector<effecttest::EffectCase> cases = {
       {"DRAW_CARD",
-       [](BattleFixture& f) {
+       [](EffectFixture& f) {
          f.hand->AddRangeToDeck({Costly(), Costly(), Costly(), Costly()});
          EXPECT_EQ(run(f, T::DRAW_CARD, [&] { return f.HandSize(); }), 2);
        }},
       {"GAIN_ENERGY",
-       [](BattleFixture& f) { EXPECT_EQ(run(f, T::GAIN_ENERGY, [&] { return f.mana->energy; }), 2); }},
+       [](EffectFixture& f) { EXPECT_EQ(run(f, T::GAIN_ENERGY, [&] { return f.mana->energy; }), 2); }},
       {"RECHARGE",
-       [](BattleFixture& f) {
+       [](EffectFixture& f) {
          f.Equip(f.Hero(0), f.Catalog("Sword"));
          EXPECT_EQ(run(f, T::RECHARGE, [&] { return f.Charges(f.Hero(0)); }), 2);
        }},
       {"GAIN_BLOCK",
-       [](BattleFixture& f) {
+       [](EffectFixture& f) {
          EXPECT_EQ(run(f, T::GAIN_BLOCK, [&] { return f.Block(f.Hero(0)); }), 2);
          EXPECT_EQ(f.Block(f.Hero(1)), 0) << "the carrier only";
        }},
@@ -439,19 +439,19 @@ EFFECT_CASES(Recharge) {
   };
   static const std::vector<effecttest::EffectCase> cases = {
       {"RECHARGE",
-       [](BattleFixture& f) {
+       [](EffectFixture& f) {
          f.Equip(f.Hero(0), f.Catalog("Sword"));
          f.PlayEffect(effect(T::RECHARGE), f.Hero(0));
          EXPECT_EQ(f.Charges(f.Hero(0)), 4);
        }},
       {"DESTORY",
-       [](BattleFixture& f) {
+       [](EffectFixture& f) {
          f.Equip(f.Hero(0), f.Catalog("Sword"));
          f.PlayEffect(effect(T::DESTORY), f.Hero(0));
          EXPECT_FALSE(f.Armed(f.Hero(0)));
        }},
       {"HAND",
-       [](BattleFixture& f) {
+       [](EffectFixture& f) {
          f.AddToHand(Axe());
          f.FillHand(1);
          f.PlayEffect(effect(T::HAND));
@@ -472,7 +472,7 @@ EFFECT_CASES(RestoreHealth) {
   };
   static const std::vector<effecttest::EffectCase> cases = {
       {"HEAL_ONE",
-       [](BattleFixture& f) {
+       [](EffectFixture& f) {
          f.Hero(0)->battlerHealth->ApplyDamage(8, nullptr, nullptr);
          f.Hero(1)->battlerHealth->ApplyDamage(8, nullptr, nullptr);
          f.PlayEffect(effect(T::HEAL_ONE), f.Hero(0));
@@ -480,7 +480,7 @@ EFFECT_CASES(RestoreHealth) {
          EXPECT_EQ(f.Health(f.Hero(1)), 12);
        }},
       {"HEAL_ALL",
-       [](BattleFixture& f) {
+       [](EffectFixture& f) {
          f.Hero(0)->battlerHealth->ApplyDamage(2, nullptr, nullptr);
          f.Hero(1)->battlerHealth->ApplyDamage(30, nullptr, nullptr);
          f.Settle();
@@ -503,7 +503,7 @@ EFFECT_CASES(TargetAll) {
   };
   static const std::vector<effecttest::EffectCase> cases = {
       {"DAMAGE",
-       [](BattleFixture& f) {
+       [](EffectFixture& f) {
          f.PlayEffect(effect(T::DAMAGE));
          for (int i = 0; i < 3; ++i) {
            EXPECT_EQ(f.Health(f.Hero(i)), 18);
@@ -511,13 +511,13 @@ EFFECT_CASES(TargetAll) {
          }
        }},
       {"BURN",
-       [](BattleFixture& f) {
+       [](EffectFixture& f) {
          f.PlayEffect(effect(T::BURN));
          EXPECT_EQ(f.Burn(f.Hero(2)), 2);
          EXPECT_EQ(f.Burn(f.Foe(1)), 2);
        }},
       {"BOOST_CREW_DAMAGE",
-       [](BattleFixture& f) {
+       [](EffectFixture& f) {
          f.Equip(f.Hero(0), Axe());
          f.Equip(f.Foe(0), Axe());
          f.PlayEffect(effect(T::BOOST_CREW_DAMAGE));
@@ -525,7 +525,7 @@ EFFECT_CASES(TargetAll) {
          EXPECT_EQ(f.Damage(f.Foe(0)), 3);
        }},
       {"BOOST_ALL_DAMAGE",
-       [](BattleFixture& f) {
+       [](EffectFixture& f) {
          f.Equip(f.Hero(0), Axe());
          f.Equip(f.Foe(0), Axe());
          f.PlayEffect(effect(T::BOOST_ALL_DAMAGE));
@@ -533,20 +533,20 @@ EFFECT_CASES(TargetAll) {
          EXPECT_EQ(f.Damage(f.Foe(0)), 5);
        }},
       {"RECHARGE_CREW",
-       [](BattleFixture& f) {
+       [](EffectFixture& f) {
          f.Equip(f.Hero(1), Axe());
          f.PlayEffect(effect(T::RECHARGE_CREW));
          EXPECT_EQ(f.Charges(f.Hero(1)), 4);
          EXPECT_FALSE(f.Armed(f.Hero(0)));
        }},
       {"EQUIP_ALL",
-       [](BattleFixture& f) {
+       [](EffectFixture& f) {
          f.PlayEffect(effect(T::EQUIP_ALL));
          for (int i = 0; i < 3; ++i) EXPECT_EQ(f.Hero(i)->battlerWeapon->cardData, Axe());
          EXPECT_FALSE(f.Armed(f.Foe(0)));
        }},
       {"EQUIP_RANDOM",
-       [](BattleFixture& f) {
+       [](EffectFixture& f) {
          f.PlayEffect(effect(T::EQUIP_RANDOM));
          int armed = 0;
          for (int i = 0; i < 3; ++i) armed += f.Armed(f.Hero(i));
@@ -559,7 +559,7 @@ EFFECT_CASES(TargetAll) {
 EFFECT_CASES(Loot) {
   static const std::vector<effecttest::EffectCase> cases = {
       {"",
-       [](BattleFixture& f) {
+       [](EffectFixture& f) {
          const auto loot = Make<Loot>([](Loot&) {});
          f.PlayEffect(loot);
          ASSERT_TRUE(f.chooser->IsOpen());

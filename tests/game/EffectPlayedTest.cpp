@@ -14,7 +14,7 @@
 #include "UI/Display.h"
 #include "support/EffectFixture.h"
 
-using effecttest::BattleFixture;
+using effecttest::EffectFixture;
 using effecttest::Make;
 using C = CardData::COLOR;
 using W = CardData::WEAPON_TYPE;
@@ -31,7 +31,7 @@ std::shared_ptr<const AddCard> Adding(AddCard::LOCATION location, CardDataPtr ca
   });
 }
 
-int CountNamed(BattleFixture& f, const std::string& name) {
+int CountNamed(EffectFixture& f, const std::string& name) {
   int count = 0;
   for (CardCore* card : f.hand->GetHandCopy()) count += card->cardData->GetName() == name;
   return count;
@@ -43,8 +43,8 @@ EFFECT_CASES(AddCard) {
   using L = AddCard::LOCATION;
   static const std::vector<effecttest::EffectCase> cases = {
       {"HAND",
-       [](BattleFixture& f) {
-         const CardDataPtr copy = BattleFixture::Card("Copy", CardData::TYPE::STANDARD, C::RED);
+       [](EffectFixture& f) {
+         const CardDataPtr copy = EffectFixture::Card("Copy", CardData::TYPE::STANDARD, C::RED);
          f.PlayEffect(Adding(L::HAND, copy, 2), nullptr, C::BLUE);
          ASSERT_EQ(f.HandSize(), 2);
          EXPECT_EQ(f.HandCard(0)->color, C::BLUE) << "copies take the played card's colour";
@@ -56,14 +56,14 @@ EFFECT_CASES(AddCard) {
          EXPECT_EQ(f.HandCard(6)->color, C::NONE);
        }},
       {"DECK",
-       [](BattleFixture& f) {
+       [](EffectFixture& f) {
          f.PlayEffect(Adding(L::DECK, f.Catalog("Junk"), 3));
          ASSERT_EQ(f.hand->deck.size(), 3u);
          EXPECT_EQ(f.hand->deck.back()->GetName(), "Junk");
          EXPECT_EQ(f.HandSize(), 0);
        }},
       {"RANDOM_COLOR",
-       [](BattleFixture& f) {
+       [](EffectFixture& f) {
          // The catalog holds one yellow record: never more cards than candidates.
          f.PlayEffect(Adding(L::RANDOM_COLOR, nullptr, 3, C::YELLOW));
          ASSERT_EQ(f.HandSize(), 1);
@@ -71,7 +71,7 @@ EFFECT_CASES(AddCard) {
          EXPECT_EQ(f.HandCard(0)->source, CardCore::SOURCE::OTHER);
        }},
       {"CLONE_WEAPON",
-       [](BattleFixture& f) {
+       [](EffectFixture& f) {
          f.PlayEffect(Adding(L::CLONE_WEAPON, nullptr, 1), f.Hero(0));
          EXPECT_EQ(f.HandSize(), 0) << "no weapon, nothing to clone";
          f.Equip(f.Hero(0), f.Catalog("Sword"));
@@ -81,7 +81,7 @@ EFFECT_CASES(AddCard) {
          EXPECT_EQ(f.HandCard(7)->cardData->GetName(), "Sword");
        }},
       {"RANDOM_ALL_COLORS",
-       [](BattleFixture& f) {
+       [](EffectFixture& f) {
          f.PlayEffect(Adding(L::RANDOM_ALL_COLORS, nullptr, 4));
          ASSERT_EQ(f.HandSize(), 4);
          for (CardCore* card : f.hand->GetHandCopy()) EXPECT_NE(card->cardData->GetColor(), C::NONE);
@@ -100,32 +100,32 @@ EFFECT_CASES(Block) {
   };
   static const std::vector<effecttest::EffectCase> cases = {
       {"SINGLE",
-       [](BattleFixture& f) {
+       [](EffectFixture& f) {
          f.PlayEffect(block(T::SINGLE, 3), f.Hero(1));
          EXPECT_EQ(f.Block(f.Hero(1)), 3);
          EXPECT_EQ(f.Block(f.Hero(0)), 0);
          f.PlayEffect(block(T::SINGLE, 3), nullptr);  // no target: nothing
        }},
       {"ALL",
-       [](BattleFixture& f) {
+       [](EffectFixture& f) {
          f.PlayEffect(block(T::ALL, 2));
          for (int i = 0; i < 3; ++i) EXPECT_EQ(f.Block(f.Hero(i)), 2);
          EXPECT_EQ(f.Block(f.Foe(0)), 0);
        }},
       {"ON_TURN_START",
-       [](BattleFixture& f) {
+       [](EffectFixture& f) {
          f.PlayEffect(block(T::ON_TURN_START, 4), f.Hero(0));
          EXPECT_EQ(f.Block(f.Hero(0)), 0) << "nothing when played";
          f.Implant(f.Hero(0), block(T::ON_TURN_START, 4));
          f.Hero(0)->OnTurnStart();
          EXPECT_EQ(f.Block(f.Hero(0)), 4);
          // On the equipped weapon it works the same.
-         f.Equip(f.Hero(1), BattleFixture::Weapon("Shield", W::MELEE, 1, 2, {block(T::ON_TURN_START, 2)}));
+         f.Equip(f.Hero(1), EffectFixture::Weapon("Shield", W::MELEE, 1, 2, {block(T::ON_TURN_START, 2)}));
          f.Hero(1)->OnTurnStart();
          EXPECT_EQ(f.Block(f.Hero(1)), 2);
        }},
       {"TOTAL_CARDS_PLAYED",
-       [](BattleFixture& f) {
+       [](EffectFixture& f) {
          f.PlayEffect(block(T::TOTAL_CARDS_PLAYED, 9), f.Hero(0));
          EXPECT_EQ(f.Block(f.Hero(0)), 0) << "the first card of the turn counts nothing, not itself";
          f.PlayFillers(1);
@@ -133,7 +133,7 @@ EFFECT_CASES(Block) {
          EXPECT_EQ(f.Block(f.Hero(0)), 2) << "the filler and the first block card";
        }},
       {"CARDS_IN_HAND",
-       [](BattleFixture& f) {
+       [](EffectFixture& f) {
          f.PlayEffect(block(T::CARDS_IN_HAND, 9), f.Hero(0));
          EXPECT_EQ(f.Block(f.Hero(0)), 1);
          f.FillHand(3);
@@ -141,7 +141,7 @@ EFFECT_CASES(Block) {
          EXPECT_EQ(f.Block(f.Hero(1)), 4);
        }},
       {"WEAPON_EQUIPPED",
-       [](BattleFixture& f) {
+       [](EffectFixture& f) {
          f.Equip(f.Hero(1), f.Catalog("Sword"));
          f.PlayEffect(block(T::WEAPON_EQUIPPED, 3));
          EXPECT_EQ(f.Block(f.Hero(0)), 0);
@@ -162,7 +162,7 @@ EFFECT_CASES(CardsPlayed) {
   };
   static const std::vector<effecttest::EffectCase> cases = {
       {"DAMAGE",
-       [](BattleFixture& f) {
+       [](EffectFixture& f) {
          f.Equip(f.Hero(0), f.Catalog("Sword"));
          f.PlayFillers(3);
          f.PlayEffect(effect(T::DAMAGE), f.Hero(0));
@@ -170,13 +170,13 @@ EFFECT_CASES(CardsPlayed) {
          EXPECT_EQ(f.Hero(0)->battlerWeapon->tempDamageBuff, 0) << "permanent";
        }},
       {"BLOCK",
-       [](BattleFixture& f) {
+       [](EffectFixture& f) {
          f.PlayFillers(2);
          f.PlayEffect(effect(T::BLOCK), f.Hero(0));
          EXPECT_EQ(f.Block(f.Hero(0)), 4);
        }},
       {"HEAL",
-       [](BattleFixture& f) {
+       [](EffectFixture& f) {
          f.Hero(0)->battlerHealth->ApplyDamage(10, nullptr, nullptr);
          f.PlayFillers(3);
          f.PlayEffect(effect(T::HEAL), f.Hero(0));
@@ -189,26 +189,26 @@ EFFECT_CASES(CardsPlayed) {
 EFFECT_CASES(ChangeColor) {
   using T = ChangeColor::TYPE;
   static const auto effect = [](T type) { return Make<ChangeColor>([&](ChangeColor& e) { e.type = type; }); };
-  static const auto fill = [](BattleFixture& f) {
+  static const auto fill = [](EffectFixture& f) {
     f.FillHand(1, C::RED);
     f.FillHand(1, C::GREEN);
     f.FillHand(1, C::NONE);
   };
   static const std::vector<effecttest::EffectCase> cases = {
       {"ALL_BLUE",
-       [](BattleFixture& f) {
+       [](EffectFixture& f) {
          fill(f);
          f.PlayEffect(effect(T::ALL_BLUE));
          for (CardCore* card : f.hand->GetHandCopy()) EXPECT_EQ(card->color, C::BLUE);
        }},
       {"ALL_RED",
-       [](BattleFixture& f) {
+       [](EffectFixture& f) {
          fill(f);
          f.PlayEffect(effect(T::ALL_RED));
          for (CardCore* card : f.hand->GetHandCopy()) EXPECT_EQ(card->color, C::RED);
        }},
       {"RANDOM",
-       [](BattleFixture& f) {
+       [](EffectFixture& f) {
          fill(f);
          f.PlayEffect(effect(T::RANDOM));
          EXPECT_NE(f.HandCard(0)->color, C::RED) << "always a new colour";
@@ -229,7 +229,7 @@ EFFECT_CASES(Combo) {
   };
   static const std::vector<effecttest::EffectCase> cases = {
       {"DRAW",
-       [](BattleFixture& f) {
+       [](EffectFixture& f) {
          f.hand->AddRangeToDeck({f.Catalog("Zap"), f.Catalog("Zap")});
          f.PlayEffect(effect(T::DRAW), nullptr, C::RED);
          EXPECT_EQ(f.HandSize(), 0) << "the card being played never counts";
@@ -238,7 +238,7 @@ EFFECT_CASES(Combo) {
          EXPECT_EQ(f.HandSize(), 1) << "the red combo card played earlier counts";
        }},
       {"JUNK_DRAW",
-       [](BattleFixture& f) {
+       [](EffectFixture& f) {
          f.hand->AddRangeToDeck({f.Catalog("Zap"), f.Catalog("Zap")});
          f.PlayEffect(effect(T::JUNK_DRAW));
          EXPECT_EQ(f.HandSize(), 0);
@@ -260,13 +260,13 @@ EFFECT_CASES(Damage) {
   };
   static const std::vector<effecttest::EffectCase> cases = {
       {"SINGLE",
-       [](BattleFixture& f) {
+       [](EffectFixture& f) {
          f.PlayEffect(effect(T::SINGLE), f.Foe(1));
          EXPECT_EQ(f.Health(f.Foe(1)), 25);
          EXPECT_EQ(f.Health(f.Foe(0)), 30);
        }},
       {"ALL",
-       [](BattleFixture& f) {
+       [](EffectFixture& f) {
          f.PlayEffect(effect(T::ALL));
          for (int i = 0; i < 3; ++i) {
            EXPECT_EQ(f.Health(f.Hero(i)), 15) << "the player's own heroes are hit too";
@@ -274,14 +274,14 @@ EFFECT_CASES(Damage) {
          }
        }},
       {"RANDOM",
-       [](BattleFixture& f) {
+       [](EffectFixture& f) {
          f.PlayEffect(effect(T::RANDOM));
          int hit = 0;
          for (int i = 0; i < 3; ++i) hit += (f.Health(f.Hero(i)) == 15) + (f.Health(f.Foe(i)) == 25);
          EXPECT_EQ(hit, 3);
        }},
       {"NO_BLOCK",
-       [](BattleFixture& f) {
+       [](EffectFixture& f) {
          f.Hero(0)->battlerHealth->AddBlock(1);
          f.Foe(2)->battlerHealth->AddBlock(1);
          f.PlayEffect(effect(T::NO_BLOCK));
@@ -298,7 +298,7 @@ EFFECT_CASES(Damage) {
 EFFECT_CASES(DestroyWeapon) {
   static const std::vector<effecttest::EffectCase> cases = {
       {"DAMAGE_ALL",
-       [](BattleFixture& f) {
+       [](EffectFixture& f) {
          const auto effect = Make<DestroyWeapon>([](DestroyWeapon&) {});
          f.PlayEffect(effect, f.Hero(0));
          EXPECT_EQ(f.Health(f.Foe(0)), 30) << "no weapon, nothing";
@@ -323,7 +323,7 @@ EFFECT_CASES(Discard) {
   };
   static const std::vector<effecttest::EffectCase> cases = {
       {"DEFAULT",
-       [](BattleFixture& f) {
+       [](EffectFixture& f) {
          f.PlayEffect(effect(T::DEFAULT, 2));  // an empty hand: nothing
          f.FillHand(3);
          f.PlayEffect(effect(T::DEFAULT, 2));
@@ -332,7 +332,7 @@ EFFECT_CASES(Discard) {
          EXPECT_EQ(f.hand->deck.size(), 2u) << "deck cards go back to the pile";
        }},
       {"COLORLESS",
-       [](BattleFixture& f) {
+       [](EffectFixture& f) {
          f.FillHand(2, C::NONE);
          f.FillHand(1, C::RED);
          f.PlayEffect(effect(T::COLORLESS));
@@ -340,7 +340,7 @@ EFFECT_CASES(Discard) {
          EXPECT_EQ(f.HandCard(0)->color, C::RED);
        }},
       {"RANGED_WEAPONS",
-       [](BattleFixture& f) {
+       [](EffectFixture& f) {
          f.AddToHand(f.Catalog("IonGun"));
          f.AddToHand(f.Catalog("Sword"));
          f.FillHand(1);
@@ -349,7 +349,7 @@ EFFECT_CASES(Discard) {
          EXPECT_EQ(CountNamed(f, "IonGun"), 0);
        }},
       {"MELEE_WEAPONS",
-       [](BattleFixture& f) {
+       [](EffectFixture& f) {
          f.AddToHand(f.Catalog("IonGun"));
          f.AddToHand(f.Catalog("Sword"));
          f.AddToHand(f.Catalog("Wrench"));
@@ -364,11 +364,11 @@ EFFECT_CASES(Discard) {
 EFFECT_CASES(Discover) {
   using T = Discover::TYPE;
   static const auto effect = [](T type) { return Make<Discover>([&](Discover& e) { e.type = type; }); };
-  static const auto melee = BattleFixture::Weapon("Axe", W::MELEE, 3, 2);
-  static const auto ranged = BattleFixture::Weapon("Gun", W::RANGED, 3, 2);
+  static const auto melee = EffectFixture::Weapon("Axe", W::MELEE, 3, 2);
+  static const auto ranged = EffectFixture::Weapon("Gun", W::RANGED, 3, 2);
   // Offers the three top cards, takes slot `slot`, and returns the card that entered the hand.
-  static const auto discover = [](BattleFixture& f, T type, CardDataPtr top, int slot) -> CardCore* {
-    const CardDataPtr filler = BattleFixture::Card("Filler", CardData::TYPE::STANDARD, C::NONE, 3);
+  static const auto discover = [](EffectFixture& f, T type, CardDataPtr top, int slot) -> CardCore* {
+    const CardDataPtr filler = EffectFixture::Card("Filler", CardData::TYPE::STANDARD, C::NONE, 3);
     f.hand->AddRangeToDeck({top, filler, filler, filler});
     f.PlayEffect(effect(type));
     EXPECT_TRUE(f.chooser->IsOpen());
@@ -381,7 +381,7 @@ EFFECT_CASES(Discover) {
   };
   static const std::vector<effecttest::EffectCase> cases = {
       {"DISCOVER",
-       [](BattleFixture& f) {
+       [](EffectFixture& f) {
          f.PlayEffect(effect(T::DISCOVER));
          EXPECT_FALSE(f.chooser->IsOpen()) << "an empty pile opens nothing";
          CardCore* card = discover(f, T::DISCOVER, f.Catalog("Zap"), 0);
@@ -392,13 +392,13 @@ EFFECT_CASES(Discover) {
          EXPECT_EQ(f.hand->deck.back()->GetName(), "Filler");
        }},
       {"DISCOVER_AND_REDUCE",
-       [](BattleFixture& f) {
+       [](EffectFixture& f) {
          CardCore* card = discover(f, T::DISCOVER_AND_REDUCE, f.Catalog("Zap"), 1);
          ASSERT_TRUE(card);
          EXPECT_EQ(card->cost, 1);
        }},
       {"REDUCE_MELEE_WEAPON",
-       [](BattleFixture& f) {
+       [](EffectFixture& f) {
          CardCore* card = discover(f, T::REDUCE_MELEE_WEAPON, melee, 0);
          ASSERT_TRUE(card);
          EXPECT_EQ(card->cost, 0);
@@ -409,7 +409,7 @@ EFFECT_CASES(Discover) {
          EXPECT_EQ(other->cost, 1) << "a ranged weapon keeps its cost";
        }},
       {"REDUCE_RANGED_WEAPON",
-       [](BattleFixture& f) {
+       [](EffectFixture& f) {
          CardCore* card = discover(f, T::REDUCE_RANGED_WEAPON, ranged, 0);
          ASSERT_TRUE(card);
          EXPECT_EQ(card->cost, 0);
@@ -424,7 +424,7 @@ EFFECT_CASES(Discover) {
 }
 
 TEST(ChooseOverlay, DiscoverWithTwoCardsAndAFullHand) {
-  BattleFixture f;
+  EffectFixture f;
   f.FillHand(7);
   f.hand->AddRangeToDeck({f.Catalog("Zap"), f.Catalog("Spark")});
   int calls = 0;
@@ -458,7 +458,7 @@ EFFECT_CASES(DoubleValue) {
   static const auto effect = [](T type) { return Make<DoubleValue>([&](DoubleValue& e) { e.type = type; }); };
   static const std::vector<effecttest::EffectCase> cases = {
       {"DAMAGE",
-       [](BattleFixture& f) {
+       [](EffectFixture& f) {
          f.Equip(f.Hero(0), f.Catalog("Sword"));
          f.Hero(0)->battlerWeapon->IncreaseAttackDamage(3, true);
          f.PlayEffect(effect(T::DAMAGE), f.Hero(0));
@@ -466,13 +466,13 @@ EFFECT_CASES(DoubleValue) {
          EXPECT_EQ(f.Hero(0)->battlerWeapon->tempDamageBuff, 3);
        }},
       {"BLOCK",
-       [](BattleFixture& f) {
+       [](EffectFixture& f) {
          f.Hero(0)->battlerHealth->AddBlock(5);
          f.PlayEffect(effect(T::BLOCK), f.Hero(0));
          EXPECT_EQ(f.Block(f.Hero(0)), 10);
        }},
       {"BURN",
-       [](BattleFixture& f) {
+       [](EffectFixture& f) {
          f.Foe(0)->battlerHealth->AddBurn(2);
          f.PlayEffect(effect(T::BURN), f.Foe(0));
          EXPECT_EQ(f.Burn(f.Foe(0)), 4);

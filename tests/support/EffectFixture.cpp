@@ -6,7 +6,7 @@
 
 namespace effecttest {
 
-BattleFixture::BattleFixture() {
+EffectFixture::EffectFixture() {
   catalog = std::make_unique<CollectionManager>(datatest::FixtureResources());
   engine::Scene& scene = world.CreateScene("BattleScene");
   world.ActivateScene(scene);
@@ -53,9 +53,9 @@ BattleFixture::BattleFixture() {
   world.Step(0);
 }
 
-BattleFixture::~BattleFixture() = default;
+EffectFixture::~EffectFixture() = default;
 
-Battler& BattleFixture::MakeSlot(const std::string& name, bool hero, int index) {
+Battler& EffectFixture::MakeSlot(const std::string& name, bool hero, int index) {
   engine::Node& node = world.CreateNode(name);
   Battler& battler = node.AddComponent<Battler>();
   BattlerHealth& health = node.AddComponent<BattlerHealth>();
@@ -82,7 +82,7 @@ Battler& BattleFixture::MakeSlot(const std::string& name, bool hero, int index) 
   return battler;
 }
 
-CardDataPtr BattleFixture::Card(std::string name, CardData::TYPE type, CardData::COLOR color, int cost,
+CardDataPtr EffectFixture::Card(std::string name, CardData::TYPE type, CardData::COLOR color, int cost,
                                 std::vector<CardEffectPtr> effects) {
   auto card = std::make_shared<CardData>();
   card->name = std::move(name);
@@ -93,7 +93,7 @@ CardDataPtr BattleFixture::Card(std::string name, CardData::TYPE type, CardData:
   return card;
 }
 
-CardDataPtr BattleFixture::Weapon(std::string name, CardData::WEAPON_TYPE kind, int damage, int charges,
+CardDataPtr EffectFixture::Weapon(std::string name, CardData::WEAPON_TYPE kind, int damage, int charges,
                                   std::vector<CardEffectPtr> effects, CardData::COLOR color) {
   auto card = std::make_shared<CardData>();
   card->name = std::move(name);
@@ -107,27 +107,27 @@ CardDataPtr BattleFixture::Weapon(std::string name, CardData::WEAPON_TYPE kind, 
   return card;
 }
 
-CardCore* BattleFixture::AddToHand(const CardDataPtr& record, CardCore::SOURCE source) {
+CardCore* EffectFixture::AddToHand(const CardDataPtr& record, CardCore::SOURCE source) {
   return hand->CreateCard(record, source, true);
 }
 
-void BattleFixture::FillHand(int count, CardData::COLOR color) {
+void EffectFixture::FillHand(int count, CardData::COLOR color) {
   const CardDataPtr filler = Card("Filler", CardData::TYPE::STANDARD, color, 1);
   for (int i = 0; i < count; ++i) AddToHand(filler);
 }
 
-void BattleFixture::Play(CardCore* card, Battler* target) {
+void EffectFixture::Play(CardCore* card, Battler* target) {
   mana->energy = std::max(mana->energy, card->GetCost());
   player->PlayCard(*card, target);
 }
 
-void BattleFixture::PlayEffect(CardEffectPtr effect, Battler* target, CardData::COLOR color) {
+void EffectFixture::PlayEffect(CardEffectPtr effect, Battler* target, CardData::COLOR color) {
   CardCore* card = AddToHand(Card("Trick", CardData::TYPE::STANDARD, color, 0, {std::move(effect)}),
                              CardCore::SOURCE::OTHER);
   Play(card, target);
 }
 
-void BattleFixture::PlayFillers(int count, CardData::COLOR color) {
+void EffectFixture::PlayFillers(int count, CardData::COLOR color) {
   const CardDataPtr filler = Card("Played", CardData::TYPE::STANDARD, color, 0);
   for (int i = 0; i < count; ++i) Play(AddToHand(filler, CardCore::SOURCE::OTHER));
 }
@@ -151,7 +151,7 @@ std::vector<std::string> CaseValues(const std::vector<EffectCase>& cases) {
 void RunCases(const std::vector<EffectCase>& cases) {
   for (const auto& c : cases) {
     SCOPED_TRACE("value " + c.value);
-    BattleFixture fixture;
+    EffectFixture fixture;
     c.run(fixture);
   }
 }

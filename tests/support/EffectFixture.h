@@ -28,12 +28,12 @@ namespace effecttest {
 // the player-turn state with hand, energy pool and draw pile, the enemy state, and the card
 // chooser, over the data tests' small catalog. Cards are played through PlayerState.PlayCard,
 // so every effect sees the real order of a play.
-class BattleFixture {
+class EffectFixture {
  public:
-  BattleFixture();
-  ~BattleFixture();
-  BattleFixture(const BattleFixture&) = delete;
-  BattleFixture& operator=(const BattleFixture&) = delete;
+  EffectFixture();
+  ~EffectFixture();
+  EffectFixture(const EffectFixture&) = delete;
+  EffectFixture& operator=(const EffectFixture&) = delete;
 
   engine::World world;
   std::unique_ptr<CollectionManager> catalog;
@@ -108,7 +108,7 @@ class EffectCoverage {
 // against a fresh battle.
 struct EffectCase {
   std::string value;
-  std::function<void(BattleFixture&)> run;
+  std::function<void(EffectFixture&)> run;
 };
 std::vector<std::string> CaseValues(const std::vector<EffectCase>& cases);
 // Each case in its own fresh battle, named in any failure.

@@ -31,18 +31,12 @@ std::shared_ptr<CardEffect> CostReduction::Read(engine::JsonReader& fields, Effe
 
 namespace {
 
-int CountHand(const std::function<bool(const CardCore&)>& keep) {
-  return static_cast<int>(B::HandCards(keep).size());
-}
-
 int CountCrewWith(CardData::WEAPON_TYPE weaponType) {
-  int count = 0;
-  for (Battler* hero : B::Crew()) count += B::WeaponIs(hero, weaponType);
-  return count;
+  return B::CountFighters([weaponType](const Battler& b) { return B::WeaponIs(&b, weaponType); }, false);
 }
 
 bool HandHas(CardData::COLOR color) {
-  return CountHand([color](const CardCore& c) { return c.color == color; }) > 0;
+  return B::CountHand([color](const CardCore& c) { return c.color == color; }) > 0;
 }
 
 }  // namespace
@@ -60,22 +54,19 @@ int CostReduction::GetCostBonus(CardCore&) const {
     case TYPE::DAMAGE_DEALT:
       return -player->damageDealtThisTurn;
     case TYPE::JUNK:
-      return -CountHand([](const CardCore& c) { return B::IsJunk(c); });
+      return -B::CountHand([](const CardCore& c) { return B::IsJunk(c); });
     case TYPE::RANGED_WEAPONS_EQUIPPED:
       return -CountCrewWith(CardData::WEAPON_TYPE::RANGED);
     case TYPE::CARDS_IN_HAND:
-      return -CountHand([this](const CardCore& c) { return c.color == color; });
-    case TYPE::FIGHTERS_BURNT: {
-      int count = 0;
-      for (Battler* fighter : B::All()) count += B::Burn(fighter) > 0;
-      return -count;
-    }
+      return -B::CountHand([this](const CardCore& c) { return c.color == color; });
+    case TYPE::FIGHTERS_BURNT:
+      return -B::CountFighters([](const Battler& b) { return B::Burn(&b) > 0; }, true);
     case TYPE::FIGHTERS_MOVED:
       return -player->movedThisTurn;
     case TYPE::MELEE_WEAPONS_EQUIPPED:
       return -CountCrewWith(CardData::WEAPON_TYPE::MELEE);
     case TYPE::CARDS_NOT_FROM_DECK:
-      return -CountHand([](const CardCore& c) { return c.source != CardCore::SOURCE::DECK; });
+      return -B::CountHand([](const CardCore& c) { return c.source != CardCore::SOURCE::DECK; });
     case TYPE::BLUE_AND_YELLOW_PLAYED:
       return B::PlayedCount(CardData::COLOR::BLUE) > 0 && B::PlayedCount(CardData::COLOR::YELLOW) > 0 ? -2
                                                                                                       : 0;

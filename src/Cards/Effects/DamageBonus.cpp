@@ -39,31 +39,25 @@ int DamageBonus::GetDamageBonus(Battler& source) const {
     case TYPE::BLOCK:
       return B::Block(&source);
     case TYPE::CARDS_IN_HAND:
-      return value * static_cast<int>(B::HandCards(ofColor).size());
+      return value * B::CountHand(ofColor);
     case TYPE::SMALL_HAND:
       return B::HandSize() < 2 ? value : 0;
-    case TYPE::ANOTHER_ASTRA:
-      for (Battler* hero : B::Crew())
-        if (hero != &source && B::HasWeapon(hero) &&
-            hero->battlerWeapon->cardData->GetDisplayName() == "Astra")
-          return value;
-      return 0;
-    case TYPE::CARDS_PLAYED: {
-      int count = 0;
-      for (CardCore* card : B::PlayedThisTurn()) count += ofColor(*card);
-      return value * count;
+    case TYPE::ANOTHER_ASTRA: {
+      const auto otherAstra = [&source](const Battler& b) {
+        return &b != &source && B::HasWeapon(&b) && B::IsNamed(b.battlerWeapon->cardData.get(), "Astra");
+      };
+      return B::CountFighters(otherAstra, false) > 0 ? value : 0;
     }
+    case TYPE::CARDS_PLAYED:
+      return value * B::CountPlayed(ofColor);
     case TYPE::LOW_HEALTH:
       return source.battlerHealth && source.battlerHealth->health <= 6 ? value : 0;
     case TYPE::DECK_SIZE:
       return B::Hand() ? static_cast<int>(B::Hand()->deck.size()) : 0;
     case TYPE::JUNK_HAND:
-      return value * static_cast<int>(B::HandCards([](const CardCore& c) { return B::IsJunk(c); }).size());
-    case TYPE::THREE_WEAPONS_EQUIPPED: {
-      int armed = 0;
-      for (Battler* hero : B::Crew()) armed += B::HasWeapon(hero);
-      return armed == 3 ? value : 0;
-    }
+      return value * B::CountHand([](const CardCore& c) { return B::IsJunk(c); });
+    case TYPE::THREE_WEAPONS_EQUIPPED:
+      return B::CountFighters([](const Battler& b) { return B::HasWeapon(&b); }, false) == 3 ? value : 0;
     case TYPE::DIFFERENT_COLORS: {
       int count = 0;
       for (auto c :
@@ -72,9 +66,9 @@ int DamageBonus::GetDamageBonus(Battler& source) const {
       return 2 * count;
     }
     case TYPE::COLOR_CARDS_NOT_FROM_DECK:
-      return value * static_cast<int>(B::HandCards([this](const CardCore& c) {
-                                        return c.color == color && c.source != CardCore::SOURCE::DECK;
-                                      }).size());
+      return value * B::CountHand([this](const CardCore& c) {
+               return c.color == color && c.source != CardCore::SOURCE::DECK;
+             });
   }
   return 0;
 }

@@ -60,8 +60,22 @@ int EffectBattle::PlayedCount(CardData::COLOR color) {
   return count;
 }
 
-bool EffectBattle::IsJunk(const CardData* record) {
-  return record && record->GetDisplayName() == "Junk";
+bool EffectBattle::IsNamed(const CardData* record, std::string_view name) {
+  if (!record) return false;
+  static constexpr std::string_view clone = "(Clone)";
+  std::string_view rest = record->GetName();
+  size_t matched = 0;
+  while (!rest.empty()) {
+    if (rest.substr(0, clone.size()) == clone) {
+      rest.remove_prefix(clone.size());
+    } else if (matched < name.size() && rest.front() == name[matched]) {
+      rest.remove_prefix(1);
+      ++matched;
+    } else {
+      return false;
+    }
+  }
+  return matched == name.size();
 }
 
 bool EffectBattle::IsWeaponCard(const CardCore& card) {

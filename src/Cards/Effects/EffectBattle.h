@@ -40,7 +40,9 @@ class EffectBattle {
   static int PlayedCount();
   static int PlayedCount(CardData::COLOR color);
 
-  static bool IsJunk(const CardData* record);
+  // The record's name, ignoring the "(Clone)" marks of copies, is `name` (compared in place).
+  static bool IsNamed(const CardData* record, std::string_view name);
+  static bool IsJunk(const CardData* record) { return IsNamed(record, "Junk"); }
   static bool IsJunk(const CardCore& card) { return IsJunk(card.cardData.get()); }
   static bool IsWeaponCard(const CardCore& card);
   static bool IsWeaponCard(const CardCore& card, CardData::WEAPON_TYPE weaponType);
@@ -82,6 +84,33 @@ class EffectBattle {
   static std::vector<CardDataPtr> AllRecords();
 
   static void PlaySound(std::string_view name);
+
+  // Counters for the continuous modifiers, which are asked every frame: they walk the lists in
+  // place and allocate nothing.
+  template <typename F>
+  static int CountHand(F keep) {
+    int count = 0;
+    if (PlayerHand* hand = Hand())
+      for (const auto& card : hand->cards) count += card && keep(*card);
+    return count;
+  }
+  template <typename F>
+  static int CountPlayed(F keep) {
+    int count = 0;
+    if (Player())
+      for (const auto& card : Player()->cardsPlayedThisTurn) count += card && keep(*card);
+    return count;
+  }
+  // Living heroes, and with `enemies` living enemies too.
+  template <typename F>
+  static int CountFighters(F keep, bool enemies) {
+    int count = 0;
+    if (Player())
+      for (const auto& b : Player()->battlers) count += b && b->IsAlive() && keep(*b);
+    if (enemies && Enemy())
+      for (const auto& b : Enemy()->battlers) count += b && b->IsAlive() && keep(*b);
+    return count;
+  }
 
   // A random element: shuffled with the game's generator, the first taken; the default when empty.
   template <typename T>
