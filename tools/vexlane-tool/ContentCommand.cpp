@@ -191,6 +191,28 @@ std::string Placeholders(const std::string& text) {
   return result;
 }
 
+// The width of a text in the cards' pixel font: wide (CJK) characters take two cells, others one.
+std::size_t Cells(const std::string& text) {
+  std::size_t cells = 0;
+  for (std::size_t at = 0; at < text.size();) {
+    const auto lead = static_cast<unsigned char>(text[at]);
+    const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+    char32_t code = length == 1 ? lead : lead & (0x7F >> length);
+    for (std::size_t i = 1; i < length && at + i < text.size(); ++i)
+      code = (code << 6) | (static_cast<unsigned char>(text[at + i]) & 0x3F);
+    const bool wide = (code >= 0x1100 && code <= 0x115F) || (code >= 0x2E80 && code <= 0xA4CF) ||
+                      (code >= 0xAC00 && code <= 0xD7A3) || (code >= 0xF900 && code <= 0xFAFF) ||
+                      (code >= 0xFE30 && code <= 0xFE4F) || (code >= 0xFF00 && code <= 0xFF60) ||
+                      (code >= 0xFFE0 && code <= 0xFFE6);
+    cells += wide ? 2 : 1;
+    at += length;
+  }
+  return cells;
+}
+
+// A card's name plate holds one line of this many cells.
+constexpr std::size_t kNameCells = 14;
+
 // Collects what is wrong with the shipping content and what it holds; prints everything at the end.
 class ContentCheck {
  public:
@@ -552,6 +574,9 @@ class ContentCheck {
 
   void CheckLanguages() {
     auto& library = catalog_.GetLibrary();
+    // Cards the player holds or buys show their name on the card's plate.
+    for (const char* folder : {"Data/Cards", "Data/Crew", "Data/Vouchers", "Data/Challenges"})
+      for (const auto& card : library.LoadCards(folder)) cardNames_.insert(card->GetDisplayName());
     for (const auto& card : library.LoadCards("Data")) {
       Key(card->GetDisplayName());
       for (const auto& effect : card->GetEffects()) Template(effect->GetDescription());
@@ -621,6 +646,12 @@ class ContentCheck {
           Problem("the text of \"" + key + "\" in \"" + group.locale + "\" has no # for its value");
       }
       Report("  " + group.locale + ": " + std::to_string(present) + " of " + std::to_string(keys_.size()));
+      for (const auto& name : cardNames_) {
+        auto it = group.values.find(name);
+        if (it != group.values.end() && Cells(it->second) > kNameCells)
+          Problem("the name of " + name + " in \"" + group.locale +
+                  "\" is too long for the card: " + it->second);
+      }
       // Every language keeps the placeholders of the English text.
       if (!english || &group == english) continue;
       for (const auto& [key, text] : english->values) {
@@ -657,6 +688,7 @@ class ContentCheck {
   std::vector<std::string> report_;
   std::set<std::string> keys_;
   std::set<std::string> valueKeys_;
+  std::set<std::string> cardNames_;
   std::size_t languages_ = 0;
   std::map<std::string, std::vector<std::string>> effectUses_;
   std::set<std::string> classesUsed_;
