@@ -1,4 +1,5 @@
 #include <cstdio>
+#include <filesystem>
 #include <set>
 #include <string>
 #include <vector>
@@ -28,6 +29,7 @@ class ContentCheck {
     CheckRequiredRecords();
     CheckRuns();
     CheckLanguages();
+    CheckSprites();
 
     const std::size_t loadProblems = library.GetProblems().Count();
     for (const auto& problem : library.GetProblems().All())
@@ -82,6 +84,25 @@ class ContentCheck {
       if (!catalog_.GetAudio(list)) Problem(std::string("no sound list Data/Audio/") + list);
     if (catalog_.GetLibrary().LoadPlayingCards("Data/PlayingCards").size() != 52)
       Problem("the blackjack deck does not have 52 cards");
+  }
+
+  // Every picture a record names must be among the built sprites (generated or drawn).
+  void CheckSprites() {
+    auto& library = catalog_.GetLibrary();
+    auto check = [this](const std::string& sprite, const std::string& owner) {
+      if (sprite.empty()) return;
+      if (!std::filesystem::exists(resources_ / "Sprites" / (sprite + ".png")))
+        Problem("no sprite " + sprite + " (named by " + owner + ")");
+    };
+    for (const auto& crew : library.LoadCrew("Data")) check(crew->GetPortrait(), crew->GetName());
+    for (const auto& enemy : library.LoadEnemies("Data")) check(enemy->GetPortrait(), enemy->GetName());
+    for (const auto& card : library.LoadCards("Data")) {
+      check(card->GetIcon(), card->GetName());
+      for (const auto& effect : card->GetEffects()) check(effect->GetIcon(), card->GetName());
+    }
+    for (const auto& effect : library.LoadEffects("Data")) check(effect->GetIcon(), effect->GetName());
+    for (const auto& card : library.LoadPlayingCards("Data/PlayingCards"))
+      check(card->GetSprite(), card->GetName());
   }
 
   // Every difficulty must lay out a whole run, with and without the screen reader.
