@@ -49,10 +49,20 @@ Node& Place(Node& parent, std::string name, float x, float y, float w, float h) 
   return node;
 }
 
-Image& AddImage(Node& node, const char* color, engine::Material material = engine::Material::Default) {
+Image& AddSprite(Node& node, const char* sprite, engine::Material material = engine::Material::Default) {
   Image& image = node.AddComponent<Image>();
-  image.color = Hex(color);
+  image.SetSprite(sprite);
   image.material = material;
+  return image;
+}
+
+// A nine-slice sprite with the same border (in sprite pixels) on every side; one sprite pixel a
+// canvas unit unless `pixelsPerUnit` says otherwise.
+Image& AddSliced(Node& node, const char* sprite, float border, float pixelsPerUnit = 1) {
+  Image& image = AddSprite(node, sprite);
+  image.type = Image::Type::Sliced;
+  for (float& side : image.border) side = border;
+  image.pixelsPerUnit = pixelsPerUnit;
   return image;
 }
 
@@ -70,44 +80,58 @@ Text& AddText(Node& node, const char* text, float size, const char* color,
 }
 
 void BuildTexts(Node& canvas) {
-  AddText(Place(canvas, "Title", 16, 284, 140, 32), "VEXLANE", 16, "#f8f0d8");
-  AddText(Place(canvas, "Subtitle", 160, 288, 200, 16), "engine demo - <color=#7fd4ff>SDL2</color> back end",
-          8, "#a0a8c8");
+  Node& logo = Place(canvas, "Logo", 12, 274, 150, 41);
+  AddSprite(logo, "UI/Logo");
+  AddText(Place(canvas, "Subtitle", 170, 288, 200, 16), "engine demo - <color=#7fd4ff>SDL2</color> back end",
+          8, "#c0c8e8");
 
-  Node& frame = Place(canvas, "Panel", 14, 126, 284, 152);
-  AddImage(frame, "#3a4470");
-  Node& panel = Place(frame, "Inner", 2, 2, 280, 148);
-  AddImage(panel, "#1c2340");
-  AddText(Place(panel, "Welcome", 10, 104, 260, 36), kWelcome, 8, "#e8e8f0");
-  AddText(Place(panel, "PixelCjk", 10, 84, 260, 16), "<color=#7fd4ff>unifont:</color> 你好，欢迎 - ようこそ",
+  Node& panel = Place(canvas, "Panel", 14, 112, 284, 156);
+  AddSliced(panel, "UI/Panel/Dark", 6);
+  AddText(Place(panel, "Welcome", 12, 106, 260, 36), kWelcome, 8, "#e8e8f0");
+  AddText(Place(panel, "PixelCjk", 12, 84, 260, 16), "<color=#7fd4ff>unifont:</color> 你好，欢迎 - ようこそ",
           8, "#e8e8f0");
-  AddText(Place(panel, "Chinese", 10, 48, 260, 24), kChinese, 12, "#ffd070", TextAnchor::UpperLeft, kCjkFont);
-  AddText(Place(panel, "Japanese", 10, 16, 260, 24), kJapanese, 12, "#9ff0c0", TextAnchor::UpperLeft,
+  AddText(Place(panel, "Chinese", 12, 48, 260, 24), kChinese, 12, "#ffd070", TextAnchor::UpperLeft, kCjkFont);
+  AddText(Place(panel, "Japanese", 12, 16, 260, 24), kJapanese, 12, "#9ff0c0", TextAnchor::UpperLeft,
           kCjkFont);
 }
 
-// Three cards in the three materials; the red one turns right round every few seconds, sways and
-// bobs.
+// Three weapon cards in the three materials, laid out on the frame's own places: the name plate,
+// the art, the cost badge over the corner and the damage and charges sockets. The red one turns
+// right round every few seconds, sways and bobs.
 void BuildCards(Node& canvas, engine::TweenManager& tweens) {
   struct CardLook {
+    const char* node;
     const char* name;
-    const char* label;
+    const char* frame;
     const char* art;
+    const char* badge;
+    const char* cost;
+    const char* damage;
+    const char* charges;
+    const char* ink;
     engine::Material material;
   };
-  const CardLook cards[] = {{"Card", "RED", "#c03040", engine::Material::Default},
-                            {"GreyCard", "GREY", "#c03040", engine::Material::Grey},
-                            {"FoilCard", "FOIL", "#3050c0", engine::Material::Foil}};
+  const CardLook cards[] = {
+      {"Card", "BLASTER", "Cards/Frame/Weapon_Red", "Cards/Art/Blaster", "Cards/Badge/Red",
+       "Cards/Digits/White/1", "3", "2", "#f8f0d8", engine::Material::Default},
+      {"GreyCard", "AXE", "Cards/Frame/Weapon_Green", "Cards/Art/Axe", "Cards/Badge/Green",
+       "Cards/Digits/White/2", "5", "1", "#b8b8b8", engine::Material::Grey},
+      {"FoilCard", "RAILGUN", "Cards/Frame/Weapon_Blue", "Cards/Art/Railgun", "Cards/Badge/Blue",
+       "Cards/Digits/White/3", "8", "1", "#f8f0d8", engine::Material::Foil}};
   for (int i = 0; i < 3; ++i) {
     const CardLook& look = cards[i];
-    Node& card = Place(canvas, look.name, 326 + static_cast<float>(i) * 80, 150, 64, 88);
-    AddImage(card, "#e8e0c8", look.material);
-    Node& art = Place(card, "Art", 4, 24, 56, 60);
-    AddImage(art, look.art, look.material);
-    Node& gem = Place(art, "Gem", 20, 22, 16, 16);
-    gem.localEulerAngles.z = 45;
-    AddImage(gem, "#f8f0a0", look.material);
-    AddText(Place(card, "Label", 0, 4, 64, 18), look.label, 8, "#202030", TextAnchor::MiddleCenter);
+    Node& card = Place(canvas, look.node, 336 + static_cast<float>(i) * 80, 150, 64, 88);
+    AddSprite(card, look.frame, look.material);
+    AddSprite(Place(card, "Art", 8, 22, 48, 48), look.art, look.material);
+    // The foil finish over the picture catches the moving light.
+    if (look.material == engine::Material::Foil)
+      AddSprite(Place(card, "Finish", 0, 0, 64, 88), "Cards/Foil", look.material);
+    AddText(Place(card, "Label", 5, 73, 54, 11), look.name, 8, look.ink, TextAnchor::MiddleCenter);
+    AddText(Place(card, "Damage", 8, 6, 10, 10), look.damage, 8, look.ink, TextAnchor::MiddleCenter);
+    AddText(Place(card, "Charges", 45, 6, 10, 10), look.charges, 8, look.ink, TextAnchor::MiddleCenter);
+    Node& badge = Place(card, "Cost", -5, 79, 14, 14);
+    AddSprite(badge, look.badge, look.material);
+    AddSprite(Place(badge, "Digit", 3.5f, 2.5f, 7, 9), look.cost, look.material);
   }
 
   Node& card = *canvas.FindChild("Card");
@@ -126,28 +150,35 @@ void BuildCards(Node& canvas, engine::TweenManager& tweens) {
   tweens.NewSequence().AppendInterval(3).Append(turn.SetEase(engine::Ease::InOutSine)).SetLoops(-1);
 }
 
+// A slider track with its fill growing from the left and back, the fill's ends kept whole; both
+// at twice the art's size (its own height, 6 pixels, becomes 12 units).
 void BuildEnergyBar(Node& canvas, engine::TweenManager& tweens) {
-  Node& bar = Place(canvas, "EnergyBar", 326, 124, 224, 12);
-  AddImage(bar, "#2a3050");
-  Node& fill = Place(bar, "Fill", 0, 0, 224, 12);
-  Image& image = AddImage(fill, "#f8b800");
-  image.type = Image::Type::Filled;
-  image.fillAmount = 0;
-  Image* filling = &image;
+  constexpr float kWidth = 224, kHeight = 12, kEnds = 12, kPixelsPerUnit = 0.5f;
+  Node& bar = Place(canvas, "EnergyBar", 336, 124, kWidth, kHeight);
+  AddSliced(bar, "UI/Slider/Track", 3, kPixelsPerUnit);
+  Node& fill = bar.CreateChild("Fill");
+  fill.anchorMin = {0, 0};
+  fill.anchorMax = {0, 1};
+  fill.pivot = {0, 0.5f};
+  fill.sizeDelta = {kEnds, 0};
+  AddSliced(fill, "UI/Slider/Fill", 3, kPixelsPerUnit);
+  Node* filling = &fill;
   tweens
       .To(
-          image, [filling] { return filling->fillAmount; }, [filling](float f) { filling->fillAmount = f; },
-          1.0f, 3.0f)
+          fill, [filling] { return filling->sizeDelta.x; }, [filling](float w) { filling->sizeDelta.x = w; },
+          kWidth, 3.0f)
+      .From(kEnds)
       .SetEase(engine::Ease::InOutSine)
       .SetLoops(-1, engine::LoopType::Yoyo);
-  AddText(Place(canvas, "EnergyLabel", 326, 108, 224, 14), "ENERGY", 8, "#f8b800", TextAnchor::MiddleCenter);
+  AddText(Place(canvas, "EnergyLabel", 336, 110, kWidth, 14), "ENERGY", 8, "#f8b800",
+          TextAnchor::MiddleCenter);
 }
 
 // A strip that clips a long line of text sliding past it without end: the line holds the message
 // three times and jumps back by one copy when it has slid that far.
 void BuildTicker(Node& canvas, engine::TweenManager& tweens) {
-  Node& strip = Place(canvas, "Ticker", 0, 78, 576, 20);
-  AddImage(strip, "#0a0c18");
+  Node& strip = Place(canvas, "Ticker", -6, 76, 588, 24);
+  AddSliced(strip, "UI/Panel/Inset", 6);
   strip.AddComponent<engine::RectMask>();
   Node& line = strip.CreateChild("Text");
   line.anchorMin = line.anchorMax = {0, 0.5f};
@@ -169,44 +200,45 @@ void BuildTicker(Node& canvas, engine::TweenManager& tweens) {
   }
 }
 
-engine::Button& AddButton(Node& canvas, const char* label, float x) {
-  Node& node = Place(canvas, std::string(label) + "Button", x, 22, 120, 36);
-  AddImage(node, "#5a6aa8");
-  Node& face = Place(node, "Face", 1, 1, 118, 34);
-  Image& faceImage = AddImage(face, "#ffffff");
-  AddText(Place(node, "Label", 0, 0, 120, 36), label, 16, "#f8f0d8", TextAnchor::MiddleCenter);
+// A nine-slice button in one of the art's styles, showing its state by swapping sprites.
+engine::Button& AddButton(Node& canvas, const char* label, const char* style, float x) {
+  Node& node = Place(canvas, std::string(label) + "Button", x, 24, 120, 32);
+  const std::string sprites = std::string("UI/Button/") + style + "/";
+  AddSliced(node, (sprites + "Normal").c_str(), 4);
+  AddText(Place(node, "Label", 0, 1, 120, 32), label, 16, "#f8f0d8", TextAnchor::MiddleCenter);
   engine::Button& button = node.AddComponent<engine::Button>();
-  button.targetGraphic = faceImage;
-  button.colors.normalColor = Hex("#2a3560");
-  button.colors.highlightedColor = Hex("#3d4d8a");
-  button.colors.pressedColor = Hex("#e40058");
-  button.colors.selectedColor = Hex("#34427a");
+  button.colorTint = false;
+  button.spriteSwap = true;
+  button.spriteState.highlightedSprite = sprites + "Highlighted";
+  button.spriteState.pressedSprite = sprites + "Pressed";
+  button.spriteState.selectedSprite = sprites + "Selected";
+  button.spriteState.disabledSprite = sprites + "Disabled";
   return button;
 }
 
 // PLAY and OPTIONS set the cards moving and say so; QUIT asks the platform to end the program.
 void BuildButtons(Node& canvas, engine::TweenManager& tweens) {
   Text& status = AddText(Place(canvas, "Status", 376, 288, 190, 16), "Point, click, arrows or a pad", 8,
-                         "#a0a8c8", TextAnchor::UpperRight);
+                         "#c0c8e8", TextAnchor::UpperRight);
   engine::Ref<Text> said = status;
   engine::Ref<Node> red = canvas.FindChild("Card");
   engine::Ref<Node> grey = canvas.FindChild("GreyCard");
   // A new nudge first ends the last one, which puts the card back at rest.
   auto nudge = std::make_shared<engine::Tween>();
 
-  engine::Button& play = AddButton(canvas, "PLAY", 60);
+  engine::Button& play = AddButton(canvas, "PLAY", "Primary", 60);
   play.onClick.AddListener([&tweens, said, red, nudge] {
     if (Text* text = said.Get()) text->SetText("<color=#f8b800>PLAY</color> pressed");
     nudge->Kill();
     if (Node* card = red.Get()) *nudge = tweens.PunchScale(*card, {0.2f, 0.2f, 0}, 0.5f, 8);
   });
-  engine::Button& options = AddButton(canvas, "OPTIONS", 228);
+  engine::Button& options = AddButton(canvas, "OPTIONS", "Default", 228);
   options.onClick.AddListener([&tweens, said, grey, nudge] {
     if (Text* text = said.Get()) text->SetText("<color=#7fd4ff>OPTIONS</color> pressed");
     nudge->Kill();
     if (Node* card = grey.Get()) *nudge = tweens.ShakeRotation(*card, 0.5f, 12, 14);
   });
-  engine::Button& quit = AddButton(canvas, "QUIT", 396);
+  engine::Button& quit = AddButton(canvas, "QUIT", "Danger", 396);
   quit.onClick.AddListener([] { engine::Platform::Get().Quit(); });
   // The arrows and a pad start from PLAY.
   play.Select();
@@ -219,7 +251,7 @@ void DemoScene::Build(engine::Scene& scene) {
   auto& tweens = world.GetService<engine::TweenManager>();
   Node& canvas = world.CreateNode("Canvas");
   canvas.FillParent();
-  AddImage(canvas, "#101426").raycastTarget = false;
+  AddSprite(canvas, "Backgrounds/0").raycastTarget = false;
   BuildTexts(canvas);
   BuildCards(canvas, tweens);
   BuildEnergyBar(canvas, tweens);

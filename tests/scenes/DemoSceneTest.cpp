@@ -8,6 +8,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/SpriteRegistry.h"
 #include "engine/render/TtfFontProvider.h"
 #include "engine/render/sdl/WorldInputSink.h"
 #include "engine/ui/Button.h"
@@ -43,10 +44,15 @@ class DemoSceneTest : public testing::Test {
     auto& ui = world.GetService<engine::UIContext>();
     ui.SetFontProvider(&fonts);
     ui.SetDefaultFont("unifont");
+    ui.SetSpriteRegistry(&sprites);
     auto& scenes = world.GetService<engine::SceneManager>();
     scenes.Register(DemoScene::kName, [](engine::Scene& scene) { DemoScene::Build(scene); });
+    datatest::LogCapture log;
     scenes.Load(DemoScene::kName);
     world.Step(1.0 / 60);
+    engine::DrawList list;
+    ui.BuildDrawList(list);
+    buildLog = log.Lines();
   }
   ~DemoSceneTest() override { engine::Platform::Install(std::move(previous)); }
 
@@ -62,10 +68,12 @@ class DemoSceneTest : public testing::Test {
   }
 
   engine::TtfFontProvider fonts;
+  engine::SpriteRegistry sprites{VEX_TEST_RESOURCES "/Sprites"};
   engine::World world;
   engine::WorldInputSink sink{world};
   QuitPlatform* platform = nullptr;
   std::unique_ptr<engine::Platform> previous;
+  std::vector<std::string> buildLog;  // from building and drawing the first frame
 };
 
 TEST_F(DemoSceneTest, EverythingIsDrawnThroughTheUiIncludingTheThreeScripts) {
@@ -79,9 +87,12 @@ TEST_F(DemoSceneTest, EverythingIsDrawnThroughTheUiIncludingTheThreeScripts) {
   // One command for every label of the scene: nothing draws itself beside the UI.
   EXPECT_EQ(texts, static_cast<int>(Find("Canvas").GetComponentsInChildren<engine::Text>().size()));
   EXPECT_EQ(clips, 1);  // the ticker
+  // Nothing went wrong on the way (an unknown font logs), and every sprite it names is there.
+  EXPECT_TRUE(buildLog.empty()) << buildLog.front();
+  for (engine::Image* image : Find("Canvas").GetComponentsInChildren<engine::Image>())
+    EXPECT_TRUE(sprites.Exists(image->GetActiveSpriteId())) << image->GetNode().name;
   // Each of these labels is drawn, on the lines it lays out to, with no glyph left unresolved.
-  for (const char* path :
-       {"Canvas/Panel/Inner/Welcome", "Canvas/Panel/Inner/Chinese", "Canvas/Panel/Inner/Japanese"}) {
+  for (const char* path : {"Canvas/Panel/Welcome", "Canvas/Panel/Chinese", "Canvas/Panel/Japanese"}) {
     const engine::Text* label = Find(path).GetComponent<engine::Text>();
     ASSERT_NE(label, nullptr) << path;
     const engine::TextLayout& layout = label->GetLayout();
@@ -90,7 +101,7 @@ TEST_F(DemoSceneTest, EverythingIsDrawnThroughTheUiIncludingTheThreeScripts) {
       EXPECT_GE(glyph.font, 0) << path << " U+" << std::hex << static_cast<uint32_t>(glyph.codepoint);
     EXPECT_LE(layout.GetSize().x, Find(path).GetSize().x) << path;
   }
-  const engine::Text* chinese = Find("Canvas/Panel/Inner/Chinese").GetComponent<engine::Text>();
+  const engine::Text* chinese = Find("Canvas/Panel/Chinese").GetComponent<engine::Text>();
   EXPECT_EQ(chinese->GetLayout().GetGlyphs()[0].font, fonts.FindFont("wqy-zenhei"));
   // The three materials.
   EXPECT_EQ(Find("Canvas/GreyCard").GetComponent<engine::Image>()->material, engine::Material::Grey);
@@ -100,7 +111,7 @@ TEST_F(DemoSceneTest, EverythingIsDrawnThroughTheUiIncludingTheThreeScripts) {
 TEST_F(DemoSceneTest, TheCardTurnsAndBobsTheBarFillsAndTheTickerSlides) {
   Node& card = Find("Canvas/Card");
   Node& line = Find("Canvas/Ticker/Text");
-  auto* fill = Find("Canvas/EnergyBar/Fill").GetComponent<engine::Image>();
+  Node& fill = Find("Canvas/EnergyBar/Fill");
   float lowest = 1e9f, highest = -1e9f, widest = 0, fullest = 0;
   const float start = line.anchoredPosition.x;
   for (int frame = 0; frame < 5 * 60; ++frame) {
@@ -108,11 +119,11 @@ TEST_F(DemoSceneTest, TheCardTurnsAndBobsTheBarFillsAndTheTickerSlides) {
     lowest = std::min(lowest, card.anchoredPosition.y);
     highest = std::max(highest, card.anchoredPosition.y);
     widest = std::max(widest, card.localEulerAngles.y);
-    fullest = std::max(fullest, fill->fillAmount);
+    fullest = std::max(fullest, fill.GetSize().x);
   }
   EXPECT_GT(highest - lowest, 6);
   EXPECT_GT(widest, 90);  // turned past edge-on
-  EXPECT_GT(fullest, 0.9f);
+  EXPECT_GT(fullest, 0.9f * Find("Canvas/EnergyBar").GetSize().x);
   EXPECT_NE(line.anchoredPosition.x, start);
   // The ticker jumps back by one copy of its message, never further than that.
   EXPECT_LE(line.anchoredPosition.x, 0);
