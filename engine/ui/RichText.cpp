@@ -55,6 +55,14 @@ constexpr NamedColor kNamedColors[] = {
 
 bool ParseColor(std::string_view value, Color& out) {
   value = Unquote(value);
+  if (value.size() == 4 && value.front() == '#') {
+    // The short form "#rgb" stands for "#rrggbb".
+    const int r = HexDigit(value[1]), g = HexDigit(value[2]), b = HexDigit(value[3]);
+    if (r < 0 || g < 0 || b < 0) return false;
+    out = {static_cast<float>(r * 17) / 255.0f, static_cast<float>(g * 17) / 255.0f,
+           static_cast<float>(b * 17) / 255.0f, 1};
+    return true;
+  }
   if (!value.empty() && value.front() == '#') {
     char buffer[16];
     if (value.size() >= sizeof buffer) return false;

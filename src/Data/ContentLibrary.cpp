@@ -318,7 +318,7 @@ std::shared_ptr<const CardData> ContentLibrary::ReadCard(const ContentFile& file
 
 CardEffectPtr ContentLibrary::ReadEffect(JsonReader& fields, std::string name) {
   const std::string className = fields.String("class", "CardEffect");
-  std::shared_ptr<CardEffect> effect = registry_.Create(className, fields);
+  std::shared_ptr<CardEffect> effect = registry_.Create(className, fields, *this);
   if (!effect) {
     fields.Error("class", "unknown effect class \"" + className + "\"");
     return nullptr;
@@ -331,6 +331,14 @@ CardEffectPtr ContentLibrary::ReadEffect(JsonReader& fields, std::string name) {
   effect->description = fields.String("description");
   effect->tag = fields.String("tag");
   return effect;
+}
+
+CardDataPtr ContentLibrary::Card(JsonReader& fields, std::string_view key) {
+  return Ref<CardData>(Kind::CardData, fields, key);
+}
+
+AnimationDataPtr ContentLibrary::Animation(JsonReader& fields, std::string_view key) {
+  return Ref<AnimationData>(Kind::AnimationData, fields, key);
 }
 
 std::vector<CardEffectPtr> ContentLibrary::ReadEffectList(JsonReader& fields, std::string_view key) {

@@ -25,7 +25,7 @@
 // refers to another names it ("NOVA"), or gives its path under Data/ ("Cards/Red/Junk") when names
 // alone would be ambiguous. A broken record is reported (file and field) and left out; so is every
 // record that refers to it. Folder loads are ordered by path and ignore letter case.
-class ContentLibrary {
+class ContentLibrary : private EffectReferences {
  public:
   enum class Kind {
     CardData,
@@ -94,6 +94,9 @@ class ContentLibrary {
 
   std::shared_ptr<const CardData> ReadCard(const engine::ContentFile& file, engine::JsonReader& fields);
   CardEffectPtr ReadEffect(engine::JsonReader& fields, std::string name);
+  // The references an effect class reads (EffectReferences).
+  CardDataPtr Card(engine::JsonReader& fields, std::string_view key) override;
+  AnimationDataPtr Animation(engine::JsonReader& fields, std::string_view key) override;
   std::vector<CardEffectPtr> ReadEffectList(engine::JsonReader& fields, std::string_view key);
   std::shared_ptr<const CardTarget> ReadTarget(engine::JsonReader& fields);
   std::shared_ptr<const CardPurchasable> ReadPurchasable(engine::JsonReader& fields);

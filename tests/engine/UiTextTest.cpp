@@ -51,6 +51,7 @@ TEST(UiRichText, ParsesColourAlphaAndFontTagsAndLeavesTheRestAsText) {
        {{"ab", false, {}, 1, -1}, {"c", false, {}, 0, -1}, {"d", true, alert, 0, -1}}},
       {"<font=\"Display\">A</font>B<font=Other>C",
        {{"A", false, {}, 1, 0}, {"B", false, {}, 1, -1}, {"C", false, {}, 1, 1}}},
+      {"<color=#fff>w</color>", {{"w", true, Color::White(), 1, -1}}},  // short form
       {"<blink>x</blink>", {{"<blink>x</blink>", false, {}, 1, -1}}},
       {"<color=#12>x</color>y", {{"<color=#12>xy", false, {}, 1, -1}}},  // unmatched close is dropped
       {"1 < 2 <b>and</b> 3 > 2",

@@ -1,0 +1,173 @@
+// Whole battles played headless on the shipped content: the scene is built, the crew placed and a
+// simple policy plays to the end (equip weapons, play what it can, attack, end the turn). A second
+// benchmark counts heap allocations per frame while a battle stands still in the player's turn.
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <memory>
+#include <new>
+
+#include "Battler/Battler.h"
+#include "Battler/BattlerHealth.h"
+#include "Battler/BattlerWeapon.h"
+#include "Cards/CardCore.h"
+#include "Cards/CardTarget.h"
+#include "Language/LanguageManager.h"
+#include "Player/ActorCard.h"
+#include "Player/PlayerCrewHand.h"
+#include "Player/PlayerHand.h"
+#include "Player/PlayerMana.h"
+#include "Player/PlayerState.h"
+#include "Scenes/DevEntry.h"
+#include "States/EnemyState.h"
+#include "States/StartState.h"
+#include "States/VictoryState.h"
+#include "Utils/CollectionManager.h"
+#include "Utils/StateMachine.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+
+// Counting every allocation: the replaced operators pair malloc with free, which GCC cannot see.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
+namespace {
+std::atomic<long long> gAllocations{0};
+}
+
+void* operator new(std::size_t size) {
+  ++gAllocations;
+  if (void* p = std::malloc(size ? size : 1)) return p;
+  throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept {
+  std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+  std::free(p);
+}
+
+namespace {
+
+constexpr double kFrame = 1.0 / 60.0;
+
+// The catalog and the language tables load once for the whole program, as in the game.
+struct Content {
+  Content() {
+    engine::Log::SetSink([](engine::LogLevel level, std::string_view) { (void)level; });
+    catalog = std::make_unique<CollectionManager>(VEX_BENCH_RESOURCES);
+    std::vector<std::string> texts, names;
+    LanguageManager::ReadFolder(std::filesystem::path(VEX_BENCH_RESOURCES) / "Language", texts, names);
+    settings.settings.locale = "en";
+    language = std::make_unique<LanguageManager>(settings, texts, names);
+  }
+  SaveData settings;
+  std::unique_ptr<CollectionManager> catalog;
+  std::unique_ptr<LanguageManager> language;
+};
+
+Content& GetContent() {
+  static Content content;
+  return content;
+}
+
+void StartBattle(engine::World& world, int seed) {
+  GetContent();
+  world.GetService<DevEntry>().StartNewRun("NORMAL", VEX_BENCH_RESOURCES, seed);
+  world.Advance(0.05 + 0.3 * 4 + 0.1, kFrame);
+  PlayerState& player = *PlayerState::instance;
+  for (size_t i = 0; i < 3 && !player.playerCrewHand->cards.empty(); ++i) {
+    ActorCard& card = *player.playerCrewHand->cards[0];
+    player.activeTarget = player.battlers[i];
+    card.OnDragEnd();
+  }
+  StartState::instance->FinishSelection();
+  world.Advance(0.5 + 0.3 * 6, kFrame);
+}
+
+// One player turn of the policy. Returns false once the battle has ended.
+bool PlayTurn(engine::World& world) {
+  PlayerState& player = *PlayerState::instance;
+  if (!player.IsActive()) return false;
+  PlayerHand& hand = *player.playerHand;
+  for (CardCore* card : hand.GetHandCopy()) {
+    if (!player.IsActive()) return false;
+    if (!card->cardData || card->GetCost() > player.playerMana->energy) continue;
+    const auto& rule = card->cardData->GetTarget();
+    Battler* target = nullptr;
+    if (rule && rule->TargetRequired()) {
+      for (Battler* fighter : player.GetAllBattlers()) {
+        const bool weapon = card->cardData->GetCardType() == CardData::TYPE::WEAPON;
+        if (weapon && fighter->battlerWeapon->HasWeapon()) continue;
+        if (rule->CanTarget(fighter->GetTargetSlot())) {
+          target = fighter;
+          break;
+        }
+      }
+      if (!target) continue;
+    }
+    if (player.CanPlayCard(*card)) player.PlayCard(*card, target);
+  }
+  for (Battler* hero : player.GetCrew()) {
+    if (!player.IsActive()) return false;
+    if (!hero->battlerWeapon->CanAttack()) continue;
+    for (size_t i = 0; i < player.enemyState->battlers.size(); ++i) {
+      Battler* enemy = player.enemyState->battlers[i].Get();
+      if (enemy && enemy->IsAlive() && hero->battlerWeapon->CanHit(static_cast<int>(i))) {
+        hero->battlerWeapon->RunHeroAttack(*enemy);
+        world.Advance(0.25, kFrame);
+        break;
+      }
+    }
+  }
+  if (!player.IsActive()) return false;
+  player.EndTurn();
+  // The enemies' turn: 1.5 s, then up to three moves of 0.4 s and 0.5 s each, then the draw.
+  for (int i = 0; i < 400 && !player.IsActive(); ++i) {
+    world.Advance(0.05, kFrame);
+    if (player.stateMachine->currentState.Get() != player.enemyState.Get()) break;
+  }
+  return player.IsActive();
+}
+
+void BM_HeadlessBattle(benchmark::State& state) {
+  int seed = 1;
+  int turns = 0;
+  int won = 0;
+  for (auto _ : state) {
+    engine::World world;
+    StartBattle(world, seed++);
+    int turn = 0;
+    while (turn < 40 && PlayTurn(world)) ++turn;
+    turns += turn;
+    won += VictoryState::instance &&
+           PlayerState::instance->stateMachine->currentState.Get() == VictoryState::instance;
+    benchmark::DoNotOptimize(turn);
+  }
+  state.counters["battles/s"] =
+      benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  state.counters["turns/battle"] = static_cast<double>(turns) / static_cast<double>(state.iterations());
+  state.counters["won"] = static_cast<double>(won) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_HeadlessBattle)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_BattleFrame(benchmark::State& state) {
+  engine::World world;
+  StartBattle(world, 7);
+  // Let the deal and every tween of the first turn settle.
+  world.Advance(2.0, kFrame);
+  long long allocations = 0;
+  long long frames = 0;
+  for (auto _ : state) {
+    const long long before = gAllocations.load();
+    world.Step(kFrame);
+    allocations += gAllocations.load() - before;
+    ++frames;
+  }
+  state.counters["allocs/frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
+}
+BENCHMARK(BM_BattleFrame)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

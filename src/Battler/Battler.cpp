@@ -1,0 +1,382 @@
+#include "Battler/Battler.h"
+
+#include <cmath>
+
+#include "AudioManager/AudioManager.h"
+#include "Battler/BattlerDropZone.h"
+#include "Battler/BattlerHealth.h"
+#include "Battler/BattlerWeapon.h"
+#include "Battler/BattlerXP.h"
+#include "Cards/CardCore.h"
+#include "Player/ActorCard.h"
+#include "Player/PlayerCrewHand.h"
+#include "Player/PlayerState.h"
+#include "States/EnemyState.h"
+#include "States/StartState.h"
+#include "UI/CanvasManager.h"
+#include "UI/Display.h"
+#include "UI/UniveralTooltip.h"
+#include "Utils/CardUtils.h"
+#include "Utils/CollectionManager.h"
+#include "engine/access/ScreenReader.h"
+#include "engine/core/Time.h"
+
+namespace {
+
+// A fighter's own effects in list order, then its weapon card's. Effects may change the lists
+// while they run, so entries are read one at a time.
+template <typename F>
+void ForEachEffect(Battler& battler, bool withWeapon, F f) {
+  for (size_t i = 0; i < battler.effects.size(); ++i) {
+    CardEffectPtr effect = battler.effects[i];
+    if (effect) f(*effect);
+  }
+  if (!withWeapon || !battler.battlerWeapon || !battler.battlerWeapon->cardData) return;
+  CardDataPtr card = battler.battlerWeapon->cardData;
+  for (const auto& effect : card->GetEffects())
+    if (effect) f(*effect);
+}
+
+bool ScreenReaderActive() {
+  return engine::ScreenReader::Get().IsActive();
+}
+
+}  // namespace
+
+bool Battler::IsAlive() const {
+  return BattlerHealth::IsAlive(this);
+}
+
+bool Battler::IsShown() const {
+  return GetNode().IsActiveInHierarchy();
+}
+
+bool Battler::IsClickable() const {
+  return Display::CanClick(accessibleButton.Get());
+}
+
+TargetSlot Battler::GetTargetSlot() const {
+  TargetSlot slot;
+  slot.isHero = isHero;
+  slot.weapon = battlerWeapon && battlerWeapon->cardData ? battlerWeapon->cardData.get() : nullptr;
+  return slot;
+}
+
+int Battler::GetIndex() const {
+  if (isHero) return PlayerState::instance ? PlayerState::instance->IndexOf(*this) : -1;
+  return EnemyState::instance ? EnemyState::instance->IndexOf(*this) : -1;
+}
+
+std::string Battler::GetName() const {
+  if (crewData) return crewData->GetName();
+  if (enemyData) return enemyData->GetName();
+  return {};
+}
+
+void Battler::Init(CrewMember& member) {
+  AudioManager::PlaySound("Place");
+  if (crewMember && crewData && PlayerState::instance && PlayerState::instance->playerCrewHand)
+    PlayerState::instance->playerCrewHand->CreateHero(*crewMember);
+  crewMember = &member;
+  crewData =
+      CollectionManager::instance ? CollectionManager::instance->GetCrewData(member.crewName) : nullptr;
+  effects.clear();
+  if (CollectionManager::instance) {
+    for (const auto& implant : member.implants)
+      if (auto effect = CollectionManager::instance->GetImplant(implant)) effects.push_back(effect);
+  }
+  Display::SetSprite(portrait, crewData ? crewData->GetPortrait() : std::string());
+  EmptyState(false);
+  if (battlerHealth) battlerHealth->Init(member.health, member.maxHealth);
+  if (battlerXP) battlerXP->Init(member);
+  isHero = true;
+  UpdateImplantBoxes();
+  OnSummon();
+  RefreshReadingOrder();
+  Display::PunchScale(content, {0.1f, 0.1f, 0}, 0.2f, 10, 1);
+}
+
+void Battler::Init(const EnemyDataPtr& enemy, int health) {
+  GetNode().SetActive(true);
+  enemyData = enemy;
+  Display::SetSprite(portrait, enemy ? enemy->GetPortrait() : std::string());
+  EmptyState(false);
+  if (battlerHealth) battlerHealth->Init(health, health);
+  effects = enemy ? enemy->GetEffects() : std::vector<CardEffectPtr>();
+  isHero = false;
+  isBoss = enemy && enemy->IsBoss();
+  if (isBoss) {
+    Display::SetSprite(healthIcon, bossHealth);
+    Display::SetSprite(frame, bossFrame);
+    if (frame) frame->sizeDelta = {90, 54};
+    Display::SetSprite(accessibleButton, bossFrameYellow);
+  }
+  UpdateImplantBoxes();
+  RefreshReadingOrder();
+  OnSummon();
+}
+
+void Battler::EmptyState(bool active) {
+  Display::Show(emptyButton, active);
+  Display::Show(fighterGroup, !active);
+  if (active && emptyButton) {
+    const int index = std::max(GetIndex(), 0);
+    Display::SetText(emptyButton,
+                     CardUtils::GetPositionText(index) + " " + CardUtils::Translate("FREE_SLOT"));
+  }
+}
+
+void Battler::RemoveCrewData() {
+  if (crewMember && PlayerState::instance && PlayerState::instance->playerCrewHand)
+    PlayerState::instance->playerCrewHand->CreateHero(*crewMember);
+  crewData = nullptr;
+  crewMember = nullptr;
+  if (battlerXP) battlerXP->crewMember = nullptr;
+  EmptyState(true);
+  effects.clear();
+  UpdateImplantBoxes();
+}
+
+void Battler::AddEffect(CardEffectPtr effect) {
+  effects.push_back(std::move(effect));
+  UpdateImplantBoxes();
+}
+
+void Battler::OnTurnStart() {
+  if (IsAlive()) {
+    if (battlerHealth) battlerHealth->OnTurnStart();
+    if (battlerWeapon) battlerWeapon->OnTurnStart();
+    ForEachEffect(*this, true, [this](const CardEffect& e) { e.OnTurnStart(*this); });
+  } else if (CardUtils::HasTag("LIFE_LINK", *this)) {
+    turnsDead += 1;
+    Display::Show(deathImage, true);
+    Display::SetSprite(deathImage, hourGlass);
+    if (turnsDead == 2) {
+      if (battlerHealth) battlerHealth->Revive();
+      Display::SetSprite(deathImage, skull);
+      turnsDead = 0;
+    }
+  }
+  UpdateCardCount(0);
+}
+
+void Battler::OnTurnEnd() {
+  ForEachEffect(*this, true, [this](const CardEffect& e) { e.OnTurnEnd(*this); });
+}
+
+void Battler::OnBlock() {
+  ForEachEffect(*this, true, [this](const CardEffect& e) { e.OnBlock(*this); });
+}
+
+void Battler::OnSummon() {
+  ForEachEffect(*this, false, [](const CardEffect& e) { e.OnSummon(); });
+}
+
+void Battler::OnCardPlayed(CardCore& card) {
+  ForEachEffect(*this, true, [this, &card](const CardEffect& e) { e.OnCardPlayed(*this, card); });
+  const int played =
+      PlayerState::instance ? static_cast<int>(PlayerState::instance->cardsPlayedThisTurn.size()) : 0;
+  UpdateCardCount(played + 1);
+}
+
+bool Battler::OnCardDiscarded(CardCore& card) {
+  bool result = true;
+  ForEachEffect(*this, true, [this, &card, &result](const CardEffect& e) {
+    result = e.OnCardDiscarded(*this, card) && result;
+  });
+  return result;
+}
+
+void Battler::OnCardCreated(CardCore& card) {
+  ForEachEffect(*this, true, [this, &card](const CardEffect& e) { e.OnCardCreated(*this, card); });
+}
+
+void Battler::OnColorChange(CardData::COLOR lastColor) {
+  ForEachEffect(*this, true, [this, lastColor](const CardEffect& e) { e.OnColorChange(*this, lastColor); });
+}
+
+void Battler::OnMove() {
+  if (!IsAlive()) return;
+  RefreshReadingOrder();
+  ForEachEffect(*this, true, [this](const CardEffect& e) { e.OnMove(*this); });
+  if (battlerHealth) battlerHealth->RunBurn();
+}
+
+void Battler::OnWeaponBreak() {
+  ForEachEffect(*this, true, [this](const CardEffect& e) { e.OnWeaponBreak(*this); });
+}
+
+void Battler::OnDamageTaken(Battler* source, int damage) {
+  ForEachEffect(*this, true,
+                [this, source, damage](const CardEffect& e) { e.OnDamageTaken(*this, source, damage); });
+}
+
+void Battler::OnDeath() {
+  ForEachEffect(*this, true, [](const CardEffect& e) { e.OnDeath(); });
+}
+
+void Battler::HandleClick() {
+  PlayerState* player = PlayerState::instance;
+  if (!player) return;
+  if (StartState::instance && StartState::instance->IsActive()) {
+    if (isHero && crewData) RemoveCrewData();
+    if (auto* hero = dynamic_cast<ActorCard*>(player->GetActiveCard())) {
+      player->activeTarget = this;
+      hero->OnDragEnd();
+    }
+    return;
+  }
+  if (!player->IsActive()) return;
+  if (auto* card = dynamic_cast<CardCore*>(player->GetActiveCard())) {
+    if (canTarget) player->PlayCard(*card, this);
+    return;
+  }
+  if (isHero) {
+    if (battlerWeapon && battlerWeapon->CanAttack() && IsAlive()) player->SetActiveBattler(*this);
+    return;
+  }
+  Battler* attacker = player->activeBattler.Get();
+  if (attacker && canTarget && IsAlive() && attacker->battlerWeapon)
+    attacker->battlerWeapon->RunHeroAttack(*this);
+}
+
+void Battler::SetSelected(bool selected) {
+  selected_ = selected;
+  Display::SetAlpha(content, selected ? 1.0f : 0.5f);
+  Display::SetInteractable(accessibleButton, false);
+  Display::MoveX(content, selected ? 10.0f : 0.0f, 0.2f);
+  if (UniveralTooltip::instance) UniveralTooltip::instance->Hide();
+}
+
+void Battler::CancelSelected(bool wasSelected) {
+  Display::SetAlpha(content, 1);
+  Display::SetInteractable(accessibleButton, true);
+  if (wasSelected) Display::MoveX(content, 0, 0.2f);
+  selected_ = false;
+}
+
+void Battler::SetTargetable(bool targetable) {
+  canTarget = targetable;
+  Display::SetAlpha(content, targetable ? 1.0f : 0.5f);
+  Display::SetInteractable(accessibleButton, targetable);
+  Display::SetInteractable(emptyButton, targetable);
+  for (auto& box : implantBoxes) {
+    Display::SetInteractable(box, false);
+    if (ScreenReaderActive()) Display::Show(box, false);
+  }
+  if (ScreenReaderActive() && !targetable) GetNode().SetActive(false);
+}
+
+void Battler::CancelTargetable() {
+  canTarget = true;
+  Display::SetAlpha(content, 1);
+  Display::SetInteractable(accessibleButton, true);
+  Display::SetInteractable(emptyButton, true);
+  for (size_t i = 0; i < implantBoxes.size(); ++i) {
+    Display::SetInteractable(implantBoxes[i], true);
+    if (ScreenReaderActive()) Display::Show(implantBoxes[i], i < effects.size());
+  }
+}
+
+void Battler::UpdateCardCount(int cardsPlayed) {
+  if (!CardUtils::HasTag("THREE_CARD_LIMIT", *this) || CanvasManager::IsMobile()) return;
+  if (cardsPlayed == shownCardCount_ && Display::IsShown(numberBox)) return;
+  shownCardCount_ = cardsPlayed;
+  Display::Show(numberBox, true);
+  const std::string n = std::to_string(cardsPlayed);
+  Display::SetText(numberText, cardsPlayed >= 3 ? std::string("<color=#e40058>") + n + "</color>" : n);
+}
+
+void Battler::UpdateImplantBoxes() {
+  for (size_t i = 0; i < implantBoxes.size(); ++i) {
+    const bool has = i < effects.size() && effects[i];
+    Display::Show(implantBoxes[i], has);
+    if (has) Display::SetSprite(implantIcons[i], effects[i]->GetIcon());
+  }
+  if (CardUtils::HasTag("THREE_CARD_LIMIT", *this)) {
+    shownCardCount_ = -1;
+    UpdateCardCount(0);
+  } else if (!CardUtils::HasTag("TURN_LIMIT", *this)) {
+    Display::Show(numberBox, false);
+  }
+  if (battlerHealth) battlerHealth->UpdateStatusText();
+}
+
+void Battler::RefreshReadingOrder() {
+  const int index = std::max(GetIndex(), 0);
+  readingOrder = isHero ? 2 * index : 2 * (index + 3);
+  if (ScreenReaderActive()) engine::ScreenReader::Get().RecomputeReadingOrder();
+}
+
+void Battler::UpdateAccessibleLabel() {
+  static const char* const crewWords[] = {"TOP_CREW", "MIDDLE_CREW", "BOTTOM_CREW"};
+  static const char* const enemyWords[] = {"TOP_ENEMY", "MIDDLE_ENEMY", "BOTTOM_ENEMY"};
+  const int index = std::clamp(GetIndex(), 0, 2);
+  BattlerHealth* h = battlerHealth.Get();
+  BattlerWeapon* w = battlerWeapon.Get();
+  if (!h) return;
+  std::string label;
+  if (isHero) {
+    label = CardUtils::Translate(crewWords[index]) +
+            (crewData ? CardUtils::Translate(crewData->GetName()) : "") + ", " +
+            CardUtils::Format("{0} {1}/{2} ", {CardUtils::Translate("HEALTH"), std::to_string(h->health),
+                                               std::to_string(h->maxHealth)});
+    if (h->block > 0)
+      label += CardUtils::Format(", {0} {1}", {CardUtils::Translate("BLOCK"), std::to_string(h->block)});
+    if (h->burn > 0)
+      label += CardUtils::Format(", {0} {1}", {CardUtils::Translate("BURN"), std::to_string(h->burn)});
+    if (h->freeze > 0)
+      label += CardUtils::Format(", {0} {1}", {CardUtils::Translate("FROZEN"), std::to_string(h->freeze)});
+    if (w && w->cardData) {
+      label += CardUtils::GetWeaponAudioDescription(*w->cardData, w->GetDamage(nullptr), w->charges);
+      label += std::string(", ") + CardUtils::Translate(w->canTarget ? "CAN_ATTACK" : "CANNOT_ATTACK");
+    }
+  } else {
+    label = CardUtils::Translate(enemyWords[index]) + ", " + GetName() + ", " +
+            CardUtils::Format("{0} {1}/{2}, ", {CardUtils::Translate("HEALTH"), std::to_string(h->health),
+                                                std::to_string(h->maxHealth)});
+    if (w && w->cardData) {
+      const auto type = w->cardData->GetWeaponType();
+      if (type == CardData::WEAPON_TYPE::ARMOUR) {
+        label += CardUtils::Format("{0} {1}, ", {CardUtils::Translate("BLOCK"), std::to_string(h->block)});
+      } else if (type == CardData::WEAPON_TYPE::OTHER) {
+        label += CardUtils::GetDescription(w->cardData->GetEffects());
+      } else {
+        label += CardUtils::GetWeaponAudioDescription(*w->cardData, w->GetDamage(nullptr), -1);
+        if (w->target >= 0)
+          label += std::string(", ") + CardUtils::Translate("TARGET") + " " +
+                   CardUtils::Translate(crewWords[std::clamp(w->target, 0, 2)]);
+      }
+    }
+  }
+  accessibleLabel = label;
+  Display::SetText(accessibleButton, label);
+}
+
+void Battler::Update() {
+  PlayerState* player = PlayerState::instance;
+  if (CardUtils::HasTag("TURN_LIMIT", *this)) {
+    if (player && player->IsActive()) {
+      Display::Show(numberBox, true);
+      const double elapsed = engine::Time::time() - player->turnStart;
+      const int remaining = 30 - static_cast<int>(std::nearbyint(elapsed));
+      if (remaining != shownRemaining_) {
+        shownRemaining_ = remaining;
+        const std::string n = std::to_string(remaining);
+        std::string text;
+        if (CanvasManager::IsMobile()) {
+          text = remaining < 6 ? CardUtils::Translate("TIME") + ": <color=#e40058>" + n + "</color>"
+                               : CardUtils::Translate("TIME") + ": " + n;
+        } else {
+          text = remaining < 6 ? std::string("<color=#e40058>") + n + "</color>" : n;
+        }
+        Display::SetText(numberText, text);
+      }
+      if (remaining <= 0) player->ForceEndTurn();
+    } else {
+      Display::Show(numberBox, false);
+      shownRemaining_ = -1000;
+    }
+  }
+  if (ScreenReaderActive()) UpdateAccessibleLabel();
+}

@@ -1,0 +1,114 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "Cards/CardData.h"
+#include "Cards/CardEffect.h"
+#include "Cards/CardTarget.h"
+#include "Data/CrewData.h"
+#include "Data/CrewMember.h"
+#include "Data/EnemyData.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Node.h"
+#include "engine/core/Ref.h"
+
+class BattlerHealth;
+class BattlerWeapon;
+class BattlerXP;
+class BattlerDropZone;
+class CardCore;
+class SaveData;
+
+// One fighter slot of the battlefield: a crew slot holding a hero, an enemy slot holding an enemy,
+// or an empty slot. It passes the battle's events to its effects, own effects first, then those
+// of its weapon card.
+class Battler : public engine::Behaviour {
+ public:
+  CrewMember* crewMember = nullptr;  // lives in the run record, which outlives the battle
+  CrewDataPtr crewData;
+  EnemyDataPtr enemyData;
+  // Set for the three crew slots when the scene is built, so hero cards can target empty ones.
+  bool isHero = false;
+  bool isBoss = false;
+  std::vector<CardEffectPtr> effects;
+  engine::Ref<BattlerHealth> battlerHealth;
+  engine::Ref<BattlerWeapon> battlerWeapon;
+  engine::Ref<BattlerXP> battlerXP;
+  engine::Ref<BattlerDropZone> battlerDropZone;
+  bool canTarget = true;
+  int turnsDead = 0;
+  SaveData* saveData = nullptr;
+
+  // Display.
+  engine::Ref<engine::Node> content;       // slides while selected, lunges when attacking
+  engine::Ref<engine::Node> fighterGroup;  // portrait, bars and boxes of an occupied slot
+  engine::Ref<engine::Node> portrait;
+  engine::Ref<engine::Node> frame;
+  engine::Ref<engine::Node> emptyButton;
+  engine::Ref<engine::Node> numberBox;
+  engine::Ref<engine::Node> numberText;
+  std::array<engine::Ref<engine::Node>, 2> implantBoxes;
+  std::array<engine::Ref<engine::Node>, 2> implantIcons;
+  engine::Ref<engine::Node> deathImage;
+  engine::Ref<engine::Node> accessibleButton;
+  std::string hourGlass = "UI/HourGlass";
+  std::string skull = "UI/Skull";
+  std::string bossHealth = "UI/BossHealth";
+  std::string bossFrame = "UI/BossFrame";
+  std::string bossFrameYellow = "UI/BossFrameYellow";
+  std::string defaultFrame = "UI/Frame";
+  engine::Ref<engine::Node> healthIcon;
+  // Where the slot stands on its side (anchored y), and where it was built.
+  float positionY = 0;
+
+  void Init(CrewMember& member);
+  void Init(const EnemyDataPtr& enemy, int health);
+  void EmptyState(bool active);
+  void RemoveCrewData();
+  void AddEffect(CardEffectPtr effect);
+
+  void OnTurnStart();
+  void OnTurnEnd();
+  void OnBlock();
+  void OnSummon();
+  void OnCardPlayed(CardCore& card);
+  bool OnCardDiscarded(CardCore& card);
+  void OnCardCreated(CardCore& card);
+  void OnColorChange(CardData::COLOR lastColor);
+  void OnMove();
+  void OnWeaponBreak();
+  void OnDamageTaken(Battler* source, int damage);
+  void OnDeath();
+
+  void HandleClick();
+  void SetSelected(bool selected);
+  void CancelSelected(bool wasSelected);
+  void SetTargetable(bool targetable);
+  void CancelTargetable();
+  void UpdateCardCount(int cardsPlayed);
+  void UpdateImplantBoxes();
+
+  bool IsAlive() const;
+  bool IsShown() const;
+  bool IsSelected() const { return selected_; }
+  bool IsClickable() const;
+  // What the card target rules look at.
+  TargetSlot GetTargetSlot() const;
+  // Position on its own side, 0 for the top slot; -1 when the slot belongs to neither side.
+  int GetIndex() const;
+  std::string GetName() const;  // the crew or enemy record name
+  // The slot's reading-order position and its spoken label.
+  int readingOrder = 0;
+  std::string accessibleLabel;
+  void RefreshReadingOrder();
+  void UpdateAccessibleLabel();
+
+  void Update() override;
+
+ private:
+  bool selected_ = false;
+  int shownRemaining_ = -1000;
+  int shownCardCount_ = -1;
+};

@@ -1,0 +1,39 @@
+#include "Battler/BattlerHover.h"
+
+#include "Battler/Battler.h"
+#include "Battler/BattlerWeapon.h"
+#include "Player/PlayerState.h"
+#include "UI/UniveralTooltip.h"
+#include "Utils/CardUtils.h"
+#include "engine/core/Node.h"
+
+void BattlerHover::ShowTooltip() {
+  if (!battler || !UniveralTooltip::instance) return;
+  if (PlayerState* player = PlayerState::instance) {
+    if (player->GetActiveCard() || player->activeBattler) return;
+  }
+  const bool flipped = battler->isHero;
+  if (implantIndex < 0) {
+    BattlerWeapon* weapon = battler->battlerWeapon.Get();
+    if (!weapon || !weapon->cardData) return;
+    const CardData& card = *weapon->cardData;
+    const engine::Vec2 at = weaponGroup ? weaponGroup->GetWorldPosition() : GetNode().GetWorldPosition();
+    UniveralTooltip::instance->Show(
+        CardUtils::GetDescription(card, card.GetDamage(), card.GetCharges(), true, card.GetColor(), false),
+        at, flipped);
+    return;
+  }
+  if (implantIndex >= static_cast<int>(battler->effects.size())) return;
+  const auto& effect = battler->effects[static_cast<size_t>(implantIndex)];
+  if (!effect) return;
+  UniveralTooltip::instance->Show(CardUtils::TranslateTemplate(effect->GetDescription()),
+                                  GetNode().GetWorldPosition(), flipped);
+}
+
+void BattlerHover::HideTooltip() {
+  if (UniveralTooltip::instance) UniveralTooltip::instance->Hide();
+}
+
+void BattlerHover::OnClick() {
+  if (battler) battler->HandleClick();
+}

@@ -1,0 +1,97 @@
+#include "Cards/CardDrag.h"
+
+#include "Cards/CardCore.h"
+#include "Player/ActorCard.h"
+#include "Player/PlayerState.h"
+#include "States/StartState.h"
+#include "UI/Display.h"
+#include "UI/Tooltip.h"
+#include "Utils/Mouse.h"
+#include "engine/access/ScreenReader.h"
+#include "engine/core/World.h"
+#include "engine/ui/CanvasGroup.h"
+
+void CardDrag::Start() {
+  Display::OnClick(button ? button : engine::Ref<engine::Node>(&GetNode()), [this] { OnButtonClick(); });
+}
+
+bool CardDrag::InDragState() const {
+  return (PlayerState::instance && PlayerState::instance->IsActive()) ||
+         (StartState::instance && StartState::instance->IsActive());
+}
+
+void CardDrag::HideTooltips() {
+  for (auto& tooltip : tooltips)
+    if (tooltip) tooltip->Hide();
+  if (cardCore) cardCore->HideTooltip();
+  if (actorCard) actorCard->HideTooltips();
+}
+
+void CardDrag::OnPointerDown(const engine::PointerEvent&) {
+  pointerDown = true;
+  mousePos = Mouse::GetPosition(GetWorld());
+}
+
+void CardDrag::BeginDrag() {
+  if (!InDragState()) return;
+  dragging = true;
+  startPos = GetNode().anchoredPosition;
+  auto* group = GetNode().GetComponent<engine::CanvasGroup>();
+  if (!group) group = &GetNode().AddComponent<engine::CanvasGroup>();
+  group->interactable = false;
+  group->blocksRaycasts = false;
+  HideTooltips();
+  if (actorCard) {
+    actorCard->OnDragStart();
+  } else if (cardCore) {
+    cardCore->OnDragStart();
+  }
+}
+
+void CardDrag::Update() {
+  const engine::Vec2 pointer = Mouse::GetPosition(GetWorld());
+  if (!dragging && pointerDown) {
+    const engine::Vec2 d = pointer - mousePos;
+    if (d.x * d.x + d.y * d.y > 0.25f) BeginDrag();
+  }
+  if (!dragging) return;
+  engine::Node& node = GetNode();
+  node.SetWorldPosition(Mouse::ToCanvas({pointer.x, pointer.y + 1}));
+  if (!InDragState()) Reset();
+}
+
+void CardDrag::OnPointerUp(const engine::PointerEvent&) {
+  pointerDown = false;
+  if (!dragging) return;
+  bool keep = false;
+  if (actorCard) {
+    keep = actorCard->OnDragEnd();
+  } else if (cardCore) {
+    keep = cardCore->OnDragEnd();
+  }
+  if (!keep) Reset();
+}
+
+void CardDrag::Reset() {
+  dragging = false;
+  if (auto* group = GetNode().GetComponent<engine::CanvasGroup>()) {
+    group->interactable = true;
+    group->blocksRaycasts = true;
+  }
+  resetTween_.Kill();
+  resetTween_ = Display::MoveTo(engine::Ref<engine::Node>(&GetNode()), startPos, 0.3f);
+}
+
+void CardDrag::OnPointerExit(const engine::PointerEvent&) {
+  HideTooltips();
+}
+
+void CardDrag::OnButtonClick() {
+  if (!controllerInUse && !engine::ScreenReader::Get().IsActive()) return;
+  HideTooltips();
+  if (actorCard) {
+    actorCard->HandleClick();
+  } else if (cardCore) {
+    cardCore->HandleClick();
+  }
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/core/Behaviour.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/EventHandlers.h"
+
+// A short bounce of a card when it is hovered or selected.
+class CardPop : public engine::Behaviour, public engine::PointerEnterHandler, public engine::SelectHandler {
+ public:
+  float transitionTime = 0.2f;
+  engine::Tween rotateTween;
+  engine::Tween scaleTween;
+  bool controllerInUse = false;
+
+  void Start() override;
+  void Pop();
+  void OnPointerEnter(const engine::PointerEvent&) override { Pop(); }
+  void OnSelect() override {
+    if (controllerInUse) Pop();
+  }
+};

@@ -1,0 +1,40 @@
+#include "Cards/Effects/Discard.h"
+
+#include "Cards/Effects/EffectBattle.h"
+
+using B = EffectBattle;
+
+const std::array<engine::EnumName<Discard::TYPE>, 4> Discard::typeNames = {{
+    {"DEFAULT", TYPE::DEFAULT},
+    {"COLORLESS", TYPE::COLORLESS},
+    {"RANGED_WEAPONS", TYPE::RANGED_WEAPONS},
+    {"MELEE_WEAPONS", TYPE::MELEE_WEAPONS},
+}};
+
+std::shared_ptr<CardEffect> Discard::Read(engine::JsonReader& fields, EffectReferences&) {
+  auto effect = std::make_shared<Discard>();
+  effect->type = fields.Enum<TYPE>("type", typeNames, effect->type);
+  effect->discard = fields.Int("discard", effect->discard);
+  return effect;
+}
+
+void Discard::OnPlayed(const CardDataPtr&, Battler*) const {
+  PlayerHand* hand = B::Hand();
+  if (!hand) return;
+  switch (type) {
+    case TYPE::DEFAULT:
+      hand->Discard(discard);
+      break;
+    case TYPE::COLORLESS:
+      hand->Discard(B::HandCards([](const CardCore& c) { return c.color == CardData::COLOR::NONE; }));
+      break;
+    case TYPE::RANGED_WEAPONS:
+      hand->Discard(
+          B::HandCards([](const CardCore& c) { return B::IsWeaponCard(c, CardData::WEAPON_TYPE::RANGED); }));
+      break;
+    case TYPE::MELEE_WEAPONS:
+      hand->Discard(
+          B::HandCards([](const CardCore& c) { return B::IsWeaponCard(c, CardData::WEAPON_TYPE::MELEE); }));
+      break;
+  }
+}

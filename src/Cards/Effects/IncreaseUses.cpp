@@ -1,0 +1,15 @@
+#include "Cards/Effects/IncreaseUses.h"
+
+#include "Cards/Effects/EffectBattle.h"
+
+using B = EffectBattle;
+
+std::shared_ptr<CardEffect> IncreaseUses::Read(engine::JsonReader& fields, EffectReferences&) {
+  auto effect = std::make_shared<IncreaseUses>();
+  effect->value = fields.Int("value", effect->value);
+  return effect;
+}
+
+void IncreaseUses::OnPlayed(const CardDataPtr&, Battler* target) const {
+  if (target && target->battlerWeapon) target->battlerWeapon->IncreaseUses(value);
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <array>
+#include <memory>
+
+#include "Cards/CardEffect.h"
+#include "Cards/CardEffectRegistry.h"
+
+// Extra attacks this turn for the target's weapon.
+class IncreaseUses : public CardEffect {
+ public:
+  int value = 0;
+
+  static std::shared_ptr<CardEffect> Read(engine::JsonReader& fields, EffectReferences& references);
+
+  void OnPlayed(const CardDataPtr& cardData, Battler* target) const override;
+};

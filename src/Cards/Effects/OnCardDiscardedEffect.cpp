@@ -1,0 +1,51 @@
+#include "Cards/Effects/OnCardDiscardedEffect.h"
+
+#include "Cards/Effects/EffectBattle.h"
+
+using B = EffectBattle;
+
+const std::array<engine::EnumName<OnCardDiscardedEffect::TYPE>, 7> OnCardDiscardedEffect::typeNames = {{
+    {"REMOVED", TYPE::REMOVED},
+    {"BOOST_DAMAGE_RED", TYPE::BOOST_DAMAGE_RED},
+    {"BOOST_DAMAGE_BLUE", TYPE::BOOST_DAMAGE_BLUE},
+    {"HEAL", TYPE::HEAL},
+    {"BLOCK", TYPE::BLOCK},
+    {"EQUIP", TYPE::EQUIP},
+    {"BOOST_DAMAGE", TYPE::BOOST_DAMAGE},
+}};
+
+std::shared_ptr<CardEffect> OnCardDiscardedEffect::Read(engine::JsonReader& fields, EffectReferences&) {
+  auto effect = std::make_shared<OnCardDiscardedEffect>();
+  effect->type = fields.Enum<TYPE>("type", typeNames, effect->type);
+  effect->value = fields.Int("value", effect->value);
+  return effect;
+}
+
+bool OnCardDiscardedEffect::OnCardDiscarded(Battler& source, CardCore& cardCore) const {
+  switch (type) {
+    case TYPE::REMOVED:
+      break;
+    case TYPE::BOOST_DAMAGE_RED:
+      if (cardCore.color == CardData::COLOR::RED) B::GainDamage(&source, value);
+      break;
+    case TYPE::BOOST_DAMAGE_BLUE:
+      if (cardCore.color == CardData::COLOR::BLUE) B::GainDamage(&source, value);
+      break;
+    case TYPE::HEAL:
+      B::Heal(&source, value);
+      break;
+    case TYPE::BLOCK:
+      B::AddBlock(&source, value);
+      break;
+    case TYPE::EQUIP:
+      if (B::IsWeaponCard(cardCore) && source.battlerWeapon) {
+        source.battlerWeapon->AddWeapon(cardCore);
+        return false;
+      }
+      break;
+    case TYPE::BOOST_DAMAGE:
+      B::GainDamage(&source, value);
+      break;
+  }
+  return true;
+}

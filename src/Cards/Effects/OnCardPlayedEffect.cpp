@@ -1,0 +1,52 @@
+#include "Cards/Effects/OnCardPlayedEffect.h"
+
+#include "Cards/Effects/EffectBattle.h"
+
+using B = EffectBattle;
+
+const std::array<engine::EnumName<OnCardPlayedEffect::TYPE>, 4> OnCardPlayedEffect::typeNames = {{
+    {"GAIN_DAMAGE", TYPE::GAIN_DAMAGE},
+    {"GAIN_BLOCK", TYPE::GAIN_BLOCK},
+    {"GAIN_DAMAGE_JUNK", TYPE::GAIN_DAMAGE_JUNK},
+    {"AUTO_EQUIP_TWO_YELLOW", TYPE::AUTO_EQUIP_TWO_YELLOW},
+}};
+
+std::shared_ptr<CardEffect> OnCardPlayedEffect::Read(engine::JsonReader& fields, EffectReferences&) {
+  auto effect = std::make_shared<OnCardPlayedEffect>();
+  effect->type = fields.Enum<TYPE>("type", typeNames, effect->type);
+  effect->color = fields.Enum<CardData::COLOR>("color", CardData::colorNames, effect->color);
+  effect->value = fields.Int("value", effect->value);
+  return effect;
+}
+
+void OnCardPlayedEffect::OnCardPlayed(Battler& source, CardCore& cardCore) const {
+  switch (type) {
+    case TYPE::GAIN_DAMAGE:
+      if (cardCore.color == color) B::GainDamage(&source, value);
+      break;
+    case TYPE::GAIN_BLOCK:
+      if (cardCore.color == color) B::AddBlock(&source, value);
+      break;
+    case TYPE::GAIN_DAMAGE_JUNK:
+      if (B::IsJunk(cardCore)) B::GainDamage(&source, value);
+      break;
+    case TYPE::AUTO_EQUIP_TWO_YELLOW:
+      break;
+  }
+}
+
+void OnCardPlayedEffect::OnCardPlayed(CardCore& cardCore, CardCore&) const {
+  PlayerHand* hand = B::Hand();
+  if (type != TYPE::AUTO_EQUIP_TWO_YELLOW || !hand || hand->IndexOf(cardCore) < 0) return;
+  // The card just played is already counted here.
+  if (B::PlayedCount(CardData::COLOR::YELLOW) < 2) return;
+  const std::vector<Battler*> crew = B::Crew();
+  if (crew.empty()) return;
+  std::vector<Battler*> unarmed;
+  for (Battler* hero : crew)
+    if (!B::HasWeapon(hero) && hero->battlerWeapon) unarmed.push_back(hero);
+  if (unarmed.empty()) unarmed.push_back(B::Pick(crew));
+  for (Battler* hero : unarmed)
+    if (hero->battlerWeapon) hero->battlerWeapon->AddWeapon(cardCore);
+  hand->RemoveCard(cardCore);
+}

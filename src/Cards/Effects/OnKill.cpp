@@ -1,0 +1,41 @@
+#include "Cards/Effects/OnKill.h"
+
+#include "Cards/Effects/EffectBattle.h"
+
+using B = EffectBattle;
+
+const std::array<engine::EnumName<OnKill::TYPE>, 5> OnKill::typeNames = {{
+    {"DRAW_CARDS", TYPE::DRAW_CARDS},
+    {"GAIN_ENERGY", TYPE::GAIN_ENERGY},
+    {"REDUCE_COSTS", TYPE::REDUCE_COSTS},
+    {"RECHARGE", TYPE::RECHARGE},
+    {"GAIN_CREDITS", TYPE::GAIN_CREDITS},
+}};
+
+std::shared_ptr<CardEffect> OnKill::Read(engine::JsonReader& fields, EffectReferences&) {
+  auto effect = std::make_shared<OnKill>();
+  effect->type = fields.Enum<TYPE>("type", typeNames, effect->type);
+  effect->value = fields.Int("value", effect->value);
+  return effect;
+}
+
+void OnKill::OnAttack(Battler& source, Battler& target, int) const {
+  if (target.IsAlive()) return;
+  switch (type) {
+    case TYPE::DRAW_CARDS:
+      B::Draw(value);
+      break;
+    case TYPE::GAIN_ENERGY:
+      B::IncreaseEnergy(value);
+      break;
+    case TYPE::REDUCE_COSTS:
+      if (B::Hand()) B::Hand()->RandomReduceCost(value);
+      break;
+    case TYPE::RECHARGE:
+      B::GainCharges(&source, value);
+      break;
+    case TYPE::GAIN_CREDITS:
+      if (B::Player()) B::Player()->AddCredits(value);
+      break;
+  }
+}

@@ -1,0 +1,45 @@
+#include "Cards/Effects/OnTurnStartEffect.h"
+
+#include "Cards/Effects/EffectBattle.h"
+
+using B = EffectBattle;
+
+const std::array<engine::EnumName<OnTurnStartEffect::TYPE>, 5> OnTurnStartEffect::typeNames = {{
+    {"GAIN_BLOCK", TYPE::GAIN_BLOCK},
+    {"GAIN_HEALTH", TYPE::GAIN_HEALTH},
+    {"GAIN_ENERGY", TYPE::GAIN_ENERGY},
+    {"REDUCE_COST", TYPE::REDUCE_COST},
+    {"REDUCE_WEAPON", TYPE::REDUCE_WEAPON},
+}};
+
+std::shared_ptr<CardEffect> OnTurnStartEffect::Read(engine::JsonReader& fields, EffectReferences&) {
+  auto effect = std::make_shared<OnTurnStartEffect>();
+  effect->type = fields.Enum<TYPE>("type", typeNames, effect->type);
+  effect->color = fields.Enum<CardData::COLOR>("color", CardData::colorNames, effect->color);
+  effect->value = fields.Int("value", effect->value);
+  return effect;
+}
+
+void OnTurnStartEffect::OnTurnStart(Battler& source) const {
+  switch (type) {
+    case TYPE::GAIN_BLOCK:
+      B::AddBlock(&source, value);
+      break;
+    case TYPE::GAIN_HEALTH:
+      B::Heal(&source, value);
+      break;
+    case TYPE::GAIN_ENERGY:
+      if (B::Player() && B::Player()->turn == 1) B::IncreaseEnergy(1);
+      break;
+    case TYPE::REDUCE_COST:
+      if (CardCore* card = B::Pick(
+              B::HandCards([this](const CardCore& c) { return c.color == color && c.GetCost() > 0; })))
+        card->ReduceCost(1);
+      break;
+    case TYPE::REDUCE_WEAPON:
+      if (CardCore* card =
+              B::Pick(B::HandCards([](const CardCore& c) { return B::IsWeaponCard(c) && c.GetCost() > 0; })))
+        card->ReduceCost(1);
+      break;
+  }
+}

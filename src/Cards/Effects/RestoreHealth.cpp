@@ -1,0 +1,25 @@
+#include "Cards/Effects/RestoreHealth.h"
+
+#include "Cards/Effects/EffectBattle.h"
+
+using B = EffectBattle;
+
+const std::array<engine::EnumName<RestoreHealth::TYPE>, 2> RestoreHealth::typeNames = {{
+    {"HEAL_ONE", TYPE::HEAL_ONE},
+    {"HEAL_ALL", TYPE::HEAL_ALL},
+}};
+
+std::shared_ptr<CardEffect> RestoreHealth::Read(engine::JsonReader& fields, EffectReferences&) {
+  auto effect = std::make_shared<RestoreHealth>();
+  effect->type = fields.Enum<TYPE>("type", typeNames, effect->type);
+  effect->health = fields.Int("health", effect->health);
+  return effect;
+}
+
+void RestoreHealth::OnPlayed(const CardDataPtr&, Battler* target) const {
+  if (type == TYPE::HEAL_ONE) {
+    B::Heal(target, health);
+  } else {
+    for (Battler* hero : B::Crew()) B::Heal(hero, health);
+  }
+}

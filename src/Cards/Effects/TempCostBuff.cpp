@@ -1,0 +1,17 @@
+#include "Cards/Effects/TempCostBuff.h"
+
+#include "Cards/Effects/EffectBattle.h"
+
+using B = EffectBattle;
+
+std::shared_ptr<CardEffect> TempCostBuff::Read(engine::JsonReader& fields, EffectReferences&) {
+  auto effect = std::make_shared<TempCostBuff>();
+  effect->buff = fields.Int("buff", effect->buff);
+  return effect;
+}
+
+void TempCostBuff::OnPlayed(const CardDataPtr&, Battler*) const {
+  B::PlaySound("Gadget");
+  // Replaces any pending buff; playing the next card pays it and resets it.
+  if (B::Player()) B::Player()->tempCostBuff = buff;
+}

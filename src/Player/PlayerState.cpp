@@ -1,0 +1,465 @@
+#include "Player/PlayerState.h"
+
+#include <algorithm>
+
+#include "AudioManager/AudioManager.h"
+#include "Battler/Battler.h"
+#include "Battler/BattlerDropZone.h"
+#include "Battler/BattlerHealth.h"
+#include "Battler/BattlerWeapon.h"
+#include "Cards/CardCore.h"
+#include "Cards/CardTarget.h"
+#include "Data/SaveData.h"
+#include "Player/ActorCard.h"
+#include "Player/PlayerCrewHand.h"
+#include "Player/PlayerHand.h"
+#include "Player/PlayerMana.h"
+#include "States/EnemyState.h"
+#include "States/VictoryState.h"
+#include "UI/Banner.h"
+#include "UI/CanvasManager.h"
+#include "UI/Display.h"
+#include "UI/TutorialPopup.h"
+#include "Utils/CardUtils.h"
+#include "Utils/CollectionManager.h"
+#include "Utils/IListExtensions.h"
+#include "Utils/StateMachine.h"
+#include "engine/access/ScreenReader.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Selectable.h"
+
+PlayerState* PlayerState::instance = nullptr;
+
+namespace {
+
+bool ReaderActive() {
+  return engine::ScreenReader::Get().IsActive();
+}
+
+bool VoucherHas(const std::string& name, const char* tag) {
+  if (!CollectionManager::instance) return false;
+  CardDataPtr voucher = CollectionManager::instance->GetVoucher(name);
+  return voucher && CardUtils::HasTag(tag, voucher->GetEffects());
+}
+
+}  // namespace
+
+void PlayerState::Awake() {
+  instance = this;
+  if (inputSystem) {
+    controls = std::make_unique<PlayerControls>(*inputSystem, controlsAsset);
+    controls->Disable();
+  }
+}
+
+void PlayerState::Update() {
+  if (!controls || !controls->IsEnabled()) return;
+  const bool selecting = Display::IsShown(selectOverlay);
+  if (controls->UI.Secondary.WasPerformedThisFrame() && !selecting && playerHand) playerHand->DrawAtCost();
+  if (controls->UI.Tertiary.WasPerformedThisFrame() && !selecting) EndTurn();
+  if (controls->UI.Cancel.WasPerformedThisFrame()) ClearTargets();
+  if (controls->UI.Read.WasPerformedThisFrame() && playerMana) playerMana->ReadText();
+}
+
+void PlayerState::OnDestroy() {
+  if (instance == this) instance = nullptr;
+}
+
+void PlayerState::Start() {
+  UpdateCreditsText();
+  Display::OnClick(endTurnButton, [this] { EndTurn(); });
+  Display::OnClick(cancelOverlay, [this] { ClearTargets(); });
+  Display::Show(optionButton, !controllerInUse || CanvasManager::IsMobile());
+  if (saveData)
+    for (const auto& voucher : saveData->GetData().vouchers)
+      if (VoucherHas(voucher, "TURN_LIMIT_CHALLENGE")) turnsLimit = 6;
+  Display::SetInteractable(endTurnButton, false);
+  UpdateCardText();
+}
+
+bool PlayerState::IsActive() const {
+  return stateMachine && stateMachine->IsCurrent(this);
+}
+
+void PlayerState::ClearPlayedCards() {
+  for (auto& card : cardsPlayedThisTurn)
+    if (card) GetWorld().Destroy(card->GetNode());
+  cardsPlayedThisTurn.clear();
+}
+
+void PlayerState::StateEnter() {
+  CardUtils::Speak(CardUtils::Translate("YOUR_TURN"));
+  turn += 1;
+  if (saveData) saveData->GetData().totalTurns += 1;
+  turnStart = engine::Time::time();
+  damageDealtThisTurn = 0;
+  ClearPlayedCards();
+  killsThisTurn = 0;
+  movedThisTurn = 0;
+  damageTakenThisTurn = 0;
+  UpdateCardText();
+  if (playerMana) playerMana->OnTurnStart();
+  for (Battler* hero : GetCrew()) hero->OnTurnStart();
+  if (playerHand) playerHand->OnTurnStart(turn);
+  Display::SetInteractable(endTurnButton, true);
+  if (banner) banner->Show(CardUtils::Translate("YOUR_TURN"));
+  if (saveData && saveData->GetData().battle == 0) {
+    if (energyTutorial && IsActiveAndEnabled()) StartRoutine(OpenLater(energyTutorial, 2.0));
+  } else if (enemyAttackTutorial) {
+    enemyAttackTutorial->Open();
+  }
+  if (controls) controls->Enable();
+  if (saveData) {
+    const std::vector<std::string> vouchers = saveData->GetData().vouchers;
+    for (const auto& voucher : vouchers) {
+      if (!VoucherHas(voucher, "REVIVE_ON_FALLEN")) continue;
+      Battler* fallen = nullptr;
+      for (auto& slot : battlers)
+        if (slot && !slot->IsAlive()) {
+          fallen = slot.Get();
+          break;
+        }
+      if (!fallen) break;
+      auto& list = saveData->GetData().vouchers;
+      auto it = std::find(list.begin(), list.end(), voucher);
+      if (it != list.end()) list.erase(it);
+      if (fallen->battlerHealth) fallen->battlerHealth->Revive();
+    }
+  }
+}
+
+engine::Routine PlayerState::OpenLater(engine::Ref<TutorialPopup> popup, double seconds) {
+  co_await engine::Wait(seconds);
+  if (popup && IsActive()) popup->Open();
+}
+
+void PlayerState::StateExit() {
+  if (controls) controls->Disable();
+  Display::SetInteractable(endTurnButton, false);
+  disabledColors.clear();
+  if (VictoryState* victory = VictoryState::instance) {
+    victory->maxDamageOneTurn = std::max(victory->maxDamageOneTurn, damageDealtThisTurn);
+    victory->maxKillsOneTurn = std::max(victory->maxKillsOneTurn, killsThisTurn);
+  }
+  activeBattler = nullptr;
+  SetActiveCard(nullptr);
+  activeTarget = nullptr;
+  for (Battler* hero : GetCrew()) hero->OnTurnEnd();
+  if (playerHand) playerHand->OnTurnEnd();
+  ClearTargets();
+  GetWorld().GetService<engine::EventSystem>().SetSelected(nullptr);
+}
+
+void PlayerState::EndTurn() {
+  if (!IsActive()) return;
+  if (playerMana && playerMana->energy > 0 && saveData) {
+    auto& tutorials = saveData->settings.tutorials;
+    if (std::find(tutorials.begin(), tutorials.end(), "drawCard") == tutorials.end()) {
+      // Without its pop-up the hint still counts as shown, so the turn can always end.
+      if (drawCardTutorial) {
+        drawCardTutorial->Open();
+      } else {
+        tutorials.push_back("drawCard");
+      }
+      return;
+    }
+  }
+  if (VictoryState::instance && VictoryState::instance->Check()) return;
+  if (stateMachine && enemyState) stateMachine->ChangeState(enemyState.Get());
+}
+
+void PlayerState::ForceEndTurn() {
+  if (IsActive() && stateMachine && enemyState) stateMachine->ChangeState(enemyState.Get());
+}
+
+void PlayerState::UpdateCardText() {
+  if (turnsLimit < 0) {
+    const bool limited = EnemyState::instance && EnemyState::instance->AnyLivingHasTag("THREE_CARD_LIMIT") &&
+                         cardsPlayedThisTurn.size() > 2;
+    Display::SetText(cardsText,
+                     CardUtils::Format("<color={0}>{1}: {2}</color>",
+                                       {limited ? "#e40058" : "#fff", CardUtils::Translate("CARDS"),
+                                        std::to_string(cardsPlayedThisTurn.size())}));
+  } else {
+    Display::SetText(cardsText, CardUtils::Format("{0}: {1}", {CardUtils::Translate("TURNS_LEFT"),
+                                                               std::to_string(turnsLimit - turn + 1)}));
+  }
+}
+
+bool PlayerState::CanPlayCard(CardCore& card) {
+  const int energy = playerMana ? playerMana->energy : 0;
+  if (energy < card.GetCost()) {
+    CardUtils::Speak(CardUtils::Translate("NOT_ENOUGH_ENERGY"));
+    return false;
+  }
+  if (std::find(disabledColors.begin(), disabledColors.end(), card.color) != disabledColors.end()) {
+    CardUtils::Speak(CardUtils::ReplaceAll(CardUtils::Translate("COLOR_DISABLED"), "#",
+                                           CardUtils::Translate(CardData::ColorName(card.color))));
+    return false;
+  }
+  if (AnyFighterHasTag("THREE_CARD_LIMIT") && cardsPlayedThisTurn.size() >= 3) {
+    CardUtils::Speak(CardUtils::Translate("THREE_LIMIT_REACHED"));
+    return false;
+  }
+  return true;
+}
+
+void PlayerState::PlayCard(CardCore& card, Battler* target) {
+  if (!card.cardData) return;
+  engine::Ref<CardCore> handle(&card);
+  engine::Ref<Battler> targetRef(target);
+  CardDataPtr record = card.cardData;
+  const int cost = card.GetCost();
+  tempCostBuff = 0;
+  if (playerMana) {
+    playerMana->energy = std::max(playerMana->energy - cost, 0);
+    playerMana->UpdateText();
+    playerMana->UpdateColor(card.color);
+  }
+  // The played card leaves the hand but is kept, hidden, for the turn's effects to read.
+  if (playerHand) {
+    const int index = playerHand->IndexOf(card);
+    if (index >= 0) playerHand->cards.erase(playerHand->cards.begin() + index);
+    playerHand->UpdateHandPositions();
+  }
+  if (playedParent) card.GetNode().SetParent(playedParent.Get());
+  card.GetNode().SetActive(false);
+  const auto type = record->GetCardType();
+  if (type == CardData::TYPE::STANDARD && card.source == CardCore::SOURCE::DECK && playerHand) {
+    playerHand->AddToDeck(record);
+  } else if (type == CardData::TYPE::ITEM && card.source == CardCore::SOURCE::DECK && saveData) {
+    auto& deck = saveData->GetData().deck;
+    auto it = std::find(deck.begin(), deck.end(), record->GetSaveDataName());
+    if (it != deck.end()) deck.erase(it);
+  }
+  for (const auto& effect : record->GetEffects())
+    if (effect) effect->OnPlayed(record, targetRef.Get());
+  if (handle)
+    for (Battler* fighter : GetAllBattlers()) fighter->OnCardPlayed(*handle);
+  if (type == CardData::TYPE::WEAPON && targetRef && targetRef->battlerWeapon && handle)
+    targetRef->battlerWeapon->AddWeapon(*handle);
+  cardsPlayedThisTurn.push_back(handle);
+  if (saveData) saveData->GetData().totalCards += 1;
+  UpdateCardText();
+  if (playerHand && handle)
+    for (CardCore* other : playerHand->GetHandCopy()) other->OnCardPlayed(*handle);
+  ClearTargets();
+}
+
+void PlayerState::ShowClickTargets(engine::Object& card, const CardTarget& rule) {
+  ShowSelectOverlay(true);
+  SetActiveCard(&card);
+  std::vector<Battler*> slots;
+  for (auto& b : battlers)
+    if (b) slots.push_back(b.Get());
+  if (enemyState)
+    for (auto& b : enemyState->battlers)
+      if (b) slots.push_back(b.Get());
+  Battler* focus = nullptr;
+  Battler* firstEmpty = nullptr;
+  for (Battler* slot : slots) {
+    const bool can = rule.CanTarget(slot->GetTargetSlot());
+    slot->SetTargetable(can);
+    if (can && !focus) focus = slot;
+    if (can && !firstEmpty && !slot->crewData) firstEmpty = slot;
+  }
+  Battler* chosen = IsActive() ? focus : (firstEmpty ? firstEmpty : focus);
+  if (chosen) {
+    engine::Node* node =
+        chosen->crewData || chosen->enemyData ? chosen->accessibleButton.Get() : chosen->emptyButton.Get();
+    if (node && ReaderActive()) engine::ScreenReader::Get().SetFocus(node);
+    if (node && node->GetComponent<engine::Selectable>())
+      GetWorld().GetService<engine::EventSystem>().SetSelected(node);
+  }
+}
+
+void PlayerState::HighlightTargets(const CardTarget& rule) {
+  for (auto& b : battlers)
+    if (b && b->battlerDropZone)
+      b->battlerDropZone->SetTargetable(rule.TargetRequired(), rule.CanTarget(b->GetTargetSlot()));
+  if (enemyState)
+    for (Battler* b : enemyState->GetAll())
+      if (b->battlerDropZone)
+        b->battlerDropZone->SetTargetable(rule.TargetRequired(), rule.CanTarget(b->GetTargetSlot()));
+}
+
+void PlayerState::SetActiveBattler(Battler& hero) {
+  activeBattler = &hero;
+  ShowSelectOverlay(true);
+  for (Battler* b : GetCrew()) b->SetSelected(b == &hero);
+  Battler* first = nullptr;
+  if (enemyState) {
+    for (size_t i = 0; i < enemyState->battlers.size(); ++i) {
+      Battler* enemy = enemyState->battlers[i].Get();
+      if (!enemy) continue;
+      const bool can =
+          enemy->IsAlive() && hero.battlerWeapon && hero.battlerWeapon->CanHit(static_cast<int>(i));
+      enemy->SetTargetable(can);
+      if (can && !first) first = enemy;
+    }
+  }
+  if (first && first->accessibleButton) {
+    if (ReaderActive()) engine::ScreenReader::Get().SetFocus(first->accessibleButton.Get());
+    if (first->accessibleButton->GetComponent<engine::Selectable>())
+      GetWorld().GetService<engine::EventSystem>().SetSelected(first->accessibleButton.Get());
+  }
+}
+
+void PlayerState::ClearTargets() {
+  activeTarget = nullptr;
+  SetActiveCard(nullptr);
+  auto clear = [](Battler* b) {
+    if (!b) return;
+    if (b->IsAlive()) {
+      b->CancelSelected(b->IsSelected());
+      b->CancelTargetable();
+    } else {
+      b->canTarget = true;
+      Display::SetInteractable(b->emptyButton, true);
+      if (ReaderActive() && !b->GetNode().IsActiveSelf() && (b->crewData || b->enemyData || b->isHero))
+        b->GetNode().SetActive(true);
+    }
+    if (b->battlerDropZone) b->battlerDropZone->ClearTargetable();
+  };
+  for (auto& b : battlers) clear(b.Get());
+  if (enemyState)
+    for (auto& b : enemyState->battlers) clear(b.Get());
+  activeBattler = nullptr;
+  ShowSelectOverlay(false);
+  SelectMiddleCard();
+}
+
+void PlayerState::ShowSelectOverlay(bool show) {
+  Display::Show(selectOverlay, show);
+  if (ReaderActive()) {
+    Display::Show(bottomGroup, !show);
+    Display::Show(topGroup, !show);
+  } else {
+    Display::SetInteractable(bottomGroup, !show);
+  }
+}
+
+void PlayerState::SelectMiddleCard() {
+  if (!Display::IsShown(engine::Ref<engine::Node>(&GetNode()))) return;
+  engine::EventSystem& events = GetWorld().GetService<engine::EventSystem>();
+  engine::Node* target = nullptr;
+  if (playerHand && playerHand->HandSize() > 0) {
+    CardCore* middle = playerHand->GetCard(playerHand->HandSize() / 2);
+    if (middle) target = &middle->GetNode();
+  } else if (playerCrewHand && !playerCrewHand->cards.empty() && playerCrewHand->cards[0]) {
+    target = &playerCrewHand->cards[0]->GetNode();
+  } else if (!battlers.empty() && battlers[0]) {
+    target = battlers[0]->accessibleButton.Get();
+  }
+  // Only a controller user has a visible selection; with a mouse it would just be noise.
+  if (target && target->GetComponent<engine::Selectable>() && CanvasManager::IsMobile() == false &&
+      events.GetSelected() != nullptr)
+    events.SetSelected(target);
+}
+
+std::vector<Battler*> PlayerState::GetCrew() const {
+  std::vector<Battler*> crew;
+  for (const auto& b : battlers)
+    if (b && b->IsAlive()) crew.push_back(b.Get());
+  return crew;
+}
+
+std::vector<Battler*> PlayerState::GetAllBattlers() const {
+  std::vector<Battler*> all = GetCrew();
+  if (enemyState)
+    for (Battler* b : enemyState->GetAll()) all.push_back(b);
+  return all;
+}
+
+bool PlayerState::AnyLivingHeroHasTag(const char* tag) const {
+  for (const auto& b : battlers)
+    if (b && b->IsAlive() && CardUtils::HasTag(tag, *b)) return true;
+  return false;
+}
+
+bool PlayerState::AnyFighterHasTag(const char* tag) const {
+  return AnyLivingHeroHasTag(tag) || (enemyState && enemyState->AnyLivingHasTag(tag));
+}
+
+int PlayerState::IndexOf(const Battler& b) const {
+  for (size_t i = 0; i < battlers.size(); ++i)
+    if (battlers[i].Get() == &b) return static_cast<int>(i);
+  return -1;
+}
+
+void PlayerState::Reorder(std::vector<engine::Ref<Battler>>& list) {
+  std::stable_sort(list.begin(), list.end(),
+                   [](const engine::Ref<Battler>& a, const engine::Ref<Battler>& b) {
+                     auto rank = [](const engine::Ref<Battler>& x) {
+                       return !x || !x->IsShown() ? 2 : x->IsAlive() ? 0 : 1;
+                     };
+                     return rank(a) < rank(b);
+                   });
+}
+
+void PlayerState::UpdatePositions() {
+  Reorder(battlers);
+  for (size_t i = 0; i < battlers.size() && i < 3; ++i) {
+    Battler* b = battlers[i].Get();
+    if (!b || b->positionY == slotHeights[i]) continue;
+    movedThisTurn += 1;
+    b->positionY = slotHeights[i];
+    Display::MoveY(engine::Ref<engine::Node>(&b->GetNode()), slotHeights[i], 0.2f);
+    b->OnMove();
+  }
+  for (auto& b : battlers)
+    if (b) b->RefreshReadingOrder();
+  if (enemyState) enemyState->RefreshTargets();
+}
+
+void PlayerState::MoveToTop(Battler& b) {
+  const int index = IndexOf(b);
+  if (index <= 0) return;
+  IListExtensions::MoveToTop(battlers, static_cast<size_t>(index));
+  UpdatePositions();
+}
+
+void PlayerState::MoveToBottom(Battler& b) {
+  const int index = IndexOf(b);
+  if (index < 0 || index == static_cast<int>(battlers.size()) - 1) return;
+  IListExtensions::MoveToBottom(battlers, static_cast<size_t>(index));
+  UpdatePositions();
+}
+
+void PlayerState::MoveUp(Battler& b) {
+  const int index = IndexOf(b);
+  if (index <= 0) return;
+  std::swap(battlers[static_cast<size_t>(index)], battlers[static_cast<size_t>(index - 1)]);
+  UpdatePositions();
+}
+
+void PlayerState::MoveDown(Battler& b) {
+  const int index = IndexOf(b);
+  if (index < 0 || index >= 2 || index + 1 >= static_cast<int>(battlers.size())) return;
+  std::swap(battlers[static_cast<size_t>(index)], battlers[static_cast<size_t>(index + 1)]);
+  UpdatePositions();
+}
+
+void PlayerState::AddCredits(int n) {
+  AudioManager::PlaySound("Sell");
+  if (saveData) saveData->GetData().credits = std::max(saveData->GetData().credits + n, 0);
+  UpdateCreditsText();
+}
+
+void PlayerState::RemoveCredits(int n) {
+  AudioManager::PlaySound("Buy");
+  if (saveData) saveData->GetData().credits = std::max(saveData->GetData().credits - n, 0);
+  UpdateCreditsText();
+}
+
+void PlayerState::AddCoins(int n) {
+  AudioManager::PlaySound("Buy");
+  if (saveData) saveData->settings.coins += n;
+}
+
+void PlayerState::UpdateCreditsText() {
+  const int credits = saveData ? saveData->GetData().credits : 0;
+  Display::SetText(creditsText, CardUtils::Translate("CREDITS") + ": " + std::to_string(credits));
+}

@@ -1,0 +1,125 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include <memory>
+
+#include "Cards/CardData.h"
+#include "Controller/PlayerControls.h"
+#include "Utils/State.h"
+#include "engine/core/Node.h"
+#include "engine/core/Ref.h"
+
+class Battler;
+class CardCore;
+class CardTarget;
+class PlayerHand;
+class PlayerMana;
+class PlayerCrewHand;
+class EnemyState;
+class StateMachine;
+class SaveData;
+class TutorialPopup;
+class Banner;
+
+// The player's turn, and the battle's hub: the crew slots, the per-turn counters, the selection
+// and the turn counter.
+class PlayerState : public State {
+ public:
+  static PlayerState* instance;
+
+  std::vector<engine::Ref<Battler>> battlers;
+  engine::Ref<PlayerHand> playerHand;
+  engine::Ref<PlayerMana> playerMana;
+  engine::Ref<PlayerCrewHand> playerCrewHand;
+  engine::Ref<EnemyState> enemyState;
+  engine::Ref<StateMachine> stateMachine;
+  SaveData* saveData = nullptr;
+  int turn = 0;
+  double turnStart = 0;
+  int turnsLimit = -1;
+  // Played cards are kept, hidden, until the list is emptied, so effects can still read them.
+  std::vector<engine::Ref<CardCore>> cardsPlayedThisTurn;
+  engine::Ref<engine::Node> playedParent;
+  int damageDealtThisTurn = 0;
+  int damageTakenThisTurn = 0;
+  int killsThisTurn = 0;
+  int movedThisTurn = 0;
+  std::vector<CardData::COLOR> disabledColors;
+  int ongoingRedBuff = 0;
+  int ongoingBlueBuff = 0;
+  int tempCostBuff = 0;
+  engine::RefBase activeCardHandle;  // a CardCore or an ActorCard
+  engine::Ref<Battler> activeTarget;
+  engine::Ref<Battler> activeBattler;
+
+  // Its own instance of the input actions, on while the turn takes input; made when the scene
+  // gives an input system.
+  engine::InputSystem* inputSystem = nullptr;
+  std::shared_ptr<const engine::InputActionAsset> controlsAsset;
+  std::unique_ptr<PlayerControls> controls;
+  bool controllerInUse = false;
+
+  engine::Ref<engine::Node> endTurnButton;
+  engine::Ref<engine::Node> drawCardButton;
+  engine::Ref<engine::Node> optionButton;
+  engine::Ref<engine::Node> cancelOverlay;
+  engine::Ref<engine::Node> selectOverlay;
+  engine::Ref<engine::Node> bottomGroup;
+  engine::Ref<engine::Node> topGroup;
+  engine::Ref<Banner> banner;
+  engine::Ref<engine::Node> creditsText;
+  engine::Ref<engine::Node> cardsText;
+  engine::Ref<TutorialPopup> energyTutorial;
+  engine::Ref<TutorialPopup> drawCardTutorial;
+  engine::Ref<TutorialPopup> enemyAttackTutorial;
+
+  void Awake() override;
+  void Start() override;
+  void OnDestroy() override;
+  void Update() override;
+
+  void StateEnter() override;
+  void StateExit() override;
+  bool IsActive() const;
+
+  void EndTurn();
+  void ForceEndTurn();
+  bool CanPlayCard(CardCore& card);
+  void PlayCard(CardCore& card, Battler* target);
+  void UpdateCardText();
+
+  // `card` is a CardCore or an ActorCard.
+  void ShowClickTargets(engine::Object& card, const CardTarget& rule);
+  void HighlightTargets(const CardTarget& rule);
+  void SetActiveBattler(Battler& hero);
+  void ClearTargets();
+  void ShowSelectOverlay(bool show);
+  void SelectMiddleCard();
+  engine::Object* GetActiveCard() const { return activeCardHandle.GetObject(); }
+  void SetActiveCard(engine::Object* card) { activeCardHandle = engine::RefBase(card); }
+
+  std::vector<Battler*> GetCrew() const;
+  std::vector<Battler*> GetAllBattlers() const;
+  bool AnyLivingHeroHasTag(const char* tag) const;
+  bool AnyFighterHasTag(const char* tag) const;
+  void UpdatePositions();
+  void MoveToTop(Battler& b);
+  void MoveToBottom(Battler& b);
+  void MoveUp(Battler& b);
+  void MoveDown(Battler& b);
+  int IndexOf(const Battler& b) const;
+
+  void AddCredits(int n);
+  void RemoveCredits(int n);
+  void AddCoins(int n);
+  void UpdateCreditsText();
+
+  static constexpr float slotHeights[3] = {-6, -62, -118};
+
+ private:
+  engine::Routine OpenLater(engine::Ref<TutorialPopup> popup, double seconds);
+  void Reorder(std::vector<engine::Ref<Battler>>& list);
+  void ClearPlayedCards();
+};

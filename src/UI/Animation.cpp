@@ -1,0 +1,59 @@
+#include "UI/Animation.h"
+
+#include <cctype>
+
+#include "AudioManager/AudioManager.h"
+#include "UI/Display.h"
+#include "engine/core/Ref.h"
+
+std::string Animation::RemoveColorTags(std::string_view text) {
+  std::string out;
+  size_t i = 0;
+  auto startsWith = [&text](size_t at, std::string_view prefix) {
+    if (at + prefix.size() > text.size()) return false;
+    for (size_t k = 0; k < prefix.size(); ++k)
+      if (std::tolower(static_cast<unsigned char>(text[at + k])) != prefix[k]) return false;
+    return true;
+  };
+  while (i < text.size()) {
+    if (startsWith(i, "</color>")) {
+      i += 8;
+      continue;
+    }
+    if (startsWith(i, "<color=")) {
+      const size_t close = text.find('>', i);
+      if (close != std::string_view::npos) {
+        i = close + 1;
+        continue;
+      }
+    }
+    out += text[i++];
+  }
+  return out;
+}
+
+std::string Animation::Frame(std::string_view text, size_t shown) {
+  if (shown >= text.size()) return std::string(text);
+  return std::string(text.substr(0, shown)) + "<alpha=#00>" + RemoveColorTags(text.substr(shown));
+}
+
+engine::Routine Animation::Text(engine::Node* label, std::string text) {
+  engine::Ref<engine::Node> target(label);
+  size_t i = 0;
+  while (true) {
+    if (!target) co_return;
+    if (i >= text.size()) {
+      Display::SetText(target, text);
+      co_return;
+    }
+    if (text[i] == '<') {
+      const size_t close = text.find('>', i);
+      i = close == std::string::npos ? text.size() : close + 1;
+      if (i >= text.size()) continue;
+    }
+    Display::SetText(target, Frame(text, i));
+    if (i % 5 == 0) AudioManager::PlaySound("Keyboard", true);
+    co_await engine::Wait(0.015);
+    ++i;
+  }
+}

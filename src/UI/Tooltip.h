@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Node.h"
+#include "engine/core/Ref.h"
+
+// A card's or hero card's own tooltip box, sized to its text one frame after it is set.
+class Tooltip : public engine::Behaviour {
+ public:
+  engine::Ref<engine::Node> text;
+  float verticalPadding = 20;
+  engine::Ref<engine::Node> raycastGroup;
+  float xx = 0;
+
+  void Start() override;
+  void Show(std::string_view message, bool flipped);
+  void Hide();
+  bool IsShown() const;
+  static float HeightFor(int lines, float padding) { return static_cast<float>(lines) * 12.25f + padding; }
+  static int CountLines(const engine::Node* text);
+
+ private:
+  engine::Routine Appear(bool flipped);
+  engine::RoutineHandle running_;
+  bool started_ = false;
+};

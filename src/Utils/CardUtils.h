@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Cards/CardData.h"
+#include "Cards/CardEffect.h"
+#include "Data/CrewMember.h"
+
+class Battler;
+class SaveData;
+
+// Card and fighter helpers used across the game: tags, rules texts and spoken descriptions.
+class CardUtils {
+ public:
+  static bool HasTag(std::string_view tagName, const std::vector<Battler*>& battlers);
+  static bool HasTag(std::string_view tagName, const Battler& battler);
+  static bool HasTag(std::string_view tagName, const std::vector<CardEffectPtr>& effects);
+
+  static std::string GetDescription(const std::vector<CardEffectPtr>& effects);
+  static std::string GetDescription(const CardData& cardData, int damage, int charges, bool showDamage,
+                                    CardData::COLOR color, bool showColor);
+  static std::string GetAudioDescription(const CardData& cardData, CardData::COLOR color, int cost,
+                                         int damage, int charges);
+  static std::string GetShopAudioDescription(const CardData& cardData, const SaveData& saveData, bool sold);
+  static std::string GetWeaponAudioDescription(const CardData& cardData, int damage, int charges);
+  static std::string GetPositionText(int index);
+  static int XpTillNextLevel(const CrewMember& crewMember);
+
+  // The key's text, through the language service when there is one; the key itself otherwise.
+  static std::string Translate(std::string_view key);
+  static std::string TranslateTemplate(std::string_view text);
+  // Replaces each "{0}", "{1}"... in order.
+  static std::string Format(std::string_view pattern, const std::vector<std::string>& args);
+  static std::string ReplaceAll(std::string text, std::string_view from, std::string_view to);
+  static void Speak(std::string_view text);
+  // "+3" or "-3": a sign and a number, as the pop-ups show them.
+  static std::string Signed(char sign, int value);
+};

@@ -1,0 +1,95 @@
+#include <gtest/gtest.h>
+
+#include "AudioManager/AudioManager.h"
+#include "AudioManager/AudioOutput.h"
+#include "AudioManager/ThemeManager.h"
+#include "Data/SaveData.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+
+namespace {
+
+std::shared_ptr<AudioData> List(std::vector<Sound> sounds) {
+  auto data = std::make_shared<AudioData>();
+  data->sounds = std::move(sounds);
+  return data;
+}
+
+class BattleAudioTest : public ::testing::Test {
+ protected:
+  BattleAudioTest() {
+    engine::Log::SetSink([this](engine::LogLevel, std::string_view line) { logged.emplace_back(line); });
+    world.GetService<AudioOutput>().SetResourcesFolder("/nonexistent");
+  }
+  ~BattleAudioTest() override { engine::Log::SetSink({}); }
+
+  // Builds inside a scene, so the services read their fields when the scene wakes.
+  template <typename T>
+  T& Make(std::function<void(T&)> wire) {
+    engine::Scene& scene = world.CreateScene("Audio" + std::to_string(world.GetSceneCount()));
+    world.SetBuildScene(&scene);
+    T& component = world.CreateNode("Node").AddComponent<T>();
+    wire(component);
+    world.SetBuildScene(nullptr);
+    world.ActivateScene(scene);
+    return component;
+  }
+
+  engine::World world;
+  SaveData save;
+  std::vector<std::string> logged;
+};
+
+TEST_F(BattleAudioTest, EffectsPlayAtTheSettingsVolumeWithAPitchDrawAndOnePlayerPerClip) {
+  Sound card{"Card", "Sounds/Card"};
+  card.volume = 0.8f;
+  Sound other{"Flip", "Sounds/Card"};
+  auto& manager = Make<AudioManager>([&](AudioManager& m) {
+    m.audioData = List({card, other});
+    m.saveData = &save;
+  });
+  ASSERT_EQ(AudioManager::instance, &manager);
+  for (const int setting : {0, 10, 5}) {
+    save.settings.sfxVolume = setting;
+    manager.Play("Card");
+    EXPECT_FLOAT_EQ(manager.sources[0]->GetVolume(), 0.8f * static_cast<float>(setting) / 10.0f);
+  }
+  for (int i = 0; i < 50; ++i) {
+    manager.Play("Card", true);
+    EXPECT_GE(manager.sources[0]->GetPitch(), 0.95f);
+    EXPECT_LE(manager.sources[0]->GetPitch(), 1.05f);
+  }
+  manager.Play("Flip");
+  EXPECT_EQ(manager.sources.size(), 1u);  // the same clip shares its player
+  manager.Play("Missing");
+  EXPECT_EQ(logged.back(), "Sound: Missing not found!");
+}
+
+TEST_F(BattleAudioTest, MusicKeepsPlayingTheSameTrackAndFadesOutToItsOldVolume) {
+  save.settings.musicVolume = 6;
+  auto& music = Make<ThemeManager>([&](ThemeManager& m) {
+    m.saveData = &save;
+    m.audioDataSets = {List({Sound{"Title", "Title Screen"}}), List({Sound{"Fight", "Fight Theme"}})};
+  });
+  music.Play("Title");
+  EXPECT_EQ(music.GetCurrentTrackName(), "Title Screen");
+  EXPECT_FLOAT_EQ(music.source->GetVolume(), 0.6f);
+  world.Advance(0.05);
+  const float played = music.source->GetTime();
+  music.Play("Title");
+  EXPECT_GE(music.source->GetTime(), played);  // not restarted
+  music.Play("Nothing");
+  EXPECT_EQ(music.GetCurrentTrackName(), "Title Screen");
+
+  music.StartStop();
+  world.Advance(0.4);
+  EXPECT_FALSE(music.IsPlaying());
+  EXPECT_FLOAT_EQ(music.source->GetVolume(), 0.6f);
+  EXPECT_EQ(music.GetCurrentTrackName(), "Title Screen");
+  save.settings.musicVolume = 3;
+  music.Play("Fight");
+  EXPECT_TRUE(music.IsPlaying());
+  EXPECT_FLOAT_EQ(music.source->GetVolume(), 0.3f);
+}
+
+}  // namespace
