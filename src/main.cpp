@@ -7,7 +7,9 @@
 #include <memory>
 #include <thread>
 
+#include "Scenes/BattleScene.h"
 #include "Scenes/DemoScene.h"
+#include "Scenes/DevEntry.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
@@ -46,7 +48,7 @@ std::filesystem::path FindResources() {
 class Game {
  public:
   Game(const engine::CommandLine& options, const std::filesystem::path& resources)
-      : options_(options), sprites_((resources / "Sprites").string()) {
+      : options_(options), resources_(resources), sprites_((resources / "Sprites").string()) {
     // First among the input systems, so every frame begins with the devices up to date.
     world_.GetService<engine::InputService>().SetResourcesFolder(resources);
     if (!fonts_.LoadGameFonts(resources / "Fonts"))
@@ -62,6 +64,17 @@ class Game {
 
   bool LoadFirstScene() {
     const std::string name = options_.scene.empty() ? DemoScene::kName : options_.scene;
+    if (name == BattleScene::kName) {
+      // Until the start screen exists, the battle is entered with a fresh run; it listens to the
+      // same input as everything else.
+      auto& input = world_.GetService<engine::InputService>();
+      BattleScene::Options battle;
+      battle.input = &input.GetInput();
+      battle.controls = input.GetControlsAsset();
+      const uint32_t seed = options_.seed ? *options_.seed : engine::Random::NextU32();
+      return world_.GetService<DevEntry>().StartNewRun(
+          "NORMAL", resources_, static_cast<int>(seed & 0x7fffffff), std::move(battle));
+    }
     return world_.GetService<engine::SceneManager>().Load(name) != nullptr;
   }
 
@@ -130,6 +143,7 @@ class Game {
   }
 
   const engine::CommandLine& options_;
+  std::filesystem::path resources_;
   engine::TtfFontProvider fonts_;
   engine::SpriteRegistry sprites_;
   engine::World world_;
