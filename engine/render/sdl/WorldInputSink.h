@@ -24,7 +24,8 @@ class World;
 // Enter, keypad Enter and Space submit, Escape cancels. A pad confirms with its own convention's
 // button (east on Nintendo pads, south on the others) and cancels with the opposite one. Only the
 // first finger down moves the UI's pointer; every finger (up to the touchscreen's ten) feeds the
-// touchscreen. Positions stay in canvas units on the devices too.
+// touchscreen. Positions stay in canvas units on the devices too. The sink alone adds and removes
+// the pads it announces; the world must outlive it.
 class WorldInputSink : public InputSink {
  public:
   // Canvas units the UI scrolls for one wheel step.
