@@ -27,6 +27,8 @@
 #include "Utils/StateMachine.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/render/DrawList.h"
+#include "engine/ui/UIContext.h"
 
 // Counting every allocation: the replaced operators pair malloc with free, which GCC cannot see.
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"
@@ -167,6 +169,31 @@ void BM_BattleFrame(benchmark::State& state) {
   state.counters["allocs/frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
 }
 BENCHMARK(BM_BattleFrame)->Unit(benchmark::kMicrosecond);
+
+// The same frame with the battle's draw list built, as the game does before drawing.
+void BM_BattleFrameWithDrawList(benchmark::State& state) {
+  engine::World world;
+  StartBattle(world, 7);
+  world.Advance(2.0, kFrame);
+  engine::DrawList list;
+  auto& ui = world.GetService<engine::UIContext>();
+  for (int i = 0; i < 3; ++i) {
+    world.Step(kFrame);
+    ui.BuildDrawList(list);
+  }
+  long long allocations = 0;
+  long long frames = 0;
+  for (auto _ : state) {
+    const long long before = gAllocations.load();
+    world.Step(kFrame);
+    ui.BuildDrawList(list);
+    allocations += gAllocations.load() - before;
+    ++frames;
+  }
+  state.counters["allocs/frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
+  state.counters["commands"] = static_cast<double>(list.Commands().size());
+}
+BENCHMARK(BM_BattleFrameWithDrawList)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -13,8 +13,10 @@ void ThemeManager::Awake() {
   sounds.clear();
   for (const auto& set : audioDataSets)
     if (set) sounds.insert(sounds.end(), set->GetSounds().begin(), set->GetSounds().end());
-  if (!source)
+  if (!source) {
     source = std::make_unique<engine::AudioPlayer>(GetWorld().GetService<AudioOutput>().GetSystem());
+    source->SetLoop(true);  // a track plays on until it is stopped or replaced
+  }
 }
 
 void ThemeManager::OnDestroy() {

@@ -10,14 +10,15 @@ void AnimationRunner::Run(const AnimationData* animationData, bool isTarget, boo
   if (!animationData) return;
   const std::string& name =
       isTarget ? animationData->GetTargetAnimation() : animationData->GetSourceAnimation();
-  if (!name.empty() && FxGroup::instance && at) {
+  const int frames = !name.empty() && FxGroup::instance ? FxGroup::instance->GetFrameCount(name) : 0;
+  if (frames > 0 && at) {
     engine::Node& fx = FxGroup::instance->GetNode().CreateChild(name);
     fx.sizeDelta = {32, 32};
     fx.SetWorldPosition(at->GetWorldPosition());
     fx.localScale = {flipped ? -1.0f : 1.0f, 1, 1};
     auto& animation = fx.AddComponent<ImageAnimation>();
     // Frames are "<template>/0", "<template>/1", ...
-    for (int i = 0; i < 4; ++i) animation.sprites.push_back(name + "/" + std::to_string(i));
+    for (int i = 0; i < frames; ++i) animation.sprites.push_back(name + "/" + std::to_string(i));
     animation.fps = 10;
     animation.loop = false;
   }

@@ -264,10 +264,20 @@ void Battler::SetTargetable(bool targetable) {
     Display::SetInteractable(box, false);
     if (ScreenReaderActive()) Display::Show(box, false);
   }
-  if (ScreenReaderActive() && !targetable) GetNode().SetActive(false);
+  if (ScreenReaderActive() && !targetable && GetNode().IsActiveSelf()) {
+    GetNode().SetActive(false);
+    hiddenForReader_ = true;
+  }
+}
+
+void Battler::RestoreHidden() {
+  if (!hiddenForReader_) return;
+  hiddenForReader_ = false;
+  GetNode().SetActive(true);
 }
 
 void Battler::CancelTargetable() {
+  RestoreHidden();
   canTarget = true;
   Display::SetAlpha(content, 1);
   Display::SetInteractable(accessibleButton, true);

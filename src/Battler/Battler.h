@@ -87,6 +87,8 @@ class Battler : public engine::Behaviour {
   void CancelSelected(bool wasSelected);
   void SetTargetable(bool targetable);
   void CancelTargetable();
+  // Shows again a slot that target selection hid from the screen reader.
+  void RestoreHidden();
   void UpdateCardCount(int cardsPlayed);
   void UpdateImplantBoxes();
 
@@ -109,6 +111,7 @@ class Battler : public engine::Behaviour {
 
  private:
   bool selected_ = false;
+  bool hiddenForReader_ = false;
   int shownRemaining_ = -1000;
   int shownCardCount_ = -1;
 };

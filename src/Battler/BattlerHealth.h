@@ -60,6 +60,10 @@ class BattlerHealth : public engine::Behaviour {
   void UpdateText();
   void UpdateStatusText();
   bool IsDeadShown() const { return deadShown_; }
+  // Puts back the dimmed, unclickable look of a dead fighter after a selection changed it.
+  void ShowDeadLook() {
+    if (deadShown_) SetClickable(false);
+  }
 
  private:
   engine::Routine DeathSequence(bool reorder);

@@ -256,15 +256,14 @@ bool CardCore::IsUnplayableShown() const {
 }
 
 void CardCore::RefreshWeaponLabel() {
-  if (!cardData || cardData->GetCardType() != CardData::TYPE::WEAPON) {
-    Display::Show(weaponLabel, false);
-    return;
-  }
-  if (damage == shownDamage_ && charges == shownCharges_) return;
+  const bool weapon = cardData && cardData->GetCardType() == CardData::TYPE::WEAPON;
+  Display::Show(weaponLabel, weapon);
+  Display::Show(chargesLabel, weapon);
+  if (!weapon || (damage == shownDamage_ && charges == shownCharges_)) return;
   shownDamage_ = damage;
   shownCharges_ = charges;
-  Display::Show(weaponLabel, true);
-  Display::SetText(weaponLabel, std::to_string(damage) + "/" + std::to_string(charges));
+  Display::SetText(weaponLabel, std::to_string(damage));
+  Display::SetText(chargesLabel, std::to_string(charges));
 }
 
 void CardCore::Update() {

@@ -48,7 +48,8 @@ class CardCore : public engine::Behaviour,
   std::string yellowBg = "UI/CardStripeYellow";
   engine::Ref<engine::Node> background;
   engine::Ref<engine::Node> accessibleButton;
-  engine::Ref<engine::Node> weaponLabel;  // damage and charges of a weapon card
+  engine::Ref<engine::Node> weaponLabel;   // damage of a weapon card
+  engine::Ref<engine::Node> chargesLabel;  // and its charges
   bool foil = false;
   // The card face is "<framePrefix><Type>_<Colour>" ("Cards/Frame/Weapon_Red").
   std::string framePrefix = "Cards/Frame/";

@@ -213,7 +213,7 @@ int PlayerHand::IndexOf(const CardCore& card) const {
   return -1;
 }
 
-void PlayerHand::RemoveCard(CardCore& card) {
+void PlayerHand::RemoveCard(CardCore& card, engine::Node* keepUnder) {
   const int index = IndexOf(card);
   if (index >= 0) cards.erase(cards.begin() + index);
   if (engine::ScreenReader::Get().IsActive()) {
@@ -227,7 +227,12 @@ void PlayerHand::RemoveCard(CardCore& card) {
       }
     }
   }
-  GetWorld().Destroy(card.GetNode());
+  if (keepUnder) {
+    card.GetNode().SetParent(keepUnder);
+    card.GetNode().SetActive(false);
+  } else {
+    GetWorld().Destroy(card.GetNode());
+  }
   UpdateHandPositions();
 }
 

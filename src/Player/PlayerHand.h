@@ -60,7 +60,9 @@ class PlayerHand : public engine::Behaviour {
   void AddRangeToDeck(const std::vector<CardDataPtr>& records);
   void RemoveFromDeck(int index);
   void RemoveRangeFromDeck(int index, int count);
-  void RemoveCard(CardCore& card);
+  // Takes the card out of the hand; a played card is kept, hidden under `keepUnder`, instead of
+  // being destroyed.
+  void RemoveCard(CardCore& card, engine::Node* keepUnder = nullptr);
   std::vector<CardCore*> GetHandCopy() const;
 
   void Discard(int total);

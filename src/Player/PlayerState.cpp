@@ -220,12 +220,10 @@ void PlayerState::PlayCard(CardCore& card, Battler* target) {
   }
   // The played card leaves the hand but is kept, hidden, for the turn's effects to read.
   if (playerHand) {
-    const int index = playerHand->IndexOf(card);
-    if (index >= 0) playerHand->cards.erase(playerHand->cards.begin() + index);
-    playerHand->UpdateHandPositions();
+    playerHand->RemoveCard(card, playedParent ? playedParent.Get() : &playerHand->GetNode());
+  } else {
+    card.GetNode().SetActive(false);
   }
-  if (playedParent) card.GetNode().SetParent(playedParent.Get());
-  card.GetNode().SetActive(false);
   const auto type = record->GetCardType();
   if (type == CardData::TYPE::STANDARD && card.source == CardCore::SOURCE::DECK && playerHand) {
     playerHand->AddToDeck(record);
@@ -318,8 +316,9 @@ void PlayerState::ClearTargets() {
     } else {
       b->canTarget = true;
       Display::SetInteractable(b->emptyButton, true);
-      if (ReaderActive() && !b->GetNode().IsActiveSelf() && (b->crewData || b->enemyData || b->isHero))
-        b->GetNode().SetActive(true);
+      Display::SetAlpha(b->content, 1);
+      if (b->battlerHealth) b->battlerHealth->ShowDeadLook();
+      b->RestoreHidden();
     }
     if (b->battlerDropZone) b->battlerDropZone->ClearTargetable();
   };

@@ -84,6 +84,13 @@ engine::Image& AddImage(Node& node, const char* sprite, Color color = Color::Whi
   return image;
 }
 
+// A frame or box whose corners keep their pixels while it stretches.
+engine::Image& Sliced(engine::Image& image, float border) {
+  image.type = engine::Image::Type::Sliced;
+  for (float& b : image.border) b = border;
+  return image;
+}
+
 engine::Text& AddText(Node& node, std::string_view text, float size, engine::TextAnchor alignment,
                       Color color = Color::White()) {
   auto& label = node.AddComponent<engine::Text>();
@@ -188,10 +195,10 @@ Battler& MakeSlot(Node& side, int index, bool hero, const Templates& fx, LineGro
   Node& fighter = Place(content, "Fighter", {0.5f, 0.5f}, {0, 0}, {150, 52});
   battler.fighterGroup = &fighter;
 
-  Node& frame = Place(fighter, "Frame", {0.5f, 0.5f}, {-50 * mirror, 2}, {44, 44});
-  AddImage(frame, S::slotFrame);
+  Node& frame = Place(fighter, "Frame", {0.5f, 0.5f}, {-50 * mirror, 2}, {46, 46});
+  Sliced(AddImage(frame, S::slotFrame), 6);
   battler.frame = &frame;
-  Node& portrait = Place(frame, "Portrait", {0.5f, 0.5f}, {0, 0}, {38, 38});
+  Node& portrait = Place(frame, "Portrait", {0.5f, 0.5f}, {0, 0}, {40, 40});
   AddImage(portrait, nullptr);
   battler.portrait = &portrait;
 
@@ -205,7 +212,7 @@ Battler& MakeSlot(Node& side, int index, bool hero, const Templates& fx, LineGro
   for (int i = 0; i < 4; ++i) {
     Node& box = Place(fighter, std::string("Status") + std::to_string(i), {0.5f, 0.5f},
                       {(-18 + 15.0f * i) * mirror, 1}, {13, 13});
-    AddImage(box, S::box);
+    Sliced(AddImage(box, S::box), 4);
     Node& value = Place(box, "Value", {0.5f, 0.5f}, {4, -4}, {12, 8});
     AddText(value, "", 7, engine::TextAnchor::MiddleCenter);
     box.SetActive(false);
@@ -214,7 +221,7 @@ Battler& MakeSlot(Node& side, int index, bool hero, const Templates& fx, LineGro
   for (int i = 0; i < 2; ++i) {
     Node& box = Place(fighter, std::string("Effect") + std::to_string(i), {0.5f, 0.5f},
                       {(-18 + 15.0f * i) * mirror, -13}, {13, 13});
-    AddImage(box, S::implantBox, Color::White(), true);
+    Sliced(AddImage(box, S::implantBox, Color::White(), true), 4);
     Node& icon = Place(box, "Icon", {0.5f, 0.5f}, {0, 0}, {11, 11});
     AddImage(icon, S::iconImplant);
     auto& hover = box.AddComponent<BattlerHover>();
@@ -246,7 +253,7 @@ Battler& MakeSlot(Node& side, int index, bool hero, const Templates& fx, LineGro
   weaponGroup.SetActive(false);
 
   Node& numberBox = Place(fighter, "Counter", {0.5f, 0.5f}, {-50 * mirror, 27}, {18, 10});
-  AddImage(numberBox, S::counterBox);
+  Sliced(AddImage(numberBox, S::counterBox), 4);
   Node& number = Place(numberBox, "Number", {0.5f, 0.5f}, {0, 0}, {18, 10});
   AddText(number, "", 7, engine::TextAnchor::MiddleCenter);
   numberBox.SetActive(false);
@@ -258,9 +265,9 @@ Battler& MakeSlot(Node& side, int index, bool hero, const Templates& fx, LineGro
     xp.battler = &battler;
     battler.battlerXP = &xp;
     Node& back = Place(fighter, "XpBar", {0.5f, 0.5f}, {-50, -24}, {40, 3});
-    AddImage(back, S::xpBack, Hex("#3c3458"));
+    Sliced(AddImage(back, S::xpBack), 2);
     Node& fill = Place(back, "Fill", {0, 0.5f}, {0, 0}, {0, 3}, {0, 0.5f});
-    AddImage(fill, S::xpFill, Hex("#f8b800"));
+    AddImage(fill, S::xpFill);
     xp.fill = &fill;
     xp.maxWidth = 40;
     xp.xpPrefab = fx.xpLabel;
@@ -331,20 +338,25 @@ CardCore* MakeCard(Node& parent, SaveData* saveData, bool controller) {
   core.blueBg = S::stripeBlue;
   core.yellowBg = S::stripeYellow;
 
-  Node& art = Place(face, "Art", {0.5f, 0.5f}, {0, 8}, {40, 30});
-  AddImage(art, nullptr);
-  core.art = &art;
-  Node& stripe = Place(face, "Stripe", {0.5f, 0.5f}, {0, -9}, {44, 3});
+  // The places of the 64 x 88 card frame at three quarters: the colour backing under the art, the
+  // name plate at the top, damage and charges in the sockets of the lower plate.
+  Node& stripe = Place(face, "Stripe", {0.5f, 0.5f}, {0, 1.5f}, {36, 36});
   AddImage(stripe, nullptr);
   core.iconBg = &stripe;
-  Node& name = Place(face, "Name", {0.5f, 0.5f}, {0, -17}, {46, 10});
+  Node& art = Place(face, "Art", {0.5f, 0.5f}, {0, 1.5f}, {36, 36});
+  AddImage(art, nullptr);
+  core.art = &art;
+  Node& name = Place(face, "Name", {0.5f, 0.5f}, {0, 26}, {42, 8});
   AddText(name, "", 6, engine::TextAnchor::MiddleCenter);
   core.nameLabel = &name;
-  Node& weaponLabel = Place(face, "WeaponValues", {0.5f, 0.5f}, {0, -27}, {46, 8});
+  Node& weaponLabel = Place(face, "Damage", {0.5f, 0.5f}, {-14, -24.5f}, {12, 8});
   AddText(weaponLabel, "", 6, engine::TextAnchor::MiddleCenter, Hex("#f8b800"));
   core.weaponLabel = &weaponLabel;
+  Node& chargesLabel = Place(face, "Charges", {0.5f, 0.5f}, {13.5f, -24.5f}, {12, 8});
+  AddText(chargesLabel, "", 6, engine::TextAnchor::MiddleCenter, Hex("#2cc9e4"));
+  core.chargesLabel = &chargesLabel;
 
-  Node& badge = Place(face, "Energy", {0.5f, 0.5f}, {-19, 28}, {14, 14});
+  Node& badge = Place(face, "Energy", {0.5f, 0.5f}, {-22, 31}, {14, 14});
   AddImage(badge, S::badgeWhite);
   auto& icon = badge.AddComponent<EnergyIcon>();
   icon.badge = &badge;
@@ -483,6 +495,10 @@ void BattleScene::Build(engine::Scene& scene, SaveData& saveData, const Options&
   canvas.anchorMin = canvas.anchorMax = {0.5f, 0.5f};
   canvas.sizeDelta = canvasSize;
   AddImage(canvas, nullptr, Hex("#140f22"));
+  Node& background = Place(canvas, "Background", {0.5f, 0.5f}, {0, 0}, canvasSize);
+  AddImage(background,
+           (std::string(S::backgroundPrefix) + std::to_string(saveData.GetData().bgIndex)).c_str(),
+           Color{1, 1, 1, 0.6f});
 
   // Services of the scene.
   Node& audio = canvas.CreateChild("Audio");

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "AudioManager/ThemeManager.h"
 #include "Player/ActorCard.h"
 #include "support/BattleFixture.h"
 
@@ -103,6 +104,25 @@ TEST_F(BattleSetUpTest, CancelDropsAPickedHeroCard) {
   f.PressKey(engine::Key::Escape);
   EXPECT_EQ(f.Player().GetActiveCard(), nullptr);
   EXPECT_FALSE(f.Find("Canvas/SelectOverlay")->IsActiveSelf());
+}
+
+TEST_F(BattleSetUpTest, TheBattlePlaysItsSectorTrackAndFadesItOutWhenLeaving) {
+  f.run.themes = {"Chase", "Fight"};
+  f.run.zones = {"Snipers|0|0|0", "OneGrunt|0|0|0"};
+  f.run.battle = 1;
+  f.Start();
+  ASSERT_NE(ThemeManager::instance, nullptr);
+  EXPECT_EQ(ThemeManager::instance->GetCurrentTrackName(), "Fight Theme");
+  EXPECT_TRUE(ThemeManager::instance->IsPlaying());
+  f.PlaceCrew();
+  f.FinishSetUp();
+  f.Foe(0).battlerHealth->health = 0;
+  f.EndTurn();
+  f.Advance(2.4);  // the overlay with its button shows after 2 s
+  EXPECT_TRUE(f.Click("Canvas/Victory/Group/Leave"));
+  f.Advance(0.5);
+  EXPECT_FALSE(ThemeManager::instance->IsPlaying());
+  EXPECT_EQ(f.run.battle, 2);
 }
 
 }  // namespace
