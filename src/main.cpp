@@ -63,7 +63,9 @@ class Game {
   }
 
   bool LoadFirstScene() {
-    const std::string name = options_.scene.empty() ? DemoScene::kName : options_.scene;
+    const std::string name = !options_.scene.empty()    ? options_.scene
+                             : !options_.newRun.empty() ? BattleScene::kName
+                                                        : DemoScene::kName;
     if (name == BattleScene::kName) {
       // Until the start screen exists, the battle is entered with a fresh run; it listens to the
       // same input as everything else.
@@ -72,8 +74,9 @@ class Game {
       battle.input = &input.GetInput();
       battle.controls = input.GetControlsAsset();
       const uint32_t seed = options_.seed ? *options_.seed : engine::Random::NextU32();
-      return world_.GetService<DevEntry>().StartNewRun(
-          "NORMAL", resources_, static_cast<int>(seed & 0x7fffffff), std::move(battle));
+      return world_.GetService<DevEntry>().StartNewRun(options_.newRun.empty() ? "NORMAL" : options_.newRun,
+                                                       resources_, static_cast<int>(seed & 0x7fffffff),
+                                                       std::move(battle));
     }
     return world_.GetService<engine::SceneManager>().Load(name) != nullptr;
   }
@@ -164,7 +167,12 @@ int main(int argc, char** argv) {
   }
 
   auto platform = std::make_unique<engine::DesktopPlatform>();
-  if (!options.dataDir.empty()) platform->SetDataFolder(options.dataDir);
+  if (!options.dataDir.empty()) {
+    platform->SetDataFolder(options.dataDir);
+  } else if (!options.newRun.empty() || options.scene == BattleScene::kName) {
+    // A development run saves (its defeat resets the run); it must never touch the player's own save.
+    platform->SetDataFolder(platform->GetDataFolder() / "dev-run");
+  }
   engine::Platform::Install(std::move(platform));
   engine::Random::Seed(options.seed ? *options.seed
                                     : static_cast<uint32_t>(engine::Platform::Get().GetTickCount()));
