@@ -30,24 +30,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/ui/UIContext.h"
 
-// Counting every allocation: the replaced operators pair malloc with free, which GCC cannot see.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-namespace {
-std::atomic<long long> gAllocations{0};
-}
-
-void* operator new(std::size_t size) {
-  ++gAllocations;
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-  std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-  std::free(p);
-}
+#include "bench/support/AllocationCounter.h"
 
 namespace {
 
@@ -161,9 +144,9 @@ void BM_BattleFrame(benchmark::State& state) {
   long long allocations = 0;
   long long frames = 0;
   for (auto _ : state) {
-    const long long before = gAllocations.load();
+    const long long before = static_cast<long long>(benchsupport::AllocationCount());
     world.Step(kFrame);
-    allocations += gAllocations.load() - before;
+    allocations += static_cast<long long>(benchsupport::AllocationCount()) - before;
     ++frames;
   }
   state.counters["allocs/frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
@@ -184,10 +167,10 @@ void BM_BattleFrameWithDrawList(benchmark::State& state) {
   long long allocations = 0;
   long long frames = 0;
   for (auto _ : state) {
-    const long long before = gAllocations.load();
+    const long long before = static_cast<long long>(benchsupport::AllocationCount());
     world.Step(kFrame);
     ui.BuildDrawList(list);
-    allocations += gAllocations.load() - before;
+    allocations += static_cast<long long>(benchsupport::AllocationCount()) - before;
     ++frames;
   }
   state.counters["allocs/frame"] = static_cast<double>(allocations) / static_cast<double>(frames);

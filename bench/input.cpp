@@ -11,35 +11,7 @@
 #include "Controller/PlayerControls.h"
 #include "engine/input/InputSystem.h"
 
-namespace {
-// Counts every allocation of the program; only this benchmark replaces operator new.
-uint64_t allocations = 0;
-}  // namespace
-
-// GCC sees the replaced delete free what its built-in new returned, and warns of a mismatch that
-// is not there: both sides are the ones below.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t size) {
-  ++allocations;
-  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-  throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) {
-  return operator new(size);
-}
-void operator delete(void* p) noexcept {
-  std::free(p);
-}
-void operator delete[](void* p) noexcept {
-  std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-  std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-  std::free(p);
-}
+#include "bench/support/AllocationCounter.h"
 
 namespace {
 
@@ -94,14 +66,14 @@ void InputFrames(benchmark::State& state) {
   uint64_t frames = 0, steadyAllocations = 0;
   double nanoseconds = 0;
   for (auto _ : state) {
-    const uint64_t before = allocations;
+    const uint64_t before = benchsupport::AllocationCount();
     const auto start = std::chrono::steady_clock::now();
     for (int frame = 0; frame < kFrames; ++frame) {
       Feed(input, pad, frame);
       input.Update();
     }
     nanoseconds += std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count();
-    steadyAllocations += allocations - before;
+    steadyAllocations += benchsupport::AllocationCount() - before;
     frames += kFrames;
   }
   benchmark::DoNotOptimize(performed);

@@ -1,4 +1,5 @@
-// The demo scene drawn off-screen at 1152 x 648 through the software renderer, frame after frame,
+// The demo scene, built of UI components, drawn off-screen at 1152 x 648 through the software
+// renderer frame after frame as the game draws it (world step, the UI's draw list, the renderer),
 // with the textures each steady frame creates (zero) as a counter.
 #include <benchmark/benchmark.h>
 
@@ -12,6 +13,7 @@
 #include "engine/render/sdl/SdlLibrary.h"
 #include "engine/render/sdl/SdlOffscreen.h"
 #include "engine/render/sdl/SdlRenderer.h"
+#include "engine/ui/UIContext.h"
 
 namespace {
 
@@ -22,19 +24,22 @@ void DrawDemo(benchmark::State& state, bool crt) {
   fonts.LoadGameFonts(VEX_BENCH_RESOURCES "/Fonts");
   engine::SpriteRegistry sprites(VEX_BENCH_RESOURCES "/Sprites");
   engine::World world;
+  auto& ui = world.GetService<engine::UIContext>();
+  ui.SetFontProvider(&fonts);
+  ui.SetDefaultFont("unifont");
+  ui.SetSpriteRegistry(&sprites);
   auto& scenes = world.GetService<engine::SceneManager>();
-  scenes.Register(DemoScene::kName, [&](engine::Scene& scene) { DemoScene::Build(scene, fonts); });
+  scenes.Register(DemoScene::kName, [](engine::Scene& scene) { DemoScene::Build(scene); });
   scenes.Load(DemoScene::kName);
+  engine::DrawList list;
   engine::SdlOffscreen target(1152, 648);
   engine::SdlRenderer renderer(target.GetRenderer(), sprites, fonts);
   renderer.SetCrtEnabled(crt);
-  DemoScene* demo = scenes.GetActiveScene()->GetRoot(0).GetComponent<DemoScene>();
   auto frame = [&] {
     world.Step(1.0 / 60.0);
     renderer.SetTime(world.GetTime().unscaledTime);
-    renderer.BeginFrame();
-    demo->Draw(renderer);
-    renderer.EndFrame();
+    ui.BuildDrawList(list);
+    renderer.Render(list);
     SDL_RenderFlush(&target.GetRenderer());
   };
   // Warm up past every glyph the moving ticker brings in.
@@ -49,6 +54,7 @@ void DrawDemo(benchmark::State& state, bool crt) {
       static_cast<double>(renderer.GetTextureCreations() - textures) / static_cast<double>(frames);
   state.counters["glyphs"] = renderer.GetFrameStats().glyphs;
   state.counters["geometry_calls"] = renderer.GetFrameStats().geometryCalls;
+  state.counters["commands"] = static_cast<double>(list.Commands().size());
 }
 
 void BM_DemoFrame(benchmark::State& state) {

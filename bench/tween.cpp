@@ -10,32 +10,7 @@
 #include "engine/core/World.h"
 #include "engine/tween/TweenManager.h"
 
-// Every allocation of the program passes through here, so the benchmark can count them. They stay
-// out of line: inlined, GCC takes the malloc and free inside for a mismatch with new and delete.
-namespace {
-std::atomic<uint64_t> allocationCount{0};
-}
-
-[[gnu::noinline]] void* operator new(std::size_t size) {
-  allocationCount.fetch_add(1, std::memory_order_relaxed);
-  if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
-  throw std::bad_alloc();
-}
-[[gnu::noinline]] void* operator new[](std::size_t size) {
-  return ::operator new(size);
-}
-[[gnu::noinline]] void operator delete(void* memory) noexcept {
-  std::free(memory);
-}
-[[gnu::noinline]] void operator delete[](void* memory) noexcept {
-  std::free(memory);
-}
-[[gnu::noinline]] void operator delete(void* memory, std::size_t) noexcept {
-  std::free(memory);
-}
-[[gnu::noinline]] void operator delete[](void* memory, std::size_t) noexcept {
-  std::free(memory);
-}
+#include "bench/support/AllocationCounter.h"
 
 namespace {
 
@@ -107,9 +82,9 @@ void RunFrames(benchmark::State& state, World& world) {
   world.Advance(1.0);  // every tween started, every pool and list at its size
   uint64_t allocations = 0;
   for (auto _ : state) {
-    const uint64_t before = allocationCount.load(std::memory_order_relaxed);
+    const uint64_t before = benchsupport::AllocationCount();
     for (int frame = 0; frame < kFrames; ++frame) world.Step(kFrame);
-    allocations += allocationCount.load(std::memory_order_relaxed) - before;
+    allocations += benchsupport::AllocationCount() - before;
   }
   const double frames = static_cast<double>(kFrames) * static_cast<double>(state.iterations());
   state.counters["ns_per_frame"] =

@@ -17,65 +17,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UIContext.h"
 
-// GCC sees the replaced operators pair new with free once they are inlined, which is what they do.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-namespace {
-// Counts every allocation of this program; only this file replaces the global operators.
-long long gAllocations = 0;
-}  // namespace
-
-void* operator new(std::size_t size) {
-  ++gAllocations;
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) {
-  ++gAllocations;
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-  ++gAllocations;
-  return std::malloc(size ? size : 1);
-}
-void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
-  ++gAllocations;
-  return std::malloc(size ? size : 1);
-}
-void* operator new(std::size_t size, std::align_val_t align) {
-  ++gAllocations;
-  const std::size_t a = static_cast<std::size_t>(align);
-  if (void* p = std::aligned_alloc(a, (size + a - 1) / a * a)) return p;
-  throw std::bad_alloc();
-}
-void* operator new[](std::size_t size, std::align_val_t align) {
-  return operator new(size, align);
-}
-void operator delete(void* p) noexcept {
-  std::free(p);
-}
-void operator delete[](void* p) noexcept {
-  std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-  std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-  std::free(p);
-}
-void operator delete(void* p, std::align_val_t) noexcept {
-  std::free(p);
-}
-void operator delete[](void* p, std::align_val_t) noexcept {
-  std::free(p);
-}
-void operator delete(void* p, std::size_t, std::align_val_t) noexcept {
-  std::free(p);
-}
-void operator delete[](void* p, std::size_t, std::align_val_t) noexcept {
-  std::free(p);
-}
+#include "bench/support/AllocationCounter.h"
 
 namespace {
 
@@ -160,12 +102,12 @@ void Report(benchmark::State& state, const Screen& screen, long long allocations
 void BM_BuildDrawList(benchmark::State& state) {
   Screen screen;
   for (int i = 0; i < 3; ++i) screen.context.BuildDrawList(screen.list);
-  const long long before = gAllocations;
+  const long long before = static_cast<long long>(benchsupport::AllocationCount());
   for (auto _ : state) {
     screen.context.BuildDrawList(screen.list);
     benchmark::DoNotOptimize(screen.list.Commands().data());
   }
-  Report(state, screen, gAllocations - before);
+  Report(state, screen, static_cast<long long>(benchsupport::AllocationCount()) - before);
 }
 
 // One pointer move: the hit test, and enter and exit for what it crosses.
@@ -173,12 +115,12 @@ void BM_PointerHitTest(benchmark::State& state) {
   Screen screen;
   for (long long i = 0; i < 2000; ++i) screen.events.PointerMoved(screen.PointerAt(i));
   long long frame = 0;
-  const long long before = gAllocations;
+  const long long before = static_cast<long long>(benchsupport::AllocationCount());
   for (auto _ : state) {
     screen.events.PointerMoved(screen.PointerAt(frame++));
     benchmark::DoNotOptimize(screen.events.GetHovered());
   }
-  Report(state, screen, gAllocations - before);
+  Report(state, screen, static_cast<long long>(benchsupport::AllocationCount()) - before);
 }
 
 // A whole UI frame: the pointer moves, the world steps (its input phase tests the pointer
@@ -194,9 +136,9 @@ void BM_UiFrame(benchmark::State& state) {
   };
   long long frame = 0;
   for (; frame < 2000; ++frame) frameAt(frame);
-  const long long before = gAllocations;
+  const long long before = static_cast<long long>(benchsupport::AllocationCount());
   for (auto _ : state) frameAt(frame++);
-  Report(state, screen, gAllocations - before);
+  Report(state, screen, static_cast<long long>(benchsupport::AllocationCount()) - before);
   benchmark::DoNotOptimize(screen.clicks);
 }
 

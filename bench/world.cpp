@@ -10,24 +10,7 @@
 #include "engine/core/World.h"
 #include "engine/tween/TweenManager.h"
 
-// Counting every allocation: the replaced operators pair malloc with free, which GCC cannot see.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-namespace {
-std::atomic<long long> gAllocations{0};
-}
-
-void* operator new(std::size_t size) {
-  ++gAllocations;
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-  std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-  std::free(p);
-}
+#include "bench/support/AllocationCounter.h"
 
 namespace {
 
@@ -71,13 +54,14 @@ void BM_WorldFrame(benchmark::State& state) {
   BuildScene(world);
   world.Advance(1.0);  // warm up: every container reaches its working size
   long long frames = 0;
-  const long long before = gAllocations.load();
+  const long long before = static_cast<long long>(benchsupport::AllocationCount());
   for (auto _ : state) {
     world.Step(1.0 / 60.0);
     ++frames;
   }
-  state.counters["allocs_per_frame"] =
-      benchmark::Counter(static_cast<double>(gAllocations.load() - before) / static_cast<double>(frames));
+  state.counters["allocs_per_frame"] = benchmark::Counter(
+      static_cast<double>(static_cast<long long>(benchsupport::AllocationCount()) - before) /
+      static_cast<double>(frames));
 }
 BENCHMARK(BM_WorldFrame)->Iterations(10000)->Repetitions(5)->ReportAggregatesOnly(true);
 

@@ -7,11 +7,14 @@
 #include <memory>
 #include <thread>
 
+#include "Scenes/BattleScene.h"
 #include "Scenes/DemoScene.h"
+#include "Scenes/DevEntry.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
+#include "engine/input/InputService.h"
 #include "engine/platform/CommandLine.h"
 #include "engine/platform/DesktopPlatform.h"
 #include "engine/render/SpriteRegistry.h"
@@ -21,6 +24,7 @@
 #include "engine/render/sdl/SdlOffscreen.h"
 #include "engine/render/sdl/SdlRenderer.h"
 #include "engine/render/sdl/SdlWindow.h"
+#include "engine/render/sdl/WorldInputSink.h"
 #include "engine/ui/UIContext.h"
 
 namespace {
@@ -44,7 +48,9 @@ std::filesystem::path FindResources() {
 class Game {
  public:
   Game(const engine::CommandLine& options, const std::filesystem::path& resources)
-      : options_(options), sprites_((resources / "Sprites").string()) {
+      : options_(options), resources_(resources), sprites_((resources / "Sprites").string()) {
+    // First among the input systems, so every frame begins with the devices up to date.
+    world_.GetService<engine::InputService>().SetResourcesFolder(resources);
     if (!fonts_.LoadGameFonts(resources / "Fonts"))
       engine::Log::Error("Texts cannot be shown without the fonts");
     // The UI lays out text with the same metrics the renderer draws with, window or not.
@@ -53,11 +59,25 @@ class Game {
     ui.SetDefaultFont("unifont");
     ui.SetSpriteRegistry(&sprites_);
     auto& scenes = world_.GetService<engine::SceneManager>();
-    scenes.Register(DemoScene::kName, [this](engine::Scene& scene) { DemoScene::Build(scene, fonts_); });
+    scenes.Register(DemoScene::kName, [](engine::Scene& scene) { DemoScene::Build(scene); });
   }
 
   bool LoadFirstScene() {
-    const std::string name = options_.scene.empty() ? DemoScene::kName : options_.scene;
+    const std::string name = !options_.scene.empty()    ? options_.scene
+                             : !options_.newRun.empty() ? BattleScene::kName
+                                                        : DemoScene::kName;
+    if (name == BattleScene::kName) {
+      // Until the start screen exists, the battle is entered with a fresh run; it listens to the
+      // same input as everything else.
+      auto& input = world_.GetService<engine::InputService>();
+      BattleScene::Options battle;
+      battle.input = &input.GetInput();
+      battle.controls = input.GetControlsAsset();
+      const uint32_t seed = options_.seed ? *options_.seed : engine::Random::NextU32();
+      return world_.GetService<DevEntry>().StartNewRun(options_.newRun.empty() ? "NORMAL" : options_.newRun,
+                                                       resources_, static_cast<int>(seed & 0x7fffffff),
+                                                       std::move(battle));
+    }
     return world_.GetService<engine::SceneManager>().Load(name) != nullptr;
   }
 
@@ -94,17 +114,17 @@ class Game {
     if (!window) return 1;
     engine::SdlRenderer renderer(window->GetRenderer(), sprites_, fonts_);
     renderer.SetCrtEnabled(options_.crt.value_or(false));
-    engine::NullInputSink nobody;
-    engine::SdlInput input(nobody);
+    // The window's input goes to the world's devices and to the UI, whatever the scene.
+    engine::WorldInputSink sink(world_);
+    engine::SdlInput input(sink);
     input.LoadMappings(engine::Platform::Get().GetDataFolder() / "gamecontrollerdb.txt");
     engine::RealClock clock;
     while (!engine::Platform::Get().IsQuitRequested() && !TimeIsUp()) {
-      DemoScene* demo = FindDemo();
-      input.SetSink(demo ? static_cast<engine::InputSink&>(*demo) : nobody);
       input.SetViewport(renderer.GetViewport(), window->GetPixelsPerPoint(), window->GetOutputPixels());
       SDL_Event event;
       while (SDL_PollEvent(&event)) {
-        if (!window->Handle(event)) input.Handle(event);
+        // The pointer leaving the window is a window event that the UI needs too.
+        if (!window->Handle(event) || event.type == SDL_WINDOWEVENT) input.Handle(event);
       }
       if (window->IsCloseRequested()) break;
       world_.StepWithClock(clock);
@@ -117,26 +137,16 @@ class Game {
  private:
   bool TimeIsUp() const { return options_.quitAfter && world_.GetTime().unscaledTime >= *options_.quitAfter; }
 
-  DemoScene* FindDemo() const {
-    engine::Scene* scene = world_.FindService<engine::SceneManager>()->GetActiveScene();
-    for (size_t i = 0; scene && i < scene->GetRootCount(); ++i) {
-      if (auto* demo = scene->GetRoot(i).GetComponent<DemoScene>()) return demo;
-    }
-    return nullptr;
-  }
-
   void DrawFrame(engine::SdlRenderer& renderer) {
     renderer.SetCanvasSize(world_.GetCanvasSize());
     renderer.SetTime(world_.GetTime().unscaledTime);
-    renderer.BeginFrame();
-    if (DemoScene* demo = FindDemo()) demo->Draw(renderer);
-    // Scenes built from UI components draw through the UI's list.
+    // Every scene is drawn through the UI's list.
     world_.GetService<engine::UIContext>().BuildDrawList(list_);
-    renderer.Draw(list_);
-    renderer.EndFrame();
+    renderer.Render(list_);
   }
 
   const engine::CommandLine& options_;
+  std::filesystem::path resources_;
   engine::TtfFontProvider fonts_;
   engine::SpriteRegistry sprites_;
   engine::World world_;
@@ -157,7 +167,12 @@ int main(int argc, char** argv) {
   }
 
   auto platform = std::make_unique<engine::DesktopPlatform>();
-  if (!options.dataDir.empty()) platform->SetDataFolder(options.dataDir);
+  if (!options.dataDir.empty()) {
+    platform->SetDataFolder(options.dataDir);
+  } else if (!options.newRun.empty() || options.scene == BattleScene::kName) {
+    // A development run saves (its defeat resets the run); it must never touch the player's own save.
+    platform->SetDataFolder(platform->GetDataFolder() / "dev-run");
+  }
   engine::Platform::Install(std::move(platform));
   engine::Random::Seed(options.seed ? *options.seed
                                     : static_cast<uint32_t>(engine::Platform::Get().GetTickCount()));

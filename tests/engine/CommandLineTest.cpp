@@ -14,9 +14,9 @@ bool Parse(CommandLine& line, std::vector<const char*> args) {
 
 TEST(CommandLine, ReadsEveryOption) {
   CommandLine line;
-  ASSERT_TRUE(Parse(
-      line, {"--headless", "--real-clock", "--screenshot", "out.png", "--after=2.5", "--scene", "ShopScene",
-             "--seed", "4294967295", "--data-dir", "/tmp/v", "--crt", "on", "--quit-after", "3"}))
+  ASSERT_TRUE(Parse(line, {"--headless", "--real-clock", "--screenshot", "out.png", "--after=2.5", "--scene",
+                           "ShopScene", "--seed", "4294967295", "--data-dir", "/tmp/v", "--crt", "on",
+                           "--quit-after", "3", "--new-run", "HARD"}))
       << line.GetError();
   EXPECT_TRUE(line.headless);
   EXPECT_TRUE(line.realClock);
@@ -27,6 +27,7 @@ TEST(CommandLine, ReadsEveryOption) {
   EXPECT_EQ(line.dataDir, "/tmp/v");
   EXPECT_EQ(line.crt, true);
   EXPECT_EQ(line.quitAfter, 3.0);
+  EXPECT_EQ(line.newRun, "HARD");
 
   CommandLine defaults;
   ASSERT_TRUE(Parse(defaults, {}));
@@ -50,6 +51,7 @@ TEST(CommandLine, RejectsWhatItCannotRead) {
       {"--headless=1"},
       {"--screenshot", ""},
       {"--data-dir="},
+      {"--new-run"},
       {"extra"},
   };
   for (const auto& args : bad) {

@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
-#include "engine/render/GlyphWrap.h"
+#include <string>
+#include <vector>
+
 #include "engine/render/TtfFontProvider.h"
+#include "engine/ui/RichText.h"
+#include "engine/ui/TextLayout.h"
 
 namespace {
 
-using engine::GlyphWrap;
+using engine::TextLayout;
 using engine::TtfFontProvider;
 
 class RenderFontTest : public testing::Test {
@@ -48,17 +52,18 @@ TEST_F(RenderFontTest, MissingGlyphsFallBackAlongTheChain) {
   EXPECT_EQ(fonts.ResolveGlyph(-1, U'A'), -1);
 }
 
-TEST_F(RenderFontTest, WrapsAtSpacesBetweenCjkAndOnNewLines) {
-  GlyphWrap wrap(fonts);
-  GlyphWrap::Style style;
-  style.font = 0, style.size = 16;  // 8 units a Latin cell, 16 a CJK one
-  std::vector<engine::GlyphDraw> glyphs;
-  struct Case {
+// The UI's layout over the real fonts: Unifont at 16 is 8 units a Latin cell and 16 a CJK one.
+TEST_F(RenderFontTest, TextLayoutWrapsByTheRealMetrics) {
+  engine::RichText rich;
+  TextLayout layout;
+  TextLayout::Settings settings;
+  settings.font = fonts.FindFont("unifont");
+  settings.size = 16;
+  const struct {
     const char* text;
     float width;
     int lines;
   } cases[] = {
-      {"", 100, 1},
       {"abc def", 1000, 1},
       {"abc def", 40, 2},       // "abc " fits, "def" goes down
       {"abcdefghij", 40, 2},    // no space: broken inside the word
@@ -67,34 +72,45 @@ TEST_F(RenderFontTest, WrapsAtSpacesBetweenCjkAndOnNewLines) {
       {"你好，欢迎", 32, 3},    // the comma stays with the ideograph before it
       {"<color=#e40058>red</color> x", 1000, 1},
   };
-  for (const Case& c : cases) {
-    style.width = c.width;
-    glyphs.clear();
-    EXPECT_EQ(wrap.Layout(c.text, style, glyphs), c.lines) << c.text;
+  for (const auto& c : cases) {
+    rich.Parse(c.text);
+    settings.rect = {{0, -100}, {c.width, 100}};
+    layout.Build(rich, fonts, settings);
+    EXPECT_EQ(layout.GetLineCount(), c.lines) << c.text;
   }
 }
 
-TEST_F(RenderFontTest, ColourTagsColourTheirGlyphsOnly) {
-  GlyphWrap wrap(fonts);
-  GlyphWrap::Style style;
-  std::vector<engine::GlyphDraw> glyphs;
-  wrap.Layout("a<color=#ff0000>b</color>c<color=bad>d", style, glyphs);
+TEST_F(RenderFontTest, PensAdvanceByTheMeasuredWidthsAndTagsColourTheirGlyphsOnly) {
+  engine::RichText rich;
+  rich.Parse("a<color=#ff0000>b</color>c<color=bad>d");
+  TextLayout layout;
+  TextLayout::Settings settings;
+  settings.size = 8;
+  settings.rect = {{0, -100}, {1000, 100}};
+  layout.Build(rich, fonts, settings);
+  const auto& glyphs = layout.GetGlyphs();
   ASSERT_EQ(glyphs.size(), 15u);  // the malformed tag is shown as text
-  EXPECT_EQ(glyphs[0].color, engine::Color::White());
+  EXPECT_FALSE(glyphs[0].ownColor);
+  EXPECT_TRUE(glyphs[1].ownColor);
   EXPECT_EQ(glyphs[1].color, (engine::Color{1, 0, 0, 1}));
-  EXPECT_EQ(glyphs[2].color, engine::Color::White());
+  EXPECT_FALSE(glyphs[2].ownColor);
   EXPECT_EQ(glyphs[3].codepoint, U'<');
-  // Pens advance by the measured widths along one baseline.
-  EXPECT_FLOAT_EQ(glyphs[1].pen.x - glyphs[0].pen.x, fonts.GetAdvance(0, U'a', style.size));
-  EXPECT_FLOAT_EQ(glyphs[0].pen.y, -fonts.GetAscent(0, style.size));
+  EXPECT_FLOAT_EQ(glyphs[1].position.x - glyphs[0].position.x, fonts.GetAdvance(0, U'a', settings.size));
+  EXPECT_FLOAT_EQ(glyphs[0].position.y, -fonts.GetAscent(0, settings.size));  // from the rect's top
 }
 
-TEST(GlyphWrapUtf8, DecodesAndRejectsBadSequences) {
-  const std::string text = "a\xC3\xA9\xE4\xBD\xA0\xF0\x9F\x98\x80\xFF\xE4\xBD";
+// The one UTF-8 decoder, which every text goes through.
+TEST(RichTextUtf8, DecodesAndRejectsBadSequences) {
+  const std::string text =
+      "a\xC3\xA9\xE4\xBD\xA0\xF0\x9F\x98\x80"  // a, é, 你, an emoji
+      "\xFF"                                   // never a lead byte
+      "\xC0\xAF"                               // an overlong "/"
+      "\xED\xA0\x80"                           // a surrogate
+      "\xE4\xBD";                              // cut short: both bytes stand alone
   size_t at = 0;
   std::vector<char32_t> out;
-  while (at < text.size()) out.push_back(GlyphWrap::DecodeUtf8(text, at));
-  EXPECT_EQ(out, (std::vector<char32_t>{U'a', U'é', U'你', 0x1F600, 0xFFFD, 0xFFFD}));
+  while (at < text.size()) out.push_back(engine::RichText::DecodeUtf8(text, at));
+  EXPECT_EQ(out, (std::vector<char32_t>{U'a', U'é', U'你', 0x1F600, 0xFFFD, 0xFFFD, 0xFFFD, 0xFFFD, 0xFFFD}));
 }
 
 }  // namespace

@@ -34,6 +34,7 @@ struct Recorder : engine::NullInputSink {
                      std::to_string(static_cast<int>(button)));
     positions.push_back(at);
   }
+  void OnPointerLeave() override { events.push_back("leave"); }
   void OnKeyDown(Key key, uint8_t modifiers, bool repeat) override {
     events.push_back("key " + std::string(engine::KeyName(key)) + " " + std::to_string(modifiers) +
                      (repeat ? " repeat" : ""));
@@ -71,7 +72,14 @@ TEST(SdlInput, PointersArriveInCanvasUnitsThroughTheLetterbox) {
   e.tfinger.x = 0;
   e.tfinger.y = 0.5f;
   input.Handle(e);
-  ASSERT_EQ(sink.events, (std::vector<std::string>{"mouse move 0", "touch down 0"}));
+  // The mouse leaving the window is passed on; the window's other events are not input.
+  e = {};
+  e.type = SDL_WINDOWEVENT;
+  e.window.event = SDL_WINDOWEVENT_RESIZED;
+  EXPECT_FALSE(input.Handle(e));
+  e.window.event = SDL_WINDOWEVENT_LEAVE;
+  EXPECT_TRUE(input.Handle(e));
+  ASSERT_EQ(sink.events, (std::vector<std::string>{"mouse move 0", "touch down 0", "leave"}));
   EXPECT_NEAR(sink.positions[0].x, 288, 0.01f);
   EXPECT_NEAR(sink.positions[0].y, 162, 0.3f);  // the bars are whole pixels
   EXPECT_NEAR(sink.positions[1].x, 0, 0.01f);

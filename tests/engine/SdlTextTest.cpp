@@ -1,12 +1,13 @@
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <vector>
 
 #include "engine/core/World.h"
 #include "engine/render/DrawList.h"
-#include "engine/render/GlyphWrap.h"
 #include "engine/render/SpriteRegistry.h"
 #include "engine/render/TtfFontProvider.h"
 #include "engine/render/sdl/SdlGlyphAtlas.h"
@@ -17,9 +18,6 @@
 #include "engine/ui/UIContext.h"
 
 namespace {
-
-using engine::GlyphDraw;
-using engine::GlyphWrap;
 
 constexpr const char* kRichText =
     "Welcome aboard, <color=#e40058>captain</color>! 你好，欢迎来到维克斯航道。ようこそ、ヴェクスレーンへ "
@@ -52,39 +50,8 @@ class SdlTextTest : public testing::Test {
   engine::SpriteRegistry sprites;
 };
 
-TEST_F(SdlTextTest, HeadlessLineCountMatchesTheDrawnLinesAtEveryOutputSize) {
-  GlyphWrap wrap(fonts);
-  for (float width : {150.0f, 230.0f, 400.0f}) {
-    GlyphWrap::Style style;
-    // This font's lines are spaced wider than its tallest glyphs: empty rows part them.
-    style.font = fonts.FindFont("wqy-zenhei");
-    style.size = 16;
-    style.width = width;
-    std::vector<GlyphDraw> glyphs;
-    // Measured without any renderer, as a headless test would.
-    const int lines = wrap.Layout(kRichText, style, glyphs);
-    ASSERT_GT(lines, 1);
-    // Every glyph ends on one of `lines` baselines, and stays inside the width.
-    std::vector<float> baselines;
-    for (const GlyphDraw& g : glyphs) {
-      if (std::find(baselines.begin(), baselines.end(), g.pen.y) == baselines.end())
-        baselines.push_back(g.pen.y);
-      EXPECT_LE(g.pen.x + fonts.GetAdvance(g.font, g.codepoint, g.size), width + 1e-3f) << width;
-    }
-    EXPECT_EQ(static_cast<int>(baselines.size()), lines) << width;
-    for (auto [w, h] : {std::pair{1152, 648}, std::pair{640, 360}, std::pair{1920, 1080}}) {
-      engine::SdlOffscreen target(w, h);
-      engine::SdlRenderer renderer(target.GetRenderer(), sprites, fonts);
-      renderer.BeginFrame();
-      renderer.DrawGlyphs(engine::Affine2::Translate({8, 316}), glyphs);
-      renderer.EndFrame();
-      EXPECT_EQ(InkBands(target), lines) << width << " at " << w << "x" << h;
-      EXPECT_EQ(renderer.GetFrameStats().glyphs, static_cast<int>(glyphs.size()));
-    }
-  }
-}
-
-TEST_F(SdlTextTest, UiTextWrapsHeadlessIntoTheLinesTheRendererDraws) {
+// The UI lays a label out with no renderer anywhere; the renderer then draws exactly those lines.
+TEST_F(SdlTextTest, HeadlessLineCountOfAWrappedRichTextEqualsTheDrawnLines) {
   engine::World world;
   auto& context = world.GetService<engine::UIContext>();
   context.SetFontProvider(&fonts);
@@ -95,33 +62,56 @@ TEST_F(SdlTextTest, UiTextWrapsHeadlessIntoTheLinesTheRendererDraws) {
   text.SetText(kRichText);
   for (float width : {150.0f, 230.0f, 400.0f}) {
     label.sizeDelta = {width, 300};
-    const int lines = text.GetLineCount();  // headless: no renderer anywhere
+    const int lines = text.GetLineCount();  // headless
     ASSERT_GT(lines, 1);
+    // Every glyph sits on one of `lines` baselines, inside the width.
+    const engine::TextLayout& layout = text.GetLayout();
+    std::vector<float> baselines;
+    int inked = 0;
+    for (const engine::TextLayout::Glyph& g : layout.GetGlyphs()) {
+      if (std::find(baselines.begin(), baselines.end(), g.position.y) == baselines.end())
+        baselines.push_back(g.position.y);
+      EXPECT_LE(g.position.x + g.advance, layout.GetRect().max().x + 1e-3f) << width;
+      if (g.codepoint != ' ') ++inked;
+    }
+    EXPECT_EQ(static_cast<int>(baselines.size()), lines) << width;
     engine::DrawList list;
     context.BuildDrawList(list);
     ASSERT_EQ(list.Commands().size(), 1u);
-    for (auto [w, h] : {std::pair{1152, 648}, std::pair{700, 700}, std::pair{1920, 1080}}) {
+    for (auto [w, h] :
+         {std::pair{1152, 648}, std::pair{640, 360}, std::pair{700, 700}, std::pair{1920, 1080}}) {
       engine::SdlOffscreen target(w, h);
       engine::SdlRenderer renderer(target.GetRenderer(), sprites, fonts);
       renderer.Render(list);
       EXPECT_EQ(InkBands(target), lines) << width << " at " << w << "x" << h;
+      EXPECT_EQ(renderer.GetFrameStats().glyphs, inked) << width << " at " << w << "x" << h;
     }
   }
 }
 
 TEST_F(SdlTextTest, GlyphsComeFromTheAtlasAtTheOutputSizeAndSteadyFramesMakeNoTextures) {
+  engine::World world;
+  auto& context = world.GetService<engine::UIContext>();
+  context.SetFontProvider(&fonts);
+  auto makeLabel = [&](const char* name, engine::Vec2 at, float angle) -> engine::Text& {
+    engine::Node& node = world.CreateNode(name);
+    node.anchorMin = node.anchorMax = node.pivot = {0, 1};
+    node.anchoredPosition = at;
+    node.sizeDelta = {280, 120};
+    node.localEulerAngles.z = angle;
+    auto& text = node.AddComponent<engine::Text>();
+    text.SetFontSize(8);
+    text.SetText(kRichText);
+    return text;
+  };
+  makeLabel("Upright", {8, -24}, 0);
+  makeLabel("Turned", {300, -200}, 20);
   engine::SdlOffscreen target(1152, 648);
   engine::SdlRenderer renderer(target.GetRenderer(), sprites, fonts);
-  GlyphWrap wrap(fonts);
-  GlyphWrap::Style style;
-  style.size = 8;
-  std::vector<GlyphDraw> glyphs;
-  wrap.Layout(kRichText, style, glyphs);
+  engine::DrawList list;
   auto frame = [&] {
-    renderer.BeginFrame();
-    renderer.DrawGlyphs(engine::Affine2::Translate({8, 300}), glyphs);
-    renderer.DrawGlyphs(engine::Affine2::Translate({300, 100}) * engine::Affine2::Rotate(20), glyphs);
-    renderer.EndFrame();
+    context.BuildDrawList(list);
+    renderer.Render(list);
   };
   frame();
   const int64_t textures = renderer.GetTextureCreations();
@@ -134,12 +124,21 @@ TEST_F(SdlTextTest, GlyphsComeFromTheAtlasAtTheOutputSizeAndSteadyFramesMakeNoTe
 
   // An 8-unit font on a two-pixels-a-unit output is rasterised at 16 pixels: unifont's own size,
   // so a capital is 10 lit rows tall, not an upscaled 5.
+  engine::World single;
+  auto& singleContext = single.GetService<engine::UIContext>();
+  singleContext.SetFontProvider(&fonts);
+  engine::Node& node = single.CreateNode("H");
+  node.anchorMin = node.anchorMax = node.pivot = {0, 0};
+  node.anchoredPosition = {100, 100};
+  node.sizeDelta = {20, 20};
+  auto& h = node.AddComponent<engine::Text>();
+  h.SetFontSize(8);
+  h.SetText("H");
+  const float baseline = node.LocalToWorld(h.GetLayout().GetGlyphs()[0].position).y;
   engine::SdlOffscreen one(1152, 648);
-  engine::SdlRenderer single(one.GetRenderer(), sprites, fonts);
-  const GlyphDraw h{0, U'H', 8, {0, 0}, engine::Color::White()};
-  single.BeginFrame();
-  single.DrawGlyphs(engine::Affine2::Translate({100, 100}), {&h, 1});
-  single.EndFrame();
+  engine::SdlRenderer renderer1(one.GetRenderer(), sprites, fonts);
+  singleContext.BuildDrawList(list);
+  renderer1.Render(list);
   SDL_RenderFlush(&one.GetRenderer());
   const SDL_Surface& s = one.GetSurface();
   int top = -1, bottom = -1;
@@ -154,7 +153,7 @@ TEST_F(SdlTextTest, GlyphsComeFromTheAtlasAtTheOutputSizeAndSteadyFramesMakeNoTe
     }
   }
   EXPECT_EQ(bottom - top + 1, 10);
-  EXPECT_EQ(bottom, 648 - 200 - 1);  // standing on the baseline at y 100
+  EXPECT_EQ(bottom, 648 - static_cast<int>(std::lround(baseline * 2)) - 1);  // standing on the baseline
 }
 
 }  // namespace

@@ -26,6 +26,8 @@ class InputSink {
   virtual void OnPointerMoved(PointerKind kind, int64_t pointer, Vec2 position) = 0;
   virtual void OnPointerDown(PointerKind kind, int64_t pointer, PointerButton button, Vec2 position) = 0;
   virtual void OnPointerUp(PointerKind kind, int64_t pointer, PointerButton button, Vec2 position) = 0;
+  // The mouse left the window.
+  virtual void OnPointerLeave() = 0;
   // Wheel steps; y > 0 scrolls up (away from the user).
   virtual void OnScroll(Vec2 position, Vec2 delta) = 0;
   // `modifiers` is a set of engine::Modifiers bits.
@@ -45,6 +47,7 @@ class NullInputSink : public InputSink {
   void OnPointerMoved(PointerKind, int64_t, Vec2) override {}
   void OnPointerDown(PointerKind, int64_t, PointerButton, Vec2) override {}
   void OnPointerUp(PointerKind, int64_t, PointerButton, Vec2) override {}
+  void OnPointerLeave() override {}
   void OnScroll(Vec2, Vec2) override {}
   void OnKeyDown(Key, uint8_t, bool) override {}
   void OnKeyUp(Key, uint8_t) override {}

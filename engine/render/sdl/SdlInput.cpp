@@ -104,6 +104,11 @@ bool SdlInput::Handle(const SDL_Event& event) {
       }
       return true;
     }
+    case SDL_WINDOWEVENT:
+      // The window handles the rest of its events.
+      if (event.window.event != SDL_WINDOWEVENT_LEAVE) return false;
+      sink_->OnPointerLeave();
+      return true;
     case SDL_TEXTINPUT:
       sink_->OnText(event.text.text);
       return true;

@@ -28,10 +28,6 @@ Color Desaturate(Color c) {
   return {l, l, l, c.a};
 }
 
-Color Multiply(Color a, Color b) {
-  return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
-}
-
 constexpr Color kMissingSprite{1, 0, 1, 1};
 constexpr int kMaxStops = 32;
 
@@ -85,7 +81,6 @@ SdlRenderer::SdlRenderer(SDL_Renderer& renderer, SpriteRegistry& sprites, TtfFon
   vertices_.reserve(4096);
   indices_.reserve(8192);
   clips_.reserve(16);
-  glyphScratch_.reserve(256);
 }
 
 SdlRenderer::~SdlRenderer() = default;
@@ -347,20 +342,12 @@ void SdlRenderer::DrawQuad(const DrawCommand& command) {
 }
 
 void SdlRenderer::DrawText(const DrawCommand& command) {
-  if (!command.text) return;
-  // The layout's glyphs, already placed by the same font metrics, with the label's colour rules.
-  glyphScratch_.clear();
-  for (const TextLayout::Glyph& g : command.text->GetGlyphs()) {
-    if (g.codepoint == ' ' || g.codepoint == '\n') continue;
-    glyphScratch_.push_back(
-        {g.font, g.codepoint, g.size, g.position, TextLayout::GetGlyphColor(g, command.color)});
-  }
-  DrawGlyphs(command.transform, glyphScratch_, Color::White(), command.material);
-}
-
-void SdlRenderer::DrawGlyphs(const Affine2& transform, std::span<const GlyphDraw> glyphs, Color tint,
-                             Material material) {
-  if (clipEmpty_ || glyphs.empty()) return;
+  if (clipEmpty_ || !command.text) return;
+  // The layout's glyphs, already placed by the UI with the same font metrics, in the label's
+  // colours (TextLayout's colour contract).
+  const std::vector<TextLayout::Glyph>& glyphs = command.text->GetGlyphs();
+  if (glyphs.empty()) return;
+  const Affine2& transform = command.transform;
   const float pixelsPerUnit = view_.scale * std::sqrt(std::fabs(transform.Determinant()));
   if (!(pixelsPerUnit > 0)) return;
   // Upright text goes to whole pixels so every glyph is copied 1:1 from the atlas.
@@ -371,7 +358,8 @@ void SdlRenderer::DrawGlyphs(const Affine2& transform, std::span<const GlyphDraw
     const uint32_t generation = atlas_->GetGeneration();
     int page = -1;
     bool restarted = false;
-    for (const GlyphDraw& g : glyphs) {
+    for (const TextLayout::Glyph& g : glyphs) {
+      if (g.codepoint == ' ' || g.codepoint == '\n') continue;
       const int pixelSize = static_cast<int>(std::lround(g.size * pixelsPerUnit));
       if (pixelSize < 1 || pixelSize > SdlGlyphAtlas::kPageSize / 2) continue;
       int font = fonts_.ResolveGlyph(g.font, g.codepoint);
@@ -389,12 +377,12 @@ void SdlRenderer::DrawGlyphs(const Affine2& transform, std::span<const GlyphDraw
         if (page >= 0) Flush(atlas_->GetPage(page), SDL_BLENDMODE_BLEND);
         page = glyph.page;
       }
-      Color c = Multiply(g.color, tint);
-      if (material == Material::Grey) c = Desaturate(c);
+      Color c = TextLayout::GetGlyphColor(g, command.color);
+      if (command.material == Material::Grey) c = Desaturate(c);
       const SDL_Color color = ToSdl(c);
       const float unitsPerPixel = g.size / static_cast<float>(pixelSize);
-      const Vec2 corner{g.pen.x + static_cast<float>(glyph.left) * unitsPerPixel,
-                        g.pen.y + static_cast<float>(glyph.top) * unitsPerPixel};
+      const Vec2 corner{g.position.x + static_cast<float>(glyph.left) * unitsPerPixel,
+                        g.position.y + static_cast<float>(glyph.top) * unitsPerPixel};
       Vec2 p[4];
       if (upright) {
         const Vec2 at = ToPixels(transform, corner);

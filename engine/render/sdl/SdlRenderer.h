@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "engine/render/DrawList.h"
-#include "engine/render/GlyphWrap.h"
 #include "engine/render/sdl/CanvasViewport.h"
 
 namespace engine {
@@ -33,11 +32,9 @@ class SdlRenderer : public Renderer {
   // BeginFrame, the list, EndFrame. The caller presents.
   void Render(const DrawList& list) override;
 
-  // A frame in parts, for callers that draw more than one list or loose glyphs.
+  // A frame in parts, for callers that draw more than one list.
   void BeginFrame();
   void Draw(const DrawList& list);
-  void DrawGlyphs(const Affine2& transform, std::span<const GlyphDraw> glyphs, Color tint = Color::White(),
-                  Material material = Material::Default);
   void EndFrame();
 
   void SetCanvasSize(Vec2 size) { canvasSize_ = size; }
@@ -95,7 +92,6 @@ class SdlRenderer : public Renderer {
   bool clipEmpty_ = false;
   std::vector<SDL_Vertex> vertices_;
   std::vector<int> indices_;
-  std::vector<GlyphDraw> glyphScratch_;
   FrameStats stats_;
 };
 
