@@ -124,8 +124,9 @@ std::size_t Cells(const std::string& text) {
   return cells;
 }
 
-// A card's name plate holds one line of this many cells.
+// A card's name plate holds one line of this many cells; a rules text fits four tooltip lines.
 constexpr std::size_t kNameCells = 14;
+constexpr std::size_t kDescriptionCells = 120;
 
 // Collects what is wrong with the shipping content and what it holds; prints everything at the end.
 class ContentCheck {
@@ -566,6 +567,17 @@ class ContentCheck {
           Problem("the name of " + name + " in \"" + group.locale +
                   "\" is too long for the card: " + it->second);
       }
+      saveData.settings.locale = group.locale;
+      auto describe = [&](const std::vector<CardEffectPtr>& effects, const std::string& owner) {
+        std::string text;
+        for (const auto& effect : effects)
+          text += language.TranslateTemplate(effect->GetDescription()) + ". ";
+        if (Cells(text) > kDescriptionCells)
+          Problem("the rules text of " + owner + " in \"" + group.locale +
+                  "\" is too long for its tooltip: " + text);
+      };
+      for (const auto& card : library.LoadCards("Data")) describe(card->GetEffects(), card->GetName());
+      for (const auto& effect : library.LoadEffects("Data")) describe({effect}, effect->GetName());
       // Every language keeps the placeholders of the English text.
       if (!english || &group == english) continue;
       for (const auto& [key, text] : english->values) {
