@@ -526,8 +526,13 @@ class ContentCheck {
     }
     for (int level = 0; level < 4; ++level) Key(DifficultySettings::LevelKey(level));
     // Challenges are shown as templates: "NO_COLOR_CARDS:RED" is NO_COLOR_CARDS with RED in it.
-    for (const char* challenge : DifficultySettings::challengeKeys)
-      Template("{" + std::string(challenge) + "}");
+    for (const char* challenge : DifficultySettings::challengeKeys) {
+      // Appended piece by piece: GCC 12 at -O3 takes "{" + std::string(...) for overlapping copies.
+      std::string placeholder = "{";
+      placeholder += challenge;
+      placeholder += '}';
+      Template(placeholder);
+    }
     for (const char* key : kFixedKeys) Key(key);
 
     std::vector<std::string> texts, names;
