@@ -25,6 +25,7 @@
 #include "Player/PlayerState.h"
 #include "Scenes/BattleSprites.h"
 #include "Scenes/ChooseOverlayBuilder.h"
+#include "Scenes/SceneKit.h"
 #include "States/DefeatState.h"
 #include "States/EnemyState.h"
 #include "States/StartState.h"
@@ -56,51 +57,13 @@ using engine::Color;
 using engine::Node;
 using engine::Ref;
 using engine::Vec2;
+using SceneKit::AddImage;
+using SceneKit::AddText;
+using SceneKit::Hex;
+using SceneKit::Place;
+using SceneKit::Sliced;
 
 namespace {
-
-Color Hex(const char* text) {
-  Color c;
-  Color::FromHex(text, c);
-  return c;
-}
-
-// A child anchored at `anchor` of its parent, its pivot at its centre unless given.
-Node& Place(Node& parent, std::string name, Vec2 anchor, Vec2 position, Vec2 size,
-            Vec2 pivot = {0.5f, 0.5f}) {
-  Node& node = parent.CreateChild(std::move(name));
-  node.anchorMin = node.anchorMax = anchor;
-  node.pivot = pivot;
-  node.anchoredPosition = position;
-  node.sizeDelta = size;
-  return node;
-}
-
-engine::Image& AddImage(Node& node, const char* sprite, Color color = Color::White(), bool raycast = false) {
-  auto& image = node.AddComponent<engine::Image>();
-  if (sprite) image.SetSprite(sprite);
-  image.color = color;
-  image.raycastTarget = raycast;
-  return image;
-}
-
-// A frame or box whose corners keep their pixels while it stretches.
-engine::Image& Sliced(engine::Image& image, float border) {
-  image.type = engine::Image::Type::Sliced;
-  for (float& b : image.border) b = border;
-  return image;
-}
-
-engine::Text& AddText(Node& node, std::string_view text, float size, engine::TextAnchor alignment,
-                      Color color = Color::White()) {
-  auto& label = node.AddComponent<engine::Text>();
-  label.SetText(text);
-  label.SetFontSize(size);
-  label.SetAlignment(alignment);
-  label.color = color;
-  label.raycastTarget = false;
-  return label;
-}
 
 Node& MakeButton(Node& parent, std::string name, Vec2 anchor, Vec2 position, Vec2 size, const char* sprite,
                  std::string_view label, float fontSize = 8) {

@@ -4,6 +4,7 @@
 
 #include "Cards/CardCore.h"
 #include "Scenes/BattleSprites.h"
+#include "Scenes/SceneKit.h"
 #include "UI/ButtonPop.h"
 #include "UI/ChooseOverlay.h"
 #include "Utils/CardUtils.h"
@@ -16,39 +17,18 @@ namespace S = BattleSprites;
 using engine::Color;
 using engine::Node;
 using engine::Vec2;
+using SceneKit::AddImage;
+using SceneKit::Hex;
 
 namespace {
 
-Color Hex(const char* text) {
-  Color c;
-  Color::FromHex(text, c);
-  return c;
-}
-
+// Everything here is centred on its parent.
 Node& Place(Node& parent, std::string name, Vec2 position, Vec2 size) {
-  Node& node = parent.CreateChild(std::move(name));
-  node.anchorMin = node.anchorMax = {0.5f, 0.5f};
-  node.pivot = {0.5f, 0.5f};
-  node.anchoredPosition = position;
-  node.sizeDelta = size;
-  return node;
-}
-
-engine::Image& AddImage(Node& node, const char* sprite, Color color, bool raycast) {
-  auto& image = node.AddComponent<engine::Image>();
-  if (sprite) image.SetSprite(sprite);
-  image.color = color;
-  image.raycastTarget = raycast;
-  return image;
+  return SceneKit::Place(parent, std::move(name), {0.5f, 0.5f}, position, size);
 }
 
 engine::Text& AddText(Node& node, float size, engine::TextAnchor alignment, Color color = Color::White()) {
-  auto& label = node.AddComponent<engine::Text>();
-  label.SetFontSize(size);
-  label.SetAlignment(alignment);
-  label.color = color;
-  label.raycastTarget = false;
-  return label;
+  return SceneKit::AddText(node, "", size, alignment, color);
 }
 
 // A card face for show only: no dragging, no tooltip (the rules text stands under it).

@@ -1,5 +1,7 @@
 #include "Scenes/DemoScene.h"
 
+#include "Scenes/SceneKit.h"
+
 #include <memory>
 #include <string>
 
@@ -20,6 +22,8 @@ using engine::Text;
 using engine::TextAnchor;
 using engine::Vec2;
 
+using SceneKit::Hex;
+
 namespace {
 
 constexpr const char* kWelcome =
@@ -31,12 +35,6 @@ constexpr const char* kTicker =
     "SECTOR 1 - WAVE 2 - the boss waits beyond the nebula - 第一星区 - セクター1 - ";
 constexpr const char* kCjkFont = "wqy-zenhei";
 constexpr float kTickerSpeed = 40;  // canvas units a second
-
-Color Hex(const char* text) {
-  Color c;
-  Color::FromHex(text, c);
-  return c;
-}
 
 // A child whose lower-left corner sits at (x, y) of the parent's lower-left corner, turning about
 // its centre.

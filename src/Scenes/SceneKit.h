@@ -1,0 +1,61 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/core/Math.h"
+#include "engine/core/Node.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+// Small builders the scene files share: nodes placed on anchors, images and labels with the
+// settings every scene wants.
+namespace SceneKit {
+
+// A colour written "#rrggbb"; white when the text is not a colour.
+inline engine::Color Hex(const char* text) {
+  engine::Color c;
+  engine::Color::FromHex(text, c);
+  return c;
+}
+
+// A child anchored at `anchor` of its parent, its pivot at its centre unless given.
+inline engine::Node& Place(engine::Node& parent, std::string name, engine::Vec2 anchor, engine::Vec2 position,
+                           engine::Vec2 size, engine::Vec2 pivot = {0.5f, 0.5f}) {
+  engine::Node& node = parent.CreateChild(std::move(name));
+  node.anchorMin = node.anchorMax = anchor;
+  node.pivot = pivot;
+  node.anchoredPosition = position;
+  node.sizeDelta = size;
+  return node;
+}
+
+inline engine::Image& AddImage(engine::Node& node, const char* sprite,
+                               engine::Color color = engine::Color::White(), bool raycast = false) {
+  auto& image = node.AddComponent<engine::Image>();
+  if (sprite) image.SetSprite(sprite);
+  image.color = color;
+  image.raycastTarget = raycast;
+  return image;
+}
+
+// A frame or box whose corners keep their pixels while it stretches.
+inline engine::Image& Sliced(engine::Image& image, float border) {
+  image.type = engine::Image::Type::Sliced;
+  for (float& b : image.border) b = border;
+  return image;
+}
+
+// A label that never catches the pointer.
+inline engine::Text& AddText(engine::Node& node, std::string_view text, float size,
+                             engine::TextAnchor alignment, engine::Color color = engine::Color::White()) {
+  auto& label = node.AddComponent<engine::Text>();
+  label.SetText(text);
+  label.SetFontSize(size);
+  label.SetAlignment(alignment);
+  label.color = color;
+  label.raycastTarget = false;
+  return label;
+}
+
+}  // namespace SceneKit
