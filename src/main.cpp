@@ -67,16 +67,10 @@ class Game {
                              : !options_.newRun.empty() ? BattleScene::kName
                                                         : DemoScene::kName;
     if (name == BattleScene::kName) {
-      // Until the start screen exists, the battle is entered with a fresh run; it listens to the
-      // same input as everything else.
-      auto& input = world_.GetService<engine::InputService>();
-      BattleScene::Options battle;
-      battle.input = &input.GetInput();
-      battle.controls = input.GetControlsAsset();
+      // Until the start screen exists, the battle is entered with a fresh run.
       const uint32_t seed = options_.seed ? *options_.seed : engine::Random::NextU32();
       return world_.GetService<DevEntry>().StartNewRun(options_.newRun.empty() ? "NORMAL" : options_.newRun,
-                                                       resources_, static_cast<int>(seed & 0x7fffffff),
-                                                       std::move(battle));
+                                                       resources_, static_cast<int>(seed & 0x7fffffff));
     }
     return world_.GetService<engine::SceneManager>().Load(name) != nullptr;
   }

@@ -1,0 +1,40 @@
+#include "Scenes/GameServices.h"
+
+#include "Language/LanguageManager.h"
+#include "Scenes/BattleScene.h"
+#include "Utils/CollectionManager.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
+#include "engine/input/InputService.h"
+
+GameServices::GameServices(engine::World& world) : world_(world) {}
+
+GameServices::~GameServices() = default;
+
+bool GameServices::Load(const std::filesystem::path& resources) {
+  if (IsLoaded()) return true;
+  std::error_code error;
+  if (!std::filesystem::is_directory(resources, error)) {
+    engine::Log::Error("Cannot find the game's resources in ", resources.string());
+    return false;
+  }
+  resources_ = resources;
+  catalog_ = std::make_unique<CollectionManager>(resources);
+  std::vector<std::string> texts, names;
+  LanguageManager::ReadFolder(resources / "Language", texts, names);
+  language_ = std::make_unique<LanguageManager>(saveData_, texts, names);
+  return true;
+}
+
+void GameServices::RegisterScenes() {
+  auto& scenes = world_.GetService<engine::SceneManager>();
+  if (!scenes.IsRegistered(BattleScene::kName)) {
+    auto& input = world_.GetService<engine::InputService>();
+    BattleScene::Options battle;
+    if (!input.GetResourcesFolder().empty()) {
+      battle.input = &input.GetInput();
+      battle.controls = input.GetControlsAsset();
+    }
+    BattleScene::Register(scenes, saveData_, std::move(battle));
+  }
+}
