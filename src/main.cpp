@@ -10,6 +10,7 @@
 #include "Scenes/BattleScene.h"
 #include "Scenes/DemoScene.h"
 #include "Scenes/DevEntry.h"
+#include "Scenes/GameServices.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
@@ -25,6 +26,7 @@
 #include "engine/render/sdl/SdlRenderer.h"
 #include "engine/render/sdl/SdlWindow.h"
 #include "engine/render/sdl/WorldInputSink.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/UIContext.h"
 
 namespace {
@@ -72,10 +74,21 @@ class Game {
       return world_.GetService<DevEntry>().StartNewRun(options_.newRun.empty() ? "NORMAL" : options_.newRun,
                                                        resources_, static_cast<int>(seed & 0x7fffffff));
     }
+    if (name != DemoScene::kName) {
+      // A game scene entered directly, past the start screen: the services and the save that the
+      // start screen would have loaded.
+      auto& services = world_.GetService<GameServices>();
+      if (!services.Load(resources_)) return false;
+      services.LoadStoredData();
+      // The start screen picks the language on a first start; entered past it, texts are English.
+      if (services.GetSaveData().settings.locale.empty()) services.GetSaveData().settings.locale = "en";
+      services.RegisterScenes();
+    }
     return world_.GetService<engine::SceneManager>().Load(name) != nullptr;
   }
 
   int RunScreenshot() {
+    PressClicks();
     world_.Advance(options_.after, kFrame);
     engine::SdlLibrary sdl(false);
     engine::SdlOffscreen target(kScreenshotWidth, kScreenshotHeight);
@@ -89,6 +102,7 @@ class Game {
   }
 
   int RunHeadless() {
+    PressClicks();
     engine::RealClock clock;
     while (!engine::Platform::Get().IsQuitRequested() && !TimeIsUp()) {
       if (options_.realClock) {
@@ -129,6 +143,20 @@ class Game {
   }
 
  private:
+  // The --click buttons, each a frame after the one before, the first once the scene has started.
+  void PressClicks() {
+    for (const auto& path : options_.clicks) {
+      world_.Step(kFrame);
+      engine::Node* node = world_.Find(path);
+      auto* button = node ? node->GetComponent<engine::Button>() : nullptr;
+      if (!button) {
+        engine::Log::Warning("No button to click at ", path);
+        continue;
+      }
+      button->Press();
+    }
+  }
+
   bool TimeIsUp() const { return options_.quitAfter && world_.GetTime().unscaledTime >= *options_.quitAfter; }
 
   void DrawFrame(engine::SdlRenderer& renderer) {

@@ -2,7 +2,10 @@
 
 #include "Language/LanguageManager.h"
 #include "Scenes/BattleScene.h"
+#include "Scenes/CrewScene.h"
+#include "Scenes/QuestScene.h"
 #include "Utils/CollectionManager.h"
+#include "Utils/SaveSystem.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/input/InputService.h"
@@ -26,6 +29,13 @@ bool GameServices::Load(const std::filesystem::path& resources) {
   return true;
 }
 
+void GameServices::LoadStoredData() {
+  std::optional<StoredData> stored = SaveSystem().LoadGame();
+  saveData_.standardData = stored && stored->standardData ? *stored->standardData : PersitentData{};
+  saveData_.questData = stored && stored->questData ? *stored->questData : PersitentData{};
+  saveData_.settings = stored && stored->settings ? *stored->settings : GameSettings{};
+}
+
 void GameServices::RegisterScenes() {
   auto& scenes = world_.GetService<engine::SceneManager>();
   if (!scenes.IsRegistered(BattleScene::kName)) {
@@ -37,4 +47,6 @@ void GameServices::RegisterScenes() {
     }
     BattleScene::Register(scenes, saveData_, std::move(battle));
   }
+  if (!scenes.IsRegistered(CrewScene::kName)) CrewScene::Register(scenes, saveData_);
+  if (!scenes.IsRegistered(QuestScene::kName)) QuestScene::Register(scenes, saveData_);
 }
