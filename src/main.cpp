@@ -71,8 +71,12 @@ class Game {
     if (name == BattleScene::kName) {
       // Until the start screen exists, the battle is entered with a fresh run.
       const uint32_t seed = options_.seed ? *options_.seed : engine::Random::NextU32();
-      return world_.GetService<DevEntry>().StartNewRun(options_.newRun.empty() ? "NORMAL" : options_.newRun,
-                                                       resources_, static_cast<int>(seed & 0x7fffffff));
+      auto& entry = world_.GetService<DevEntry>();
+      if (!entry.StartNewRun(options_.newRun.empty() ? "NORMAL" : options_.newRun, resources_,
+                             static_cast<int>(seed & 0x7fffffff)))
+        return false;
+      if (options_.opening) entry.PlayOpening();
+      return true;
     }
     if (name != DemoScene::kName) {
       // A game scene entered directly, past the start screen: the services and the save that the
