@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "Controller/PlayerControls.h"
+#include "Controller/InputGroup.h"
 #include "Data/SaveData.h"
 #include "UI/CanvasManager.h"
 #include "UI/Display.h"
@@ -21,22 +21,10 @@ int Columns() {
 
 }  // namespace
 
-ClassOverlay::ClassOverlay() = default;
-ClassOverlay::~ClassOverlay() = default;
-
-void ClassOverlay::Awake() {
-  if (inputSystem) {
-    controls = std::make_unique<PlayerControls>(*inputSystem, controlsAsset);
-    controls->Disable();
-  }
-}
-
 void ClassOverlay::Start() {
   Display::OnClick(closeButton, [this] { Close(); });
-}
-
-void ClassOverlay::Update() {
-  if (controls && controls->IsEnabled() && controls->UI.Cancel.WasPerformedThisFrame()) Close();
+  // Cancel closes the group, which hides the page; what was made for it goes too.
+  if (inputGroup) inputGroup->AddCloseListener([this] { Close(); });
 }
 
 bool ClassOverlay::IsOpen() const {
@@ -59,8 +47,6 @@ void ClassOverlay::Open(const ClassDataPtr& mClassData) {
   if (IsOpen()) Close();
   classData = mClassData;
   Display::Show(page, true);
-  if (onOpen) onOpen();
-  if (controls) controls->Enable();
   const std::string key = IStringExtensions::ToUpper(classData->GetName());
   Display::SetText(classTitle, CardUtils::Translate(key));
   Display::SetText(classDescription, CardUtils::Translate(key + "_DESCRIPTION"));
@@ -114,12 +100,9 @@ void ClassOverlay::AddCard(engine::Node& container, const CardDataPtr& card, siz
 }
 
 void ClassOverlay::Close() {
-  const bool wasOpen = IsOpen();
   Display::Show(page, false);
   for (auto& card : cards)
     if (card) GetWorld().Destroy(*card);
   cards.clear();
   if (scrollRect) scrollRect->anchoredPosition = {0, 0};
-  if (controls) controls->Disable();
-  if (wasOpen && onClose) onClose();
 }

@@ -9,10 +9,8 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Node.h"
 #include "engine/core/Ref.h"
-#include "engine/input/InputActionAsset.h"
-#include "engine/input/InputSystem.h"
 
-class PlayerControls;
+class InputGroup;
 class SaveData;
 
 // The read-only page of one class: its title and description, the class cards the player can
@@ -21,7 +19,8 @@ class SaveData;
 class ClassOverlay : public engine::Behaviour {
  public:
   SaveData* saveData = nullptr;
-  engine::Ref<engine::Node> page;  // shown while open
+  engine::Ref<InputGroup> inputGroup;  // on `page`; Cancel closes it
+  engine::Ref<engine::Node> page;      // shown while open
   engine::Ref<engine::Node> closeButton;
   engine::Ref<engine::Node> classTitle;
   engine::Ref<engine::Node> classDescription;
@@ -38,20 +37,7 @@ class ClassOverlay : public engine::Behaviour {
   std::vector<engine::Ref<engine::Node>> cards;
   ClassDataPtr classData;
 
-  // Cancel closes the page while it is open (its own action instance).
-  engine::InputSystem* inputSystem = nullptr;
-  std::shared_ptr<const engine::InputActionAsset> controlsAsset;
-  std::unique_ptr<PlayerControls> controls;
-  // The screen below freezes its shortcuts while the page is open and thaws them after.
-  std::function<void()> onOpen;
-  std::function<void()> onClose;
-
-  ClassOverlay();
-  ~ClassOverlay() override;
-
-  void Awake() override;
   void Start() override;
-  void Update() override;
 
   // The page of the hero's class (its record in the class folder); nothing for an unknown class.
   void Open(const CrewData& crew);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "AudioManager/AudioManager.h"
+#include "Controller/InputGroup.h"
 #include "Controller/PlayerControls.h"
 #include "CrewScreen/ClassOverlay.h"
 #include "CrewScreen/CrewScreen.h"
@@ -18,7 +19,6 @@
 #include "engine/access/ScreenReader.h"
 #include "engine/core/World.h"
 #include "engine/platform/Platform.h"
-#include "engine/ui/EventSystem.h"
 
 namespace {
 
@@ -55,7 +55,18 @@ void ClassSelectOverlay::Awake() {
   }
 }
 
-void ClassSelectOverlay::Start() {}
+void ClassSelectOverlay::Start() {
+  // Only the top-most group hears its shortcuts; focus comes back where it was.
+  if (inputGroup) {
+    inputGroup->AddFreezeListener([this] {
+      if (controls) controls->Disable();
+    });
+    inputGroup->AddThawListener([this](engine::Node* last) {
+      InputGroup::SelectButton(last);
+      if (controls && IsOpen()) controls->Enable();
+    });
+  }
+}
 
 void ClassSelectOverlay::Update() {
   if (!controls || !controls->IsEnabled() || !IsOpen()) return;
@@ -71,14 +82,12 @@ bool ClassSelectOverlay::IsOpen() const {
 }
 
 bool ClassSelectOverlay::HasController() const {
-  return engine::Platform::Get().GetKind() == engine::PlatformKind::Switch ||
-         (inputSystem && !inputSystem->GetGamepads().empty());
+  return InputGroup::HasController(GetWorld());
 }
 
 void ClassSelectOverlay::Open(CrewScreen& screen) {
   crewScreen = &screen;
   Display::Show(overlay, true);
-  screen.Freeze();
   if (!wired_) {
     wired_ = true;
     Display::OnClick(doneButton, [this] { Close(); });
@@ -96,30 +105,15 @@ void ClassSelectOverlay::Open(CrewScreen& screen) {
   UpdateCoinText();
   if (!CanvasManager::IsMobile() && !screen.classData.empty()) UpdatePanel(screen.classData.front());
   if (controls) controls->Enable();
-  if (HasController() && !pickCrewBoxes.empty() && pickCrewBoxes.front())
-    GetWorld().GetService<engine::EventSystem>().SetSelected(&pickCrewBoxes.front()->GetNode());
 }
 
 void ClassSelectOverlay::Close() {
   if (!crewScreen || !IsOpen()) return;
   if (crewScreen->selectedCrew.size() != static_cast<size_t>(Values::totalStartCrew)) return;
   if (classOverlay && classOverlay->IsOpen()) return;
+  if (controls) controls->Disable();
   Display::Show(overlay, false);
-  if (controls) controls->Disable();
   crewScreen->UpdateSelectedCrew();
-  crewScreen->Thaw();
-}
-
-void ClassSelectOverlay::Freeze() {
-  lastFocus_ = GetWorld().GetService<engine::EventSystem>().GetSelected();
-  if (controls) controls->Disable();
-}
-
-void ClassSelectOverlay::Thaw() {
-  if (!IsOpen()) return;
-  if (lastFocus_ && Display::CanClick(lastFocus_.Get()))
-    GetWorld().GetService<engine::EventSystem>().SetSelected(lastFocus_.Get());
-  if (controls) controls->Enable();
 }
 
 void ClassSelectOverlay::CountCrowns() {

@@ -14,6 +14,7 @@
 
 class ClassOverlay;
 class CrewScreen;
+class InputGroup;
 class PickCrewBox;
 class PlayerControls;
 class SaveData;
@@ -28,6 +29,7 @@ class ClassSelectOverlay : public engine::Behaviour {
   static constexpr int portraitCost = 1;
 
   SaveData* saveData = nullptr;
+  engine::Ref<InputGroup> inputGroup;  // on `overlay`; Cancel is this overlay's own, for the three-hero rule
   engine::Ref<CrewScreen> crewScreen;
   engine::Ref<engine::Node> overlay;  // shown while open
   std::vector<engine::Ref<PickCrewBox>> pickCrewBoxes;
@@ -98,12 +100,8 @@ class ClassSelectOverlay : public engine::Behaviour {
   bool IsSelected(const CrewDataPtr& crew) const;
   // A game controller is connected (or the platform is one); tiles and buttons are then focused.
   bool HasController() const;
-  // The input group's freeze and thaw: only the top-most screen hears its shortcuts.
-  void Freeze();
-  void Thaw();
 
  private:
   void Save() const;
   bool wired_ = false;
-  engine::Ref<engine::Node> lastFocus_;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "AudioManager/AudioManager.h"
+#include "Controller/InputGroup.h"
 #include "Controller/PlayerControls.h"
 #include "CrewScreen/ClassSelectOverlay.h"
 #include "CrewScreen/DifficultyOverlay.h"
@@ -15,7 +16,6 @@
 #include "Utils/SaveSystem.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
-#include "engine/ui/EventSystem.h"
 
 CrewScreen::CrewScreen() = default;
 CrewScreen::~CrewScreen() = default;
@@ -31,6 +31,16 @@ void CrewScreen::Start() {
   Display::OnClick(selectButton, [this] { OpenPickOverlay(); });
   Display::OnClick(startButton, [this] { StartGame(); });
   Display::OnClick(backButton, [this] { Back(); });
+  // Only the top-most group hears its shortcuts; focus comes back where it was.
+  if (inputGroup) {
+    inputGroup->AddFreezeListener([this] {
+      if (controls) controls->Disable();
+    });
+    inputGroup->AddThawListener([this](engine::Node* last) {
+      InputGroup::SelectButton(last);
+      if (controls) controls->Enable();
+    });
+  }
   selectedCrew.clear();
   const auto& saved = saveData ? saveData->standardData.crew : std::vector<CrewMember>{};
   if (saved.size() > 2 && CollectionManager::instance) {
@@ -46,7 +56,7 @@ void CrewScreen::Start() {
         selectedCrew.push_back(classData[i]->GetDefaultCrewData());
   }
   UpdateSelectedCrew();
-  if (controls && !frozen_) controls->Enable();
+  if (controls && (!inputGroup || inputGroup->IsActive())) controls->Enable();
 }
 
 void CrewScreen::Update() {
@@ -81,17 +91,4 @@ void CrewScreen::UpdateSelectedCrew() {
   for (size_t i = 0; i < selectedCrewBoxes.size(); ++i) {
     if (selectedCrewBoxes[i]) selectedCrewBoxes[i]->Init(i < selectedCrew.size() ? selectedCrew[i] : nullptr);
   }
-}
-
-void CrewScreen::Freeze() {
-  frozen_ = true;
-  lastFocus_ = GetWorld().GetService<engine::EventSystem>().GetSelected();
-  if (controls) controls->Disable();
-}
-
-void CrewScreen::Thaw() {
-  frozen_ = false;
-  if (lastFocus_ && Display::CanClick(lastFocus_.Get()))
-    GetWorld().GetService<engine::EventSystem>().SetSelected(lastFocus_.Get());
-  if (controls) controls->Enable();
 }

@@ -13,6 +13,7 @@
 #include "engine/input/InputSystem.h"
 
 class ClassSelectOverlay;
+class InputGroup;
 class DifficultyOverlay;
 class PlayerControls;
 class SaveData;
@@ -23,6 +24,7 @@ class SelectedCrewBox;
 class CrewScreen : public engine::Behaviour {
  public:
   SaveData* saveData = nullptr;
+  engine::Ref<InputGroup> inputGroup;
   engine::Ref<engine::Node> selectButton;
   engine::Ref<engine::Node> startButton;
   engine::Ref<engine::Node> backButton;
@@ -51,11 +53,4 @@ class CrewScreen : public engine::Behaviour {
   // is not complete or the content cannot lay out the run.
   bool StartGame();
   void UpdateSelectedCrew();
-  // The input group's freeze and thaw: only the top-most screen hears its shortcuts.
-  void Freeze();
-  void Thaw();
-
- private:
-  engine::Ref<engine::Node> lastFocus_;
-  bool frozen_ = false;
 };

@@ -4,6 +4,7 @@
 
 #include "Cards/CardCore.h"
 #include "Cards/EnergyIcon.h"
+#include "Controller/InputGroup.h"
 #include "CrewScreen/ClassOverlay.h"
 #include "Scenes/BattleSprites.h"
 #include "Scenes/CrewWidgets.h"
@@ -90,7 +91,6 @@ ClassOverlay& ClassOverlayBuilder::Build(Node& canvas, SaveData& saveData) {
   Node& root = Place(canvas, "ClassOverlay", {0.5f, 0.5f}, {0, 0}, size);
   auto& overlay = root.AddComponent<ClassOverlay>();
   overlay.saveData = &saveData;
-  CrewWidgets::WorldInput(canvas.GetWorld(), overlay.inputSystem, overlay.controlsAsset);
 
   Node& page = Place(root, "Page", {0.5f, 0.5f}, {0, 0}, size);
   AddImage(page, "UI/Panel/Overlay", Color{1, 1, 1, 0.9f}, true);
@@ -136,6 +136,7 @@ ClassOverlay& ClassOverlayBuilder::Build(Node& canvas, SaveData& saveData) {
   Node& deckContainer = Place(content, "StartingDeck", {0.5f, 0}, {0, 220}, {320, 0}, {0.5f, 1});
   overlay.deckContainer = &deckContainer;
 
+  overlay.inputGroup = &CrewWidgets::Group(page, &close, false);
   SaveData* save = &saveData;
   overlay.cardPrefab = [save](Node& parent, const CardDataPtr& card, float, bool) {
     return MakeCardView(parent, save, card);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "Controller/InputGroup.h"
 #include "CrewScreen/ClassOverlay.h"
 #include "CrewScreen/ClassSelectOverlay.h"
 #include "CrewScreen/CrewScreen.h"
@@ -250,6 +251,7 @@ void CrewScene::Build(engine::Scene& scene, SaveData& saveData) {
   Node& start = CrewWidgets::Button(screenNode, "Start", {1, 0}, {-52, 20}, {80, 20}, "Primary",
                                     CardUtils::Translate("START"), 9);
   screen.startButton = &start;
+  screen.inputGroup = &CrewWidgets::Group(screenNode, &start, true);
 
   // The class grid, above the screen.
   Node& gridRoot = Place(canvas, "ClassSelect", {0.5f, 0.5f}, {0, 0}, canvas.sizeDelta);
@@ -282,26 +284,16 @@ void CrewScene::Build(engine::Scene& scene, SaveData& saveData) {
                                    CardUtils::Translate("DONE"), 9);
   grid.doneButton = &done;
   Panel(gridOverlay, grid);
+  // Cancel is the grid's own: it closes only with three heroes chosen.
+  grid.inputGroup = &CrewWidgets::Group(
+      gridOverlay, grid.pickCrewBoxes.empty() ? nullptr : &grid.pickCrewBoxes.front()->GetNode(), false,
+      false);
   gridOverlay.SetActive(false);
   screen.classSelectOverlay = &grid;
 
-  // The class page, above everything; the screen under it holds still while it is open.
+  // The class page, above everything; the groups under it hold still while it is open.
   ClassOverlay& classPage = ClassOverlayBuilder::Build(canvas, saveData);
   grid.classOverlay = &classPage;
-  const engine::Ref<CrewScreen> screenRef(&screen);
-  const engine::Ref<ClassSelectOverlay> gridRef(&grid);
-  classPage.onOpen = [screenRef, gridRef] {
-    if (gridRef && gridRef->IsOpen())
-      gridRef->Freeze();
-    else if (screenRef)
-      screenRef->Freeze();
-  };
-  classPage.onClose = [screenRef, gridRef] {
-    if (gridRef && gridRef->IsOpen())
-      gridRef->Thaw();
-    else if (screenRef)
-      screenRef->Thaw();
-  };
   for (int i = 0; i < 3; ++i) {
     screen.selectedCrewBoxes[static_cast<size_t>(i)] = &CrewWidgets::CrewBox(
         boxes, "Box" + std::to_string(i), {(static_cast<float>(i) - 1) * 128, 0}, classPage);

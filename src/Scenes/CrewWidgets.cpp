@@ -1,6 +1,8 @@
 #include "Scenes/CrewWidgets.h"
 
 #include "AudioManager/AudioManager.h"
+#include "Controller/GroupController.h"
+#include "Controller/InputGroup.h"
 #include "CrewScreen/ClassOverlay.h"
 #include "CrewScreen/SelectedCrewBox.h"
 #include "Scenes/SceneKit.h"
@@ -26,12 +28,27 @@ Node& CrewWidgets::Canvas(engine::World& world, SaveData& saveData) {
   canvas.anchorMin = canvas.anchorMax = {0.5f, 0.5f};
   canvas.sizeDelta = size;
   AddImage(canvas, nullptr, Hex("#140f22"));
+  canvas.AddComponent<GroupController>();
   Node& audio = canvas.CreateChild("Audio");
   auto& sounds = audio.AddComponent<AudioManager>();
   sounds.audioData =
       CollectionManager::instance ? CollectionManager::instance->GetAudio("SoundEffects") : nullptr;
   sounds.saveData = &saveData;
   return canvas;
+}
+
+InputGroup& CrewWidgets::Group(Node& node, Node* firstButton, bool initial, bool closeOnKey) {
+  auto* container = node.GetComponent<engine::CanvasGroup>();
+  if (!container) container = &node.AddComponent<engine::CanvasGroup>();
+  auto& group = node.AddComponent<InputGroup>();
+  group.canvasGroup = container;
+  group.firstButton = firstButton;
+  group.initialGroup = initial;
+  group.closeOnKey = closeOnKey;
+  // The scene is not awake yet: its controller is the canvas's, not the static instance.
+  if (auto* controller = node.GetComponentInParent<GroupController>(true); initial && controller)
+    controller->activeGroups.emplace_back(&group);
+  return group;
 }
 
 Node& CrewWidgets::Button(Node& parent, std::string name, Vec2 anchor, Vec2 position, Vec2 size,

@@ -10,6 +10,7 @@
 #include "engine/input/InputSystem.h"
 
 class ClassOverlay;
+class InputGroup;
 class SaveData;
 class SelectedCrewBox;
 
@@ -17,8 +18,13 @@ class SelectedCrewBox;
 // four styles, the chosen-hero box, and the world's input for screens with shortcuts.
 class CrewWidgets {
  public:
-  // The scene's root canvas ("Canvas") with its background and the sound player of the scene.
+  // The scene's root canvas ("Canvas") with its background, the sound player of the scene and the
+  // stack of its input groups.
   static engine::Node& Canvas(engine::World& world, SaveData& saveData);
+  // The input group of a screen, overlay or pop-up shown on `node`; the scene's base group when
+  // `initial` (the screen the scene opens on).
+  static InputGroup& Group(engine::Node& node, engine::Node* firstButton, bool initial,
+                           bool closeOnKey = true);
   // A button of the style "Default", "Primary", "Danger" or "Gold" with a centred label.
   static engine::Node& Button(engine::Node& parent, std::string name, engine::Vec2 anchor,
                               engine::Vec2 position, engine::Vec2 size, std::string_view style,

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "Controller/InputGroup.h"
 #include "CrewScreen/ClassOverlay.h"
 #include "CrewScreen/SelectedCrewBox.h"
 #include "Data/SaveData.h"
@@ -74,12 +75,13 @@ void QuestScene::Build(engine::Scene& scene, SaveData& saveData) {
   Node& newGame = CrewWidgets::Button(screenNode, "NewGame", {1, 0}, {-52, 20}, {84, 20}, "Primary",
                                       CardUtils::Translate("NEW_GAME"));
   screen.newGameButton = &newGame;
+  CrewWidgets::Group(screenNode, &newGame, true);
 
   // What the quest is, over the screen.
   Node& infoOverlay = Place(canvas, "Info", {0.5f, 0.5f}, {0, 0}, canvas.sizeDelta);
   AddImage(infoOverlay, "UI/Panel/Overlay", Color{1, 1, 1, 0.9f}, true);
   infoOverlay.AddComponent<engine::CanvasGroup>();
-  Node& popup = Place(infoOverlay, "Popup", {0.5f, 0.5f}, {0, 0}, {280, 120});
+  Node& popup = Place(infoOverlay, "Popup", {0.5f, 0.5f}, {0, 0}, {280, 100});
   Sliced(AddImage(popup, "UI/Panel/Popup", Color::White(), true), 8);
   Node& infoTitle = Place(popup, "Title", {0.5f, 1}, {0, -16}, {260, 14});
   AddText(infoTitle, CardUtils::Translate("QUEST"), 11, engine::TextAnchor::MiddleCenter, Hex("#f8b800"));
@@ -90,6 +92,7 @@ void QuestScene::Build(engine::Scene& scene, SaveData& saveData) {
   screen.infoOverlay = &infoOverlay;
   infoOverlay.SetActive(false);
   screen.closeInfoButton = &close;
+  CrewWidgets::Group(infoOverlay, &close, false);
 
   ClassOverlay& classPage = ClassOverlayBuilder::Build(canvas, saveData);
   for (int i = 0; i < 3; ++i) {

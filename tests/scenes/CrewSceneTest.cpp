@@ -18,6 +18,9 @@
 #include "CrewScreen/SelectedCrewBox.h"
 #include "UI/Display.h"
 #include "Utils/CollectionManager.h"
+#include "engine/access/RecordingScreenReader.h"
+#include "engine/input/InputService.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "support/MenuFixture.h"
@@ -387,6 +390,47 @@ TEST_F(CrewSceneTest, TheClassPageListsBuyableClassCardsWeaponsFirstAndHoldsTheS
   f.PressKey(engine::Key::Escape);
   EXPECT_FALSE(Grid().IsOpen()) << "then the grid, which has its three";
   EXPECT_EQ(f.SceneNow(), "CrewScene");
+}
+
+TEST_F(CrewSceneTest, WithAControllerOrTheScreenReaderTilesTickAndTheShortcutsActOnTheFocusedTile) {
+  f.world.GetService<engine::InputService>().GetInput().AddGamepad(engine::DeviceLayout::XInputController,
+                                                                   "Pad");
+  f.save().settings.coins = 2;
+  Open();
+  EXPECT_EQ(f.world.GetService<engine::EventSystem>().GetSelected(), Screen().startButton.Get())
+      << "the screen focuses its start button for the pad";
+  OpenGrid();
+  EXPECT_EQ(f.world.GetService<engine::EventSystem>().GetSelected(), &Box(0).GetNode());
+  EXPECT_FALSE(f.Shown(kPanel + "Portrait/Next")) << "the bumpers browse instead";
+  ASSERT_TRUE(f.Click(Tile(0)));
+  EXPECT_EQ(Names(Screen().selectedCrew), (std::vector<std::string>{"RYDER", "RUSH"})) << "a press ticks";
+  f.Click(Tile(8));
+  EXPECT_EQ(Screen().selectedCrew.size(), 2u) << "a locked class cannot be ticked";
+  ASSERT_TRUE(f.Click(Tile(0)));
+
+  // The reader's labels, and its focus for D and E.
+  auto& reader = static_cast<engine::RecordingScreenReader&>(engine::ScreenReader::Get());
+  reader.SetActive(true, false);
+  Grid().RefreshPickCrew();
+  EXPECT_EQ(f.TextOf(Tile(0) + "/Accessible"), "Nova Sharpshooter, Selected, press E for more info");
+  EXPECT_EQ(f.TextOf(Tile(3) + "/Accessible"), "Kono Assassin, press E for more info");
+  EXPECT_EQ(f.TextOf(Tile(8) + "/Accessible"),
+            "Morrow Forsaker, Locked, press D to unlock, press E for more info");
+  reader.ClearSpoken();
+  ASSERT_TRUE(f.Click(Tile(3)));
+  ASSERT_FALSE(reader.Spoken().empty());
+  EXPECT_EQ(reader.Spoken().back().text, "Selected");
+  EXPECT_TRUE(reader.Spoken().back().interrupt);
+  ASSERT_TRUE(f.Click(Tile(3)));
+  reader.SetFocus(&Box(8).GetNode());
+  f.PressKey(engine::Key::D);
+  EXPECT_TRUE(Box(8).unlocked) << "the focused tile's class is bought";
+  EXPECT_EQ(f.save().settings.coins, 0);
+  reader.SetFocus(&Box(4).GetNode());
+  f.PressKey(engine::Key::E);
+  ASSERT_TRUE(Page().IsOpen());
+  EXPECT_EQ(Display::GetText(Page().classTitle), "Pyromancer");
+  reader.SetActive(false, false);
 }
 
 }  // namespace
