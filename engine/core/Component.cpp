@@ -5,6 +5,16 @@
 
 namespace engine {
 
+void ComponentType::Remember(uint32_t target, int32_t offset) {
+  if (target >= casts_.size()) casts_.resize(target + 1, kUnknown);
+  casts_[target] = offset;
+}
+
+uint32_t ComponentType::NewTargetId() {
+  static uint32_t next = 0;
+  return next++;
+}
+
 Component::Component(const Component& other) : Object(other), enabled_(other.enabled_) {}
 
 Component::~Component() {

@@ -1,5 +1,6 @@
 #include "engine/core/Math.h"
 
+#include <cmath>
 #include <cstring>
 
 namespace engine {
@@ -39,6 +40,8 @@ Affine2 Affine2::Inverse() const {
 }
 
 Affine2 Affine2::Rotate(float degrees) {
+  // Most nodes are not turned: skip the trigonometry, with the very values it gives for +0.
+  if (degrees == 0 && !std::signbit(degrees)) return {1, 0, -0.0f, 1, 0, 0};
   const float rad = degrees * kDegToRad;
   const float cs = std::cos(rad), sn = std::sin(rad);
   return {cs, sn, -sn, cs, 0, 0};

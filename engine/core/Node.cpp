@@ -1,6 +1,7 @@
 #include "engine/core/Node.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -149,17 +150,41 @@ Vec2 Node::GetLocalPosition() const {
   return parent.min + Vec2::Scale(parent.size, anchor) + anchoredPosition;
 }
 
-Affine2 Node::GetLocalMatrix() const {
-  // Tilts about x and y have no depth here: they foreshorten the other axis.
-  const float sx = localScale.x * std::cos(localEulerAngles.y * kDegToRad);
-  const float sy = localScale.y * std::cos(localEulerAngles.x * kDegToRad);
-  return Affine2::Translate(GetLocalPosition()) * Affine2::Rotate(localEulerAngles.z) *
-         Affine2::Scale({sx, sy});
+Affine2 Node::LocalMatrixAt(Vec2 localPosition) const {
+  // Tilts about x and y have no depth here: they foreshorten the other axis. cos(±0) is exactly 1.
+  const float sx = localScale.x * (localEulerAngles.y == 0 ? 1.0f : std::cos(localEulerAngles.y * kDegToRad));
+  const float sy = localScale.y * (localEulerAngles.x == 0 ? 1.0f : std::cos(localEulerAngles.x * kDegToRad));
+  const float z = localEulerAngles.z;
+  if (z == 0 && !std::signbit(z) && std::isfinite(sx) && std::isfinite(sy)) {
+    // Most nodes are not turned. These are the values the product below gives for a turn of +0,
+    // zeros' signs included: every term it adds to an entry is +0 or a finite number times 0.
+    return {sx + 0.0f, 0.0f, 0.0f, sy + 0.0f, localPosition.x + 0.0f, localPosition.y + 0.0f};
+  }
+  return Affine2::Translate(localPosition) * Affine2::Rotate(z) * Affine2::Scale({sx, sy});
 }
 
 Affine2 Node::GetWorldMatrix() const {
-  const Affine2 local = GetLocalMatrix();
-  return parent_ ? parent_->GetWorldMatrix() * local : local;
+  // One walk down from the root, handing each level its parent's rect, instead of asking every
+  // ancestor for its size again at each level. The sums are the same as GetLocalMatrix's.
+  constexpr size_t kMaxDepth = 64;
+  const Node* chain[kMaxDepth];
+  size_t depth = 0;
+  for (const Node* n = this; n; n = n->parent_) {
+    if (depth == kMaxDepth) return parent_->GetWorldMatrix() * GetLocalMatrix();
+    chain[depth++] = n;
+  }
+  Rect parentRect{{0, 0}, world_->GetCanvasSize()};
+  Affine2 world;
+  for (size_t i = depth; i-- > 0;) {
+    const Node& n = *chain[i];
+    const Vec2 anchor = n.anchorMin + Vec2::Scale(n.anchorMax - n.anchorMin, n.pivot);
+    const Vec2 position = parentRect.min + Vec2::Scale(parentRect.size, anchor) + n.anchoredPosition;
+    const Affine2 local = n.LocalMatrixAt(position);
+    world = i + 1 == depth ? local : world * local;
+    const Vec2 size = Vec2::Scale(n.anchorMax - n.anchorMin, parentRect.size) + n.sizeDelta;
+    parentRect = {Vec2::Scale(-size, n.pivot), size};
+  }
+  return world;
 }
 
 void Node::SetWorldPosition(Vec2 position) {

@@ -91,9 +91,12 @@ class Node : public Object {
   // --- rect maths
   Rect GetParentRect() const;
   Vec2 GetSize() const;
-  Rect GetLocalRect() const { return {Vec2::Scale(-GetSize(), pivot), GetSize()}; }
+  Rect GetLocalRect() const {
+    const Vec2 size = GetSize();
+    return {Vec2::Scale(-size, pivot), size};
+  }
   Vec2 GetLocalPosition() const;  // the pivot in the parent's space
-  Affine2 GetLocalMatrix() const;
+  Affine2 GetLocalMatrix() const { return LocalMatrixAt(GetLocalPosition()); }
   Affine2 GetWorldMatrix() const;  // own space -> canvas
   Vec2 GetWorldPosition() const { return GetWorldMatrix().Apply({0, 0}); }
   void SetWorldPosition(Vec2 position);
@@ -110,6 +113,7 @@ class Node : public Object {
   friend class Component;
   friend class Instantiation;
   void AttachComponent(std::unique_ptr<Component> component);
+  Affine2 LocalMatrixAt(Vec2 localPosition) const;
   void RefreshActive(bool parentActive);
   void SetScene(Scene* scene);
   std::unique_ptr<Node> DetachFromParent();
@@ -137,6 +141,7 @@ T& Node::AddComponent(Args&&... args) {
   auto component = std::make_unique<T>(std::forward<Args>(args)...);
   T& ref = *component;
   component->cloner_ = &Component::CloneAs<T>;
+  component->type_ = &ComponentType::Of<T>();
   AttachComponent(std::move(component));
   return ref;
 }
@@ -144,7 +149,7 @@ T& Node::AddComponent(Args&&... args) {
 template <typename T>
 T* Node::GetComponent() const {
   for (const auto& c : components_) {
-    if (auto* t = dynamic_cast<T*>(c.get())) return t;
+    if (auto* t = c->template As<T>()) return t;
   }
   return nullptr;
 }
@@ -172,7 +177,7 @@ template <typename T>
 void Node::GetComponentsInChildren(std::vector<T*>& out, bool includeInactive) const {
   if (!includeInactive && !activeInHierarchy_) return;
   for (const auto& c : components_) {
-    if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+    if (auto* t = c->template As<T>()) out.push_back(t);
   }
   for (const auto& child : children_) child->GetComponentsInChildren(out, includeInactive);
 }

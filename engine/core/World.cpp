@@ -1,6 +1,7 @@
 #include "engine/core/World.h"
 
 #include <algorithm>
+#include <limits>
 #include <unordered_map>
 
 #include "engine/core/Behaviour.h"
@@ -42,6 +43,7 @@ class Instantiation {
         continue;
       }
       clone->cloner_ = component->cloner_;
+      clone->type_ = component->type_;
       clone->node_ = copy.get();
       map_[component.get()] = clone.get();
       copy->components_.push_back(std::move(clone));
@@ -85,8 +87,14 @@ World::~World() {
   for (auto& task : tasks_) {
     if (task) FreeTask(*task);
   }
+  serviceById_.clear();
   services_.clear();
   if (current_ == this) current_ = previous_;
+}
+
+uint32_t World::NewServiceId() {
+  static uint32_t next = 0;
+  return next++;
 }
 
 // ---------------------------------------------------------------- frames
@@ -379,7 +387,7 @@ void World::DestroyNodeNow(Node& node) {
       Component& c = *n->components_[i];
       c.destroyPending_ = true;
       if (c.awoken_) c.OnDestroy();
-      if (auto* b = dynamic_cast<Behaviour*>(&c); b && b->routineCount_ > 0) StopAllRoutines(*b);
+      if (auto* b = c.As<Behaviour>(); b && b->routineCount_ > 0) StopAllRoutines(*b);
     }
   }
   std::unique_ptr<Node> owned = node.DetachFromParent();
@@ -388,7 +396,7 @@ void World::DestroyNodeNow(Node& node) {
 void World::DestroyComponentNow(Component& component) {
   DeactivateComponent(component);
   if (component.awoken_) component.OnDestroy();
-  if (auto* b = dynamic_cast<Behaviour*>(&component); b && b->routineCount_ > 0) StopAllRoutines(*b);
+  if (auto* b = component.As<Behaviour>(); b && b->routineCount_ > 0) StopAllRoutines(*b);
   auto& list = component.node_->components_;
   auto it = std::find_if(list.begin(), list.end(), [&](const auto& c) { return c.get() == &component; });
   if (it != list.end()) {
@@ -433,11 +441,13 @@ RoutineHandle World::StartRoutine(Behaviour& owner, Routine routine) {
 void World::SuspendTask(RoutineTask& task, const WaitAwaiter& wait, std::coroutine_handle<> current) {
   task.current = current;
   task.kind = wait.kind;
+  ++waiting_[static_cast<int>(wait.kind)];
   task.suspendFrame = time_.frameCount;
   task.suspendPass = pass_;
   switch (wait.kind) {
     case WaitKind::Scaled:
       task.until = time_.time + wait.seconds;
+      nextScaledDue_ = std::min(nextScaledDue_, task.until);
       break;
     case WaitKind::Realtime:
       task.until = time_.unscaledTime + wait.seconds;
@@ -457,6 +467,7 @@ void World::ResumeTask(RoutineTask& task) {
   RoutineTask* previous = running_;
   running_ = &task;
   task.running = true;
+  if (task.kind != WaitKind::None) --waiting_[static_cast<int>(task.kind)];
   task.kind = WaitKind::None;
   task.predicate = nullptr;
   task.current.resume();
@@ -465,9 +476,29 @@ void World::ResumeTask(RoutineTask& task) {
   if (task.finished || task.stopRequested) FreeTask(task);
 }
 
+bool World::MayWake(WaitKind pass) const {
+  auto waiting = [this](WaitKind kind) { return waiting_[static_cast<int>(kind)] > 0; };
+  switch (pass) {
+    case WaitKind::FixedStep:
+    case WaitKind::EndOfFrame:
+      return waiting(pass);
+    default:
+      return waiting(WaitKind::Realtime) || waiting(WaitKind::NextFrame) || waiting(WaitKind::Until) ||
+             waiting(WaitKind::Task) ||
+             (waiting(WaitKind::Scaled) && time_.time + kTimeEpsilon >= nextScaledDue_);
+  }
+}
+
 void World::ResumeTasks(WaitKind pass) {
   ++pass_;
+  if (MayWake(pass)) WakeTasks(pass);
+  if (taskHoles_) CompactTasks();
+}
+
+void World::WakeTasks(WaitKind pass) {
   const int64_t frame = time_.frameCount;
+  // Worked out again from the scaled waits that stay asleep (and those that begin) in this pass.
+  if (pass == WaitKind::Scaled) nextScaledDue_ = std::numeric_limits<double>::infinity();
   for (size_t i = 0; i < tasks_.size(); ++i) {
     RoutineTask* task = tasks_[i].get();
     if (!task || task->running || task->finished || task->stopRequested) continue;
@@ -500,9 +531,17 @@ void World::ResumeTasks(WaitKind pass) {
         break;
     }
     // The predicate may have stopped this very task.
-    if (due && tasks_[i].get() == task && !task->stopRequested) ResumeTask(*task);
+    if (due && tasks_[i].get() == task && !task->stopRequested) {
+      ResumeTask(*task);
+    } else if (pass == WaitKind::Scaled && task->kind == WaitKind::Scaled) {
+      nextScaledDue_ = std::min(nextScaledDue_, task->until);
+    }
   }
+}
+
+void World::CompactTasks() {
   // Drop the empty slots left by ended sequences.
+  taskHoles_ = false;
   size_t out = 0;
   for (size_t i = 0; i < tasks_.size(); ++i) {
     if (!tasks_[i]) continue;
@@ -521,6 +560,9 @@ void World::FreeTask(RoutineTask& task) {
   Routine::Handle root = task.root;
   task.root = {};
   task.finished = true;
+  if (task.kind != WaitKind::None) --waiting_[static_cast<int>(task.kind)];
+  task.kind = WaitKind::None;
+  taskHoles_ = true;
   if (task.owner) --task.owner->routineCount_;
   task.owner = nullptr;
   --liveTasks_;

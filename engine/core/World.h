@@ -111,6 +111,9 @@ class World {
   friend class Node;
   void RunPendingStarts();
   void ResumeTasks(WaitKind pass);
+  bool MayWake(WaitKind pass) const;
+  void WakeTasks(WaitKind pass);
+  void CompactTasks();
   void ResumeTask(RoutineTask& task);
   void FreeTask(RoutineTask& task);
   RoutineTask* FindTask(uint64_t id) const;
@@ -148,27 +151,49 @@ class World {
   std::vector<std::unique_ptr<RoutineTask>> tasks_;
   std::vector<std::unique_ptr<RoutineTask>> freeTasks_;
   size_t liveTasks_ = 0;
+  // Suspended sequences by what they wait on, and the earliest end of their scaled waits (a lower
+  // bound), so the passes of a frame that can wake nobody skip the walk over every sequence.
+  int waiting_[8] = {};
+  double nextScaledDue_ = 0;
+  bool taskHoles_ = false;
   uint64_t nextTaskId_ = 1;
   RoutineTask* running_ = nullptr;
 
   std::vector<std::pair<FramePhase, FrameSystem*>> systems_;
   std::unordered_map<std::type_index, std::unique_ptr<WorldService>> services_;
   std::vector<WorldService*> serviceOrder_;
+  // The same services by a small number per type, so the many lookups a frame skip hashing.
+  std::vector<WorldService*> serviceById_;
+  template <typename T>
+  static uint32_t ServiceId();
+  static uint32_t NewServiceId();
 };
 
 template <typename T>
+uint32_t World::ServiceId() {
+  static const uint32_t id = NewServiceId();
+  return id;
+}
+
+template <typename T>
 T& World::GetService() {
+  const uint32_t id = ServiceId<T>();
+  if (id < serviceById_.size() && serviceById_[id]) return static_cast<T&>(*serviceById_[id]);
   auto it = services_.find(typeid(T));
   if (it != services_.end()) return static_cast<T&>(*it->second);
   auto service = std::make_unique<T>(*this);
   T& ref = *service;
   serviceOrder_.push_back(service.get());
   services_.emplace(typeid(T), std::move(service));
+  if (id >= serviceById_.size()) serviceById_.resize(id + 1, nullptr);
+  serviceById_[id] = &ref;
   return ref;
 }
 
 template <typename T>
 T* World::FindService() const {
+  const uint32_t id = ServiceId<T>();
+  if (id < serviceById_.size() && serviceById_[id]) return static_cast<T*>(serviceById_[id]);
   auto it = services_.find(typeid(T));
   return it == services_.end() ? nullptr : static_cast<T*>(it->second.get());
 }

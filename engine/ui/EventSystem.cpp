@@ -17,7 +17,7 @@ template <typename Handler>
 bool HasHandler(const Node& node) {
   for (size_t i = 0; i < node.GetComponentCount(); ++i) {
     Component& component = node.GetComponentAt(i);
-    if (component.IsActiveAndEnabled() && dynamic_cast<Handler*>(&component)) return true;
+    if (component.IsActiveAndEnabled() && component.template As<Handler>()) return true;
   }
   return false;
 }
@@ -38,7 +38,7 @@ void Execute(Node* node, Call&& call) {
   for (size_t i = 0; i < node->GetComponentCount(); ++i) {
     Component& component = node->GetComponentAt(i);
     if (!component.IsActiveAndEnabled()) continue;
-    if (auto* handler = dynamic_cast<Handler*>(&component)) call(*handler);
+    if (auto* handler = component.template As<Handler>()) call(*handler);
   }
 }
 

@@ -164,7 +164,7 @@ void UIContext::Unregister(UIComponent& component) {
     for (size_t i = 0; i < node.GetComponentCount(); ++i) {
       Component& other = node.GetComponentAt(i);
       if (&other == &component || !other.IsActiveAndEnabled()) continue;
-      if (auto* ui = dynamic_cast<UIComponent*>(&other)) Fill(parts, *ui);
+      if (auto* ui = other.As<UIComponent>()) Fill(parts, *ui);
     }
   }
   if (!parts.graphic && !parts.group && !parts.mask && !parts.selectable && !parts.scroll)

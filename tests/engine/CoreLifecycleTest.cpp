@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -169,6 +171,56 @@ TEST_F(CoreTest, ComponentQueriesFollowHierarchyAndActivity) {
   EXPECT_TRUE(leaf.IsActiveSelf());
 }
 
+struct Shape : engine::Component {
+  virtual int Sides() const { return 0; }
+};
+struct Square : Shape {
+  int Sides() const override { return 4; }
+};
+struct Named {
+  virtual ~Named() = default;
+  virtual std::string Name() const = 0;
+};
+// The interface lies after the component part, so a cast to it moves the pointer.
+struct Badge : engine::Component, Named {
+  std::string text;
+  explicit Badge(std::string t) : text(std::move(t)) {}
+  Badge(const Badge&) = default;
+  std::string Name() const override { return text; }
+};
+
+TEST_F(CoreTest, ComponentLookupsTakeTheFirstMatchAndCastAcrossInterfaces) {
+  Node& node = world.CreateNode("Node");
+  Square& square = node.AddComponent<Square>();
+  Shape& shape = node.AddComponent<Shape>();
+  Badge& badge = node.AddComponent<Badge>("gold");
+  node.CreateChild("Child").AddComponent<Badge>("silver");
+  // Asked twice: the second answer comes from what the first one learnt.
+  for (int round = 0; round < 2; ++round) {
+    EXPECT_EQ(node.GetComponent<Shape>(), &square) << "a subclass earlier in the list comes first";
+    EXPECT_EQ(node.GetComponent<Square>(), &square);
+    EXPECT_EQ(node.GetComponent<Shape>()->Sides(), 4);
+    EXPECT_EQ(node.GetComponent<Badge>(), &badge);
+    Named* named = node.GetComponent<Named>();
+    ASSERT_EQ(named, static_cast<Named*>(&badge));
+    EXPECT_EQ(named->Name(), "gold");
+    EXPECT_EQ(node.GetComponent<Journal>(), nullptr);
+    EXPECT_EQ(node.GetComponentsInChildren<Shape>().size(), 2u);
+    const auto names = node.GetComponentsInChildren<Named>();
+    ASSERT_EQ(names.size(), 2u);
+    EXPECT_EQ(names[1]->Name(), "silver");
+  }
+  EXPECT_EQ(square.As<Shape>(), &square);
+  EXPECT_EQ(shape.As<Square>(), nullptr);
+  EXPECT_EQ(badge.As<engine::Component>(), &badge);
+
+  Node& copy = world.Instantiate(node);
+  ASSERT_NE(copy.GetComponent<Named>(), nullptr);
+  EXPECT_EQ(copy.GetComponent<Named>(), static_cast<Named*>(copy.GetComponent<Badge>()));
+  EXPECT_NE(copy.GetComponent<Badge>(), &badge);
+  EXPECT_EQ(copy.GetComponent<Named>()->Name(), "gold");
+}
+
 TEST(RectTransform, AnchorsPivotAndRotationMapToCanvas) {
   World world;
   Node& panel = world.CreateNode("Panel");  // centred 100 x 100
@@ -199,6 +251,68 @@ TEST(RectTransform, AnchorsPivotAndRotationMapToCanvas) {
   corner.SetWorldPosition({300, 150});
   EXPECT_NEAR(corner.GetWorldPosition().x, 300, 1e-3);
   EXPECT_NEAR(corner.GetWorldPosition().y, 150, 1e-3);
+}
+
+}  // namespace
+
+namespace {
+
+bool SameBits(const engine::Affine2& a, const engine::Affine2& b) {
+  return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+// The world matrix is the product of the local ones up the tree, to the last bit (zeros' signs
+// included), for turned, tilted, mirrored and plain nodes, and for trees deeper than the walk's
+// own stack.
+TEST(RectTransform, WorldMatrixIsTheProductOfLocalMatrices) {
+  World world;
+  Node* node = &world.CreateNode("Root");
+  node->localEulerAngles.z = 12.5f;
+  std::vector<Node*> chain{node};
+  for (int i = 1; i < 80; ++i) {
+    node = &node->CreateChild("Level" + std::to_string(i));
+    node->anchorMin = {0.1f * static_cast<float>(i % 3), 0.2f};
+    node->anchorMax = {0.9f, 0.3f + 0.05f * static_cast<float>(i % 5)};
+    node->pivot = {0.25f, 0.75f};
+    node->anchoredPosition = {static_cast<float>(i % 7) - 3.0f, i % 2 ? -0.0f : 1.5f};
+    node->sizeDelta = {10.0f + static_cast<float>(i), -4.0f};
+    switch (i % 6) {
+      case 0:
+        node->localEulerAngles = {0, 0, -0.0f};
+        break;
+      case 1:
+        node->localEulerAngles = {20, 0, 0};
+        break;
+      case 2:
+        node->localScale = {-1, 0.5f, 1};
+        break;
+      case 3:
+        node->localEulerAngles = {0, -30, 7};
+        break;
+      case 4:
+        node->localScale = {1, -0.0f, 1};
+        break;
+      default:
+        break;
+    }
+    chain.push_back(node);
+  }
+  engine::Affine2 product;
+  for (size_t i = 0; i < chain.size(); ++i) {
+    const engine::Affine2 local = chain[i]->GetLocalMatrix();
+    product = i == 0 ? local : product * local;
+    EXPECT_TRUE(SameBits(chain[i]->GetWorldMatrix(), product)) << "at depth " << i;
+  }
+  // An unturned node's local matrix is the general product's, bit for bit.
+  Node& plain = world.CreateNode("Plain");
+  plain.anchoredPosition = {-0.0f, 3};
+  plain.localScale = {-2, -0.0f, 1};
+  const engine::Vec2 at = plain.GetLocalPosition();
+  const engine::Affine2 general =
+      engine::Affine2::Translate(at) *
+      engine::Affine2{std::cos(0.0f), std::sin(0.0f), -std::sin(0.0f), std::cos(0.0f), 0, 0} *
+      engine::Affine2::Scale({-2, -0.0f});
+  EXPECT_TRUE(SameBits(plain.GetLocalMatrix(), general));
 }
 
 }  // namespace

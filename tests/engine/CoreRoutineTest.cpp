@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -93,6 +94,67 @@ TEST_F(RoutineTest, TimeScaleZeroFreezesScaledWaitsOnly) {
   world.SetTimeScale(1);
   world.Advance(0.2);
   EXPECT_EQ(seq.resumedAt.size(), 1u);
+}
+
+struct Orderly : engine::Behaviour {
+  std::vector<std::string>* order = nullptr;
+  engine::RoutineHandle awaited;
+  Routine Mark(std::string name, double seconds) {
+    co_await engine::Wait(seconds);
+    order->push_back(name);
+  }
+  // Starts a sequence that waits for one already ended: it wakes at the end of the same pass.
+  Routine Spawner() {
+    co_await engine::Wait(0.1);
+    order->push_back("spawner");
+    StartRoutine(Follower());
+  }
+  Routine Follower() {
+    co_await engine::WaitFor(awaited);
+    order->push_back("follower");
+  }
+  Routine Fixed(int& count) {
+    for (;;) {
+      co_await engine::FixedStep();
+      ++count;
+    }
+  }
+};
+
+TEST_F(RoutineTest, SequencesWakeInStartOrderAndOnTimeWhateverEndedBefore) {
+  std::vector<std::string> order;
+  Orderly& a = world.CreateNode("A").AddComponent<Orderly>();
+  a.order = &order;
+  const engine::RoutineHandle early = a.StartRoutine(a.Mark("early", 0.05));
+  a.StartRoutine(a.Mark("late", 0.3));
+  a.StartRoutine(a.Spawner());
+  a.StartRoutine(a.Mark("same", 0.1));
+  a.StartRoutine(a.Mark("first", 0.2));
+  a.StopRoutine(early);  // the earliest wait goes; the others keep their own times
+  world.Advance(0.1 - 0.02, 0.02);
+  EXPECT_TRUE(order.empty());
+  world.Step(0.02);
+  EXPECT_EQ(order, (std::vector<std::string>{"spawner", "same", "follower"}));
+  world.Advance(0.1 - 0.02, 0.02);
+  EXPECT_EQ(order.size(), 3u);
+  world.Step(0.02);
+  EXPECT_EQ(order.back(), "first");
+  world.Advance(0.08, 0.02);
+  EXPECT_EQ(order.back(), "first");
+  world.Step(0.02);
+  EXPECT_EQ(order.back(), "late");
+  EXPECT_EQ(world.GetRoutineCount(), 0u);
+
+  // A fixed-step waiter started between frames counts every fixed step from then on.
+  int steps = 0;
+  world.Advance(0.5, 0.1);
+  a.StartRoutine(a.Fixed(steps));
+  world.Step(0.1);
+  EXPECT_EQ(steps, 5);
+  world.Step(0.01);
+  EXPECT_EQ(steps, 5);
+  world.Step(0.01);
+  EXPECT_EQ(steps, 6);
 }
 
 TEST_F(RoutineTest, AwaitedSequencesRunInPlace) {
