@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -163,28 +164,67 @@ Affine2 Node::LocalMatrixAt(Vec2 localPosition) const {
   return Affine2::Translate(localPosition) * Affine2::Rotate(z) * Affine2::Scale({sx, sy});
 }
 
+namespace {
+
+template <typename T>
+bool SameBits(const T& a, const T& b) {
+  return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
+// Appends the bits of `v`'s floats at `out`.
+template <typename V>
+uint32_t* PutBits(uint32_t* out, const V& v) {
+  static_assert(sizeof(V) % sizeof(uint32_t) == 0);
+  std::memcpy(out, &v, sizeof(V));
+  return out + sizeof(V) / sizeof(uint32_t);
+}
+
+}  // namespace
+
+const Node::Placement& Node::Place() const {
+  const Placement* above = parent_ ? &parent_->Place() : nullptr;
+  uint32_t transform[16];
+  static_assert(sizeof transform == 5 * sizeof(Vec2) + 2 * sizeof(Vec3));
+  uint32_t* at = transform;
+  at = PutBits(at, anchorMin);
+  at = PutBits(at, anchorMax);
+  at = PutBits(at, pivot);
+  at = PutBits(at, anchoredPosition);
+  at = PutBits(at, sizeDelta);
+  at = PutBits(at, localScale);
+  PutBits(at, localEulerAngles);
+  Placement& p = placement_;
+  uint32_t changed = 0;
+  for (size_t i = 0; i < 16; ++i) changed |= transform[i] ^ p.transform[i];
+  if (changed == 0 && p.stamp != 0 && p.parent == parent_ &&
+      (above ? p.parentStamp == above->stamp : SameBits(p.canvas, world_->GetCanvasSize()))) {
+    return p;
+  }
+  // The sums of GetLocalPosition, GetLocalMatrix and GetSize, with the parent's rect handed down.
+  const Vec2 canvas = world_->GetCanvasSize();
+  const Rect parentRect = above ? above->rect : Rect{{0, 0}, canvas};
+  const Vec2 span = anchorMax - anchorMin;
+  const Vec2 anchor = anchorMin + Vec2::Scale(span, pivot);
+  const Vec2 position = parentRect.min + Vec2::Scale(parentRect.size, anchor) + anchoredPosition;
+  const Affine2 local = LocalMatrixAt(position);
+  const Affine2 world = above ? above->world * local : local;
+  const Vec2 size = Vec2::Scale(span, parentRect.size) + sizeDelta;
+  const Rect rect{Vec2::Scale(-size, pivot), size};
+  if (p.stamp == 0 || !SameBits(p.world, world) || !SameBits(p.rect.min, rect.min) ||
+      !SameBits(p.rect.size, rect.size)) {
+    p.stamp = world_->NextPlacementStamp();
+  }
+  p.world = world;
+  p.rect = rect;
+  std::memcpy(p.transform, transform, sizeof transform);
+  p.parent = parent_;
+  p.parentStamp = above ? above->stamp : 0;
+  p.canvas = canvas;
+  return p;
+}
+
 Affine2 Node::GetWorldMatrix() const {
-  // One walk down from the root, handing each level its parent's rect, instead of asking every
-  // ancestor for its size again at each level. The sums are the same as GetLocalMatrix's.
-  constexpr size_t kMaxDepth = 64;
-  const Node* chain[kMaxDepth];
-  size_t depth = 0;
-  for (const Node* n = this; n; n = n->parent_) {
-    if (depth == kMaxDepth) return parent_->GetWorldMatrix() * GetLocalMatrix();
-    chain[depth++] = n;
-  }
-  Rect parentRect{{0, 0}, world_->GetCanvasSize()};
-  Affine2 world;
-  for (size_t i = depth; i-- > 0;) {
-    const Node& n = *chain[i];
-    const Vec2 anchor = n.anchorMin + Vec2::Scale(n.anchorMax - n.anchorMin, n.pivot);
-    const Vec2 position = parentRect.min + Vec2::Scale(parentRect.size, anchor) + n.anchoredPosition;
-    const Affine2 local = n.LocalMatrixAt(position);
-    world = i + 1 == depth ? local : world * local;
-    const Vec2 size = Vec2::Scale(n.anchorMax - n.anchorMin, parentRect.size) + n.sizeDelta;
-    parentRect = {Vec2::Scale(-size, n.pivot), size};
-  }
-  return world;
+  return Place().world;
 }
 
 void Node::SetWorldPosition(Vec2 position) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -114,6 +115,8 @@ class Node : public Object {
   friend class Instantiation;
   void AttachComponent(std::unique_ptr<Component> component);
   Affine2 LocalMatrixAt(Vec2 localPosition) const;
+  struct Placement;
+  const Placement& Place() const;
   void RefreshActive(bool parentActive);
   void SetScene(Scene* scene);
   std::unique_ptr<Node> DetachFromParent();
@@ -127,6 +130,21 @@ class Node : public Object {
   bool destroyPending_ = false;
   std::vector<std::unique_ptr<Node>> children_;
   std::vector<std::unique_ptr<Component>> components_;
+
+  // The last world matrix and rect worked out, with everything they were worked out from: the
+  // rect transform above, the parent (by address and stamp) or, at the root, the canvas. It is
+  // used again only while all of that is bit for bit the same, so no write to a transform needs
+  // to tell anyone; cards ask for their place every fixed step and their parents rarely move.
+  struct Placement {
+    uint32_t transform[16] = {};  // the bits of anchorMin ... localEulerAngles
+    const Node* parent = nullptr;
+    uint64_t parentStamp = 0;
+    Vec2 canvas;
+    Affine2 world;
+    Rect rect;
+    uint64_t stamp = 0;  // from the world's counter when the result changed; 0: never worked out
+  };
+  mutable Placement placement_;
 };
 
 }  // namespace engine

@@ -106,6 +106,8 @@ class World {
   void DeactivateComponent(Component& component);
   void SuspendTask(RoutineTask& task, const WaitAwaiter& wait, std::coroutine_handle<> current);
   int64_t GetStartCount() const { return startCount_; }
+  // A fresh number each call, never 0: marks a node's newly worked-out place (Node::Place).
+  uint64_t NextPlacementStamp() { return ++placementStamp_; }
 
  private:
   friend class Node;
@@ -133,6 +135,7 @@ class World {
   double fixedAccumulator_ = 0;
   double lastClock_ = -1;
   uint64_t pass_ = 0;
+  uint64_t placementStamp_ = 0;
   int64_t startCount_ = 0;
 
   std::unique_ptr<Scene> persistent_;

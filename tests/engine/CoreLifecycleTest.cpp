@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -313,6 +314,69 @@ TEST(RectTransform, WorldMatrixIsTheProductOfLocalMatrices) {
       engine::Affine2{std::cos(0.0f), std::sin(0.0f), -std::sin(0.0f), std::cos(0.0f), 0, 0} *
       engine::Affine2::Scale({-2, -0.0f});
   EXPECT_TRUE(SameBits(plain.GetLocalMatrix(), general));
+}
+
+engine::Affine2 ProductUpTo(const Node& node) {
+  const engine::Affine2 local = node.GetLocalMatrix();
+  return node.GetParent() ? ProductUpTo(*node.GetParent()) * local : local;
+}
+
+// The place worked out last is used again only while nothing it came from has changed: every
+// field of the node's and its ancestors' rect transforms, the parent itself and the canvas.
+TEST(RectTransform, WorldMatrixFollowsEveryChangeAboveIt) {
+  World world;
+  Node& root = world.CreateNode("Root");
+  Node& mid = root.CreateChild("Mid");
+  Node& leaf = mid.CreateChild("Leaf");
+  Node& other = world.CreateNode("Other");
+  other.anchoredPosition = {40, -20};
+  const std::vector<std::function<void()>> changes = {
+      [&] { leaf.anchoredPosition.x += 3; },
+      [&] { leaf.localEulerAngles.z = 30; },
+      [&] {
+        mid.anchorMin = {0, 0};
+      },
+      [&] {
+        mid.anchorMax = {1, 0.5f};
+      },
+      [&] {
+        mid.pivot = {0, 1};
+      },
+      [&] {
+        mid.sizeDelta = {-8, 4};
+      },
+      [&] {
+        mid.localScale = {2, 0.5f, 1};
+      },
+      [&] {
+        mid.localEulerAngles = {10, 20, 0};
+      },
+      [&] { root.anchoredPosition.y -= 7; },
+      [&] { root.sizeDelta.x = 300; },
+      [&] { root.localEulerAngles.z = -0.0f; },
+      [&] {
+        world.SetCanvasSize({640, 360});
+      },
+      [&] { mid.SetParent(&other); },
+      [&] { leaf.SetParent(nullptr); },
+      [&] { leaf.SetParent(&mid); },
+  };
+  for (size_t i = 0; i < changes.size(); ++i) {
+    (void)leaf.GetWorldMatrix();
+    changes[i]();
+    EXPECT_TRUE(SameBits(leaf.GetWorldMatrix(), ProductUpTo(leaf))) << "after change " << i;
+    EXPECT_TRUE(SameBits(mid.GetWorldMatrix(), ProductUpTo(mid))) << "after change " << i;
+  }
+  // A new parent at the address of a destroyed one is still a new parent.
+  for (int round = 0; round < 20; ++round) {
+    Node& temporary = world.CreateNode("Temporary");
+    temporary.anchoredPosition = {static_cast<float>(round), 0};
+    leaf.SetParent(&temporary);
+    EXPECT_TRUE(SameBits(leaf.GetWorldMatrix(), ProductUpTo(leaf))) << "round " << round;
+    leaf.SetParent(&mid);
+    world.Destroy(temporary);
+    world.Step(0.01);
+  }
 }
 
 }  // namespace
