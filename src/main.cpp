@@ -17,6 +17,7 @@
 #include "engine/input/InputService.h"
 #include "engine/platform/CommandLine.h"
 #include "engine/platform/DesktopPlatform.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/render/SpriteRegistry.h"
 #include "engine/render/TtfFontProvider.h"
 #include "engine/render/sdl/SdlInput.h"
@@ -60,19 +61,24 @@ class Game {
     ui.SetSpriteRegistry(&sprites_);
     auto& scenes = world_.GetService<engine::SceneManager>();
     scenes.Register(DemoScene::kName, [](engine::Scene& scene) { DemoScene::Build(scene); });
+    // The game switches the screen filter as the player chooses; --crt on|off overrides it.
+    world_.GetService<engine::RenderSettings>().SetCrtOverride(options_.crt);
   }
 
   bool LoadFirstScene() {
     const std::string name = !options_.scene.empty()    ? options_.scene
                              : !options_.newRun.empty() ? BattleScene::kName
                                                         : DemoScene::kName;
-    if (name == BattleScene::kName) {
-      // Until the start screen exists, the battle is entered with a fresh run.
+    if (name == DemoScene::kName) return world_.GetService<engine::SceneManager>().Load(name) != nullptr;
+    auto& entry = world_.GetService<DevEntry>();
+    if (name == BattleScene::kName || !options_.newRun.empty()) {
+      // Until the start screen exists, the battle is entered with a fresh run, and the credits
+      // with that run already won.
       const uint32_t seed = options_.seed ? *options_.seed : engine::Random::NextU32();
-      return world_.GetService<DevEntry>().StartNewRun(options_.newRun.empty() ? "NORMAL" : options_.newRun,
-                                                       resources_, static_cast<int>(seed & 0x7fffffff));
+      return entry.StartNewRun(options_.newRun.empty() ? "NORMAL" : options_.newRun, resources_,
+                               static_cast<int>(seed & 0x7fffffff), name);
     }
-    return world_.GetService<engine::SceneManager>().Load(name) != nullptr;
+    return entry.OpenScene(name, resources_);
   }
 
   int RunScreenshot() {
@@ -81,7 +87,6 @@ class Game {
     engine::SdlOffscreen target(kScreenshotWidth, kScreenshotHeight);
     if (!sdl.IsReady() || !target.IsValid()) return 1;
     engine::SdlRenderer renderer(target.GetRenderer(), sprites_, fonts_);
-    renderer.SetCrtEnabled(options_.crt.value_or(false));
     DrawFrame(renderer);
     if (!target.SavePng(options_.screenshot)) return 1;
     engine::Log::Info("Screenshot written to ", options_.screenshot);
@@ -107,7 +112,6 @@ class Game {
     auto window = engine::SdlWindow::Open({});
     if (!window) return 1;
     engine::SdlRenderer renderer(window->GetRenderer(), sprites_, fonts_);
-    renderer.SetCrtEnabled(options_.crt.value_or(false));
     // The window's input goes to the world's devices and to the UI, whatever the scene.
     engine::WorldInputSink sink(world_);
     engine::SdlInput input(sink);
@@ -134,6 +138,7 @@ class Game {
   void DrawFrame(engine::SdlRenderer& renderer) {
     renderer.SetCanvasSize(world_.GetCanvasSize());
     renderer.SetTime(world_.GetTime().unscaledTime);
+    renderer.SetCrtEnabled(world_.GetService<engine::RenderSettings>().IsCrtShown());
     // Every scene is drawn through the UI's list.
     world_.GetService<engine::UIContext>().BuildDrawList(list_);
     renderer.Render(list_);

@@ -22,6 +22,7 @@ class StateMachine;
 class SaveData;
 class TutorialPopup;
 class Banner;
+class OptionsOverlay;
 
 // The player's turn, and the battle's hub: the crew slots, the per-turn counters, the selection
 // and the turn counter.
@@ -71,6 +72,7 @@ class PlayerState : public State {
   engine::Ref<Banner> banner;
   engine::Ref<engine::Node> creditsText;
   engine::Ref<engine::Node> cardsText;
+  engine::Ref<OptionsOverlay> optionsOverlay;
   engine::Ref<TutorialPopup> energyTutorial;
   engine::Ref<TutorialPopup> drawCardTutorial;
   engine::Ref<TutorialPopup> enemyAttackTutorial;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "Accessible/AccessibleUtils.h"
 #include "AudioManager/AudioManager.h"
 #include "AudioManager/ThemeManager.h"
 #include "Battler/Battler.h"
@@ -25,7 +26,9 @@
 #include "Player/PlayerState.h"
 #include "Scenes/BattleSprites.h"
 #include "Scenes/ChooseOverlayBuilder.h"
+#include "Scenes/OptionsOverlayBuilder.h"
 #include "Scenes/SceneKit.h"
+#include "Settings/OptionsOverlay.h"
 #include "States/DefeatState.h"
 #include "States/EnemyState.h"
 #include "States/StartState.h"
@@ -468,6 +471,9 @@ void BattleScene::Build(engine::Scene& scene, SaveData& saveData, const Options&
   auto& sounds = audio.AddComponent<AudioManager>();
   sounds.audioData = catalog ? catalog->GetAudio("SoundEffects") : nullptr;
   sounds.saveData = &saveData;
+  auto& shortcuts = audio.AddComponent<AccessibleUtils>();
+  shortcuts.inputSystem = options.input;
+  shortcuts.controlsAsset = options.controls;
   if (!ThemeManager::instance) {
     Node& music = world.CreateNode("Music");
     auto& themes = music.AddComponent<ThemeManager>();
@@ -791,5 +797,13 @@ void BattleScene::Build(engine::Scene& scene, SaveData& saveData, const Options&
   defeat.saveFolder = options.saveFolder;
 
   stats.confetti = &confetti;
+
+  // The options menu pauses everything, so it lies above everything.
+  OptionsOverlay& optionsOverlay = OptionsOverlayBuilder::Build(canvas, saveData);
+  if (options.input) {
+    optionsOverlay.inputSystem = options.input;
+    optionsOverlay.controlsAsset = options.controls;
+  }
+  player.optionsOverlay = &optionsOverlay;
   world.SetBuildScene(nullptr);
 }

@@ -1,9 +1,13 @@
 #include "Scenes/DevEntry.h"
 
+#include "Accessible/AccessibleUtils.h"
 #include "Data/DifficultySettings.h"
 #include "Scenes/BattleScene.h"
+#include "Scenes/CreditsScene.h"
 #include "Scenes/GameServices.h"
+#include "Settings/CRTToggle.h"
 #include "Utils/CollectionManager.h"
+#include "Utils/SaveSystem.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
@@ -22,7 +26,8 @@ bool DevEntry::StartNewRun(const std::string& difficulty) {
                      static_cast<int>(engine::Random::NextU32() & 0x7fffffff));
 }
 
-bool DevEntry::StartNewRun(const std::string& difficulty, const std::filesystem::path& resources, int seed) {
+bool DevEntry::StartNewRun(const std::string& difficulty, const std::filesystem::path& resources, int seed,
+                           const std::string& scene) {
   std::optional<DifficultySettings> settings = DifficultySettings::Preset(difficulty);
   if (!settings) {
     engine::Log::Error("Unknown difficulty: ", difficulty);
@@ -43,6 +48,41 @@ bool DevEntry::StartNewRun(const std::string& difficulty, const std::filesystem:
   // The development run skips the hints a first-time player sees.
   for (const char* key : {"start", "energy", "drawCard", "enemyAttack"})
     saveData.settings.tutorials.push_back(key);
-  services.RegisterScenes();
-  return world_.GetService<engine::SceneManager>().Load(BattleScene::kName) != nullptr;
+  if (scene == CreditsScene::kName) FinishRun();
+  return Load(scene);
+}
+
+bool DevEntry::OpenScene(const std::string& scene, const std::filesystem::path& resources) {
+  auto& services = world_.GetService<GameServices>();
+  if (!services.Load(resources)) return false;
+  SaveData& saveData = services.GetSaveData();
+  if (std::optional<StoredData> stored = SaveSystem().LoadGame()) {
+    if (stored->standardData) saveData.standardData = *stored->standardData;
+    if (stored->questData) saveData.questData = *stored->questData;
+    if (stored->settings) saveData.settings = *stored->settings;
+  }
+  // A player who never chose a language reads English here; the start screen would ask.
+  if (saveData.settings.locale.empty()) saveData.settings.locale = "en";
+  CRTToggle::Apply(world_, saveData.settings.crtOn);
+  AccessibleUtils::UpdateReaderLanguage(saveData);
+  return Load(scene);
+}
+
+void DevEntry::FinishRun() {
+  PersitentData& run = GetSaveData().GetData();
+  const int sectors = static_cast<int>(run.zones.size() / 4);
+  run.zone = sectors - 1;
+  run.battle = 3;
+  run.totalTurns = engine::Random::Range(45, 90);
+  for (CrewMember& member : run.crew) {
+    member.totalKills = engine::Random::Range(3, 18);
+    member.damageDealt = engine::Random::Range(120, 900);
+    member.totalDeaths = engine::Random::Range(0, 4);
+    member.totalAttacks = engine::Random::Range(12, 60);
+  }
+}
+
+bool DevEntry::Load(const std::string& scene) {
+  world_.GetService<GameServices>().RegisterScenes();
+  return world_.GetService<engine::SceneManager>().Load(scene) != nullptr;
 }

@@ -2,6 +2,8 @@
 
 #include "Language/LanguageManager.h"
 #include "Scenes/BattleScene.h"
+#include "Scenes/CreditsScene.h"
+#include "Scenes/SettingsScene.h"
 #include "Utils/CollectionManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
@@ -37,4 +39,6 @@ void GameServices::RegisterScenes() {
     }
     BattleScene::Register(scenes, saveData_, std::move(battle));
   }
+  if (!scenes.IsRegistered(SettingsScene::kName)) SettingsScene::Register(scenes, saveData_);
+  if (!scenes.IsRegistered(CreditsScene::kName)) CreditsScene::Register(scenes, saveData_);
 }
