@@ -115,9 +115,11 @@ void CreditsScene::Build(engine::Scene& scene, SaveData& saveData) {
   Node& thanks = Place(page, "Thanks", {0.5f, 1}, {0, -70}, {440, 14});
   AddText(thanks, CardUtils::Translate("THANKS_FOR_PLAYING"), 9, engine::TextAnchor::MiddleCenter);
 
+  // Three bosses, or four in a run with the extra sector; the row is centred on those shown.
   Heading(page, "BossesTitle", -100, "BOSSES_DEFEATED");
+  const size_t bosses = saveData.GetData().zones.size() > 12 ? 4 : 3;
   for (size_t i = 0; i < screen.bossBoxes.size(); ++i)
-    screen.bossBoxes[i] = &MakeBox(page, "Boss" + std::to_string(i), {Column(i, 4), -162}, 48);
+    screen.bossBoxes[i] = &MakeBox(page, "Boss" + std::to_string(i), {Column(i, bosses), -162}, 48);
 
   Heading(page, "HighlightsTitle", -232, "CREW_HIGHLIGHTS");
   for (size_t i = 0; i < screen.highlightBoxes.size(); ++i)
@@ -153,9 +155,9 @@ void CreditsScene::Build(engine::Scene& scene, SaveData& saveData) {
   for (size_t i = 0; i < screen.ranks.size(); ++i)
     screen.ranks[i] = std::string("Ranks/") + CreditsScreen::rankLetters[i];
 
-  Node& scoreLabel = Place(panel, "ScoreLabel", {0.5f, 1}, {-40, -104}, {80, 12});
+  Node& scoreLabel = Place(panel, "ScoreLabel", {0.5f, 1}, {-44, -104}, {80, 12});
   AddText(scoreLabel, CardUtils::Translate("SCORE"), 8, engine::TextAnchor::MiddleRight, Hex(kMuted));
-  Node& score = Place(panel, "Score", {0.5f, 1}, {30, -104}, {80, 14});
+  Node& score = Place(panel, "Score", {0.5f, 1}, {44, -104}, {80, 14});
   AddText(score, "0", 12, engine::TextAnchor::MiddleLeft, Hex(kGold));
   screen.scoreText = &score;
   Node& difficulty = Place(panel, "Difficulty", {0.5f, 1}, {0, -122}, {200, 12});
@@ -163,11 +165,11 @@ void CreditsScene::Build(engine::Scene& scene, SaveData& saveData) {
   screen.difficultyText = &difficulty;
 
   Node& reward = Place(panel, "Reward", {0.5f, 1}, {0, -142}, {200, 14});
-  Node& crown = Place(reward, "Crown", {0.5f, 0.5f}, {-40, 0}, {16, 13});
+  Node& crown = Place(reward, "Crown", {0.5f, 0.5f}, {-30, 0}, {16, 13});
   AddImage(crown, nullptr);
   screen.crownImage = &crown;
-  Node& rewardText = Place(reward, "Text", {0.5f, 0.5f}, {10, 0}, {100, 12});
-  AddText(rewardText, "", 8, engine::TextAnchor::MiddleCenter, Hex(kGold));
+  Node& rewardText = Place(reward, "Text", {0.5f, 0.5f}, {32, 0}, {100, 12});
+  AddText(rewardText, "", 8, engine::TextAnchor::MiddleLeft, Hex(kGold));
   screen.rewardText = &rewardText;
   const char* crowns[] = {"Crowns/White", "Crowns/Gold", "Crowns/Blue", "Crowns/Red"};
   for (size_t i = 0; i < screen.crowns.size(); ++i) screen.crowns[i] = crowns[i];
