@@ -55,14 +55,14 @@ OptionsOverlay& OptionsOverlayBuilder::Build(Node& canvas, SaveData&) {
   Node& glossary = Place(modal, "KeywordOverlay", {0.5f, 0.5f}, {0, 0}, size);
   AddImage(glossary, nullptr, Color{0.05f, 0.03f, 0.1f, 0.6f}, true);
   auto& keywords = glossary.AddComponent<KeywordOverlay>();
-  Node& sheet = Place(glossary, "Panel", {0.5f, 0.5f}, {0, 0}, {300, 150});
+  Node& sheet = Place(glossary, "Panel", {0.5f, 0.5f}, {0, 0}, {300, 116});
   Sliced(AddImage(sheet, MenuKit::panelPopup, Color::White(), true), 8);
   Node& heading = Place(sheet, "Title", {0.5f, 1}, {0, -18}, {260, 16});
   AddText(heading, CardUtils::Translate("KEYWORDS"), 12, engine::TextAnchor::MiddleCenter, Hex("#f8b800"));
-  Node& text = Place(sheet, "Text", {0.5f, 0.5f}, {0, 4}, {260, 70});
+  Node& text = Place(sheet, "Text", {0.5f, 0.5f}, {0, 2}, {260, 44});
   AddText(text, "", 8, engine::TextAnchor::UpperLeft);
   keywords.text = &text;
-  keywords.closeButton = &MenuKit::MakeButton(sheet, "Close", {0.5f, 0}, {0, 22}, {80, 18},
+  keywords.closeButton = &MenuKit::MakeButton(sheet, "Close", {0.5f, 0}, {0, 20}, {80, 18},
                                               CardUtils::Translate("CLOSE"), "Default", 8, false);
   options.keywordOverlay = &keywords;
   glossary.SetActive(false);

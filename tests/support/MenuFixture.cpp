@@ -39,6 +39,12 @@ bool MenuFixture::OpenCredits(const std::string& difficulty, int seed) {
   return CurrentScene() == "CreditsScene";
 }
 
+bool MenuFixture::Reload(const std::string& scene) {
+  if (!world.GetService<engine::SceneManager>().Load(scene)) return false;
+  Frames(2);
+  return CurrentScene() == scene;
+}
+
 engine::Node* MenuFixture::Find(const std::string& path) const {
   return world.Find(path);
 }

@@ -26,6 +26,8 @@ class MenuFixture {
   bool Open(const std::string& scene);
   // A won run of `difficulty` and its credits, as --new-run DIFFICULTY --scene CreditsScene does.
   bool OpenCredits(const std::string& difficulty, int seed = 5);
+  // Builds `scene` again from the data held now.
+  bool Reload(const std::string& scene);
 
   engine::Node* Find(const std::string& path) const;
   // Moves the pointer over the node's centre and clicks it; false when the click reached nothing
