@@ -76,7 +76,7 @@ void DevEntry::FinishRun() {
   run.totalTurns = engine::Random::Range(45, 90);
   for (CrewMember& member : run.crew) {
     member.totalKills = engine::Random::Range(3, 18);
-    member.damageDealt = engine::Random::Range(60, 320);
+    member.damageDealt = engine::Random::Range(40, 240);
     member.totalDeaths = engine::Random::Range(0, 4);
     member.totalAttacks = engine::Random::Range(12, 60);
   }
