@@ -75,8 +75,11 @@ class Game {
       // Until the start screen exists, the battle is entered with a fresh run, and the credits
       // with that run already won.
       const uint32_t seed = options_.seed ? *options_.seed : engine::Random::NextU32();
-      return entry.StartNewRun(options_.newRun.empty() ? "NORMAL" : options_.newRun, resources_,
-                               static_cast<int>(seed & 0x7fffffff), name);
+      if (!entry.StartNewRun(options_.newRun.empty() ? "NORMAL" : options_.newRun, resources_,
+                             static_cast<int>(seed & 0x7fffffff), name))
+        return false;
+      if (options_.opening && name == BattleScene::kName) entry.PlayOpening();
+      return true;
     }
     return entry.OpenScene(name, resources_);
   }

@@ -23,6 +23,7 @@ class SaveData;
 class TutorialPopup;
 class Banner;
 class OptionsOverlay;
+class InputGroup;
 
 // The player's turn, and the battle's hub: the crew slots, the per-turn counters, the selection
 // and the turn counter.
@@ -73,6 +74,8 @@ class PlayerState : public State {
   engine::Ref<engine::Node> creditsText;
   engine::Ref<engine::Node> cardsText;
   engine::Ref<OptionsOverlay> optionsOverlay;
+  // The battle's own input group: while an overlay freezes it the turn's actions are off.
+  engine::Ref<InputGroup> inputGroup;
   engine::Ref<TutorialPopup> energyTutorial;
   engine::Ref<TutorialPopup> drawCardTutorial;
   engine::Ref<TutorialPopup> enemyAttackTutorial;

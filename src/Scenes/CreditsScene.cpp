@@ -178,6 +178,8 @@ void CreditsScene::Build(engine::Scene& scene, SaveData& saveData) {
                                       CardUtils::Translate("END_GAME"), "Primary");
   screen.endGameButton = &endGame;
   screen.rankBox = &rank;
+  MenuKit::AddScreenGroup(canvas, &skip);
+  MenuKit::AddOverlayGroup(rank, &endGame, false);
   rank.SetActive(false);
   world.SetBuildScene(nullptr);
 }

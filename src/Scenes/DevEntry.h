@@ -29,6 +29,10 @@ class DevEntry : public engine::WorldService {
   // Makes the current run a won one: every sector passed and a plausible record for each member,
   // drawn from the engine's generator.
   void FinishRun();
+  // Plays the opening of the loaded battle as a player would: once the crew cards are dealt, each
+  // hero goes to its slot, the selection is finished, and the first weapon dealt is equipped on
+  // the first hero it fits. For pictures and checks of a battle in play.
+  void PlayOpening();
 
   SaveData& GetSaveData();
 

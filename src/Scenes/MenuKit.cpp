@@ -3,6 +3,8 @@
 #include "Accessible/AccessibleUtils.h"
 #include "AudioManager/AudioManager.h"
 #include "AudioManager/ThemeManager.h"
+#include "Controller/GroupController.h"
+#include "Controller/InputGroup.h"
 #include "Scenes/SceneKit.h"
 #include "Settings/ToggleButton.h"
 #include "UI/ButtonPop.h"
@@ -10,6 +12,7 @@
 #include "engine/core/World.h"
 #include "engine/input/InputService.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -86,6 +89,28 @@ Node& MakeSlider(Node& parent, std::string name, Vec2 position, float width, int
   slider.SetWholeNumbers(true);
   slider.SetMaxValue(static_cast<float>(max));
   return node;
+}
+
+InputGroup& AddScreenGroup(Node& canvas, Node* firstButton) {
+  auto& groups = canvas.AddComponent<GroupController>();
+  auto& group = canvas.AddComponent<InputGroup>();
+  group.initialGroup = true;
+  group.firstButton = firstButton;
+  if (!canvas.GetComponent<engine::CanvasGroup>()) canvas.AddComponent<engine::CanvasGroup>();
+  group.canvasGroup = canvas.GetComponent<engine::CanvasGroup>();
+  groups.activeGroups.emplace_back(&group);
+  return group;
+}
+
+InputGroup& AddOverlayGroup(Node& node, Node* firstButton, bool closeOnKey) {
+  auto* container = node.GetComponent<engine::CanvasGroup>();
+  if (!container) container = &node.AddComponent<engine::CanvasGroup>();
+  container->ignoreParentGroups = true;
+  auto& group = node.AddComponent<InputGroup>();
+  group.canvasGroup = container;
+  group.firstButton = firstButton;
+  group.closeOnKey = closeOnKey;
+  return group;
 }
 
 void AddServices(Node& canvas, SaveData& saveData) {

@@ -6,6 +6,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Node.h"
 
+class InputGroup;
 class SaveData;
 class ToggleButton;
 
@@ -37,6 +38,13 @@ engine::Node& MakeIconButton(engine::Node& parent, std::string name, engine::Vec
 ToggleButton& MakeToggle(engine::Node& parent, std::string name, engine::Vec2 position);
 // A horizontal slider over whole numbers 0 to `max`: a track, its fill and a handle.
 engine::Node& MakeSlider(engine::Node& parent, std::string name, engine::Vec2 position, float width, int max);
+// The scene's menu navigation: its group stack with the screen itself as the initial group, which
+// focuses `firstButton` first.
+InputGroup& AddScreenGroup(engine::Node& canvas, engine::Node* firstButton);
+// An overlay's input group: it takes focus while shown and freezes the screen below it. Its
+// container ignores the screen's, which is switched off while the overlay is up.
+InputGroup& AddOverlayGroup(engine::Node& node, engine::Node* firstButton, bool closeOnKey);
+
 // The scene's sound player, the program's music player when there is none yet, and the screen
 // reader's shortcuts, listening to the world's input when the program has given it its actions.
 void AddServices(engine::Node& canvas, SaveData& saveData);

@@ -1,5 +1,6 @@
 #include "Scenes/OptionsOverlayBuilder.h"
 
+#include "Controller/InputGroup.h"
 #include "Scenes/MenuKit.h"
 #include "Scenes/SceneKit.h"
 #include "Settings/KeywordOverlay.h"
@@ -51,8 +52,9 @@ OptionsOverlay& OptionsOverlayBuilder::Build(Node& canvas, SaveData&) {
   options.keywordButton = &MakeButton(panel, "Keywords", -8, "KEYWORDS");
   options.leaveButton = &MakeButton(panel, "Leave", -44, "LEAVE_RUN", "Danger");
 
-  // The glossary covers the menu and takes its clicks while it is open.
-  Node& glossary = Place(modal, "KeywordOverlay", {0.5f, 0.5f}, {0, 0}, size);
+  // The glossary covers the menu and takes its clicks while it is open; a sibling of the menu, so the
+  // menu's freezing leaves it free.
+  Node& glossary = Place(root, "KeywordOverlay", {0.5f, 0.5f}, {0, 0}, size);
   AddImage(glossary, nullptr, Color{0.05f, 0.03f, 0.1f, 0.6f}, true);
   auto& keywords = glossary.AddComponent<KeywordOverlay>();
   Node& sheet = Place(glossary, "Panel", {0.5f, 0.5f}, {0, 0}, {300, 116});
@@ -65,8 +67,15 @@ OptionsOverlay& OptionsOverlayBuilder::Build(Node& canvas, SaveData&) {
   keywords.closeButton = &MenuKit::MakeButton(sheet, "Close", {0.5f, 0}, {0, 20}, {80, 18},
                                               CardUtils::Translate("CLOSE"), "Default", 8, false);
   options.keywordOverlay = &keywords;
+  MenuKit::AddOverlayGroup(glossary, keywords.closeButton.Get(), true);
   glossary.SetActive(false);
 
+  // Cancel closes the menu as Resume does, and the game runs on.
+  InputGroup& menu = MenuKit::AddOverlayGroup(modal, options.closeButton.Get(), true);
+  engine::Ref<OptionsOverlay> self(&options);
+  menu.AddCloseListener([self] {
+    if (self) self->Close();
+  });
   modal.SetActive(false);
   return options;
 }

@@ -119,5 +119,7 @@ void SettingsScene::Build(engine::Scene& scene, SaveData& saveData) {
   Node& done = MenuKit::MakeButton(canvas, "Done", {0.5f, 0}, {0, 30}, {80, 20}, CardUtils::Translate("DONE"),
                                    "Primary");
   screen.doneButton = &done;
+  // A pad starts on the music volume, at the top of the panel.
+  MenuKit::AddScreenGroup(canvas, sound.musicSlider.Get());
   world.SetBuildScene(nullptr);
 }

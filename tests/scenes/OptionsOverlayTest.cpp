@@ -80,13 +80,29 @@ TEST_F(OptionsOverlayTest, ThePadsStartButtonOpensAndCloses) {
   EXPECT_EQ(TimeScale(), 1);
 }
 
+TEST_F(OptionsOverlayTest, TheMenuTakesTheKeysAndCancelClosesItLayerByLayer) {
+  ASSERT_TRUE(f.Click("Canvas/Top/Options"));
+  f.PressKey(engine::Key::E);
+  EXPECT_TRUE(f.InState(&f.Player())) << "the turn's shortcuts wait under the menu";
+  ASSERT_TRUE(f.Click("Canvas/OptionsOverlay/Modal/Panel/Keywords"));
+  f.PressKey(engine::Key::Escape);
+  EXPECT_FALSE(options->keywordOverlay->IsOpen());
+  EXPECT_TRUE(options->IsOpen());
+  EXPECT_EQ(TimeScale(), 0);
+  f.PressKey(engine::Key::Escape);
+  EXPECT_FALSE(options->IsOpen());
+  EXPECT_EQ(TimeScale(), 1) << "closed by Cancel, the game runs on";
+  f.PressKey(engine::Key::E);
+  EXPECT_TRUE(f.InState(&f.Enemies())) << "the turn's keys are back";
+}
+
 TEST_F(OptionsOverlayTest, KeywordsShowTheGlossary) {
   ASSERT_TRUE(f.Click("Canvas/Top/Options"));
   ASSERT_TRUE(f.Click("Canvas/OptionsOverlay/Modal/Panel/Keywords"));
   KeywordOverlay& keywords = *options->keywordOverlay;
   EXPECT_TRUE(keywords.IsOpen());
   EXPECT_EQ(Display::GetText(keywords.text), CardUtils::TranslateTemplate(KeywordOverlay::kTemplate));
-  ASSERT_TRUE(f.Click("Canvas/OptionsOverlay/Modal/KeywordOverlay/Panel/Close"));
+  ASSERT_TRUE(f.Click("Canvas/OptionsOverlay/KeywordOverlay/Panel/Close"));
   EXPECT_FALSE(keywords.IsOpen());
   EXPECT_TRUE(options->IsOpen()) << "back in the menu";
 }
