@@ -55,10 +55,11 @@ Node& MakeIconButton(Node& parent, std::string name, Vec2 position, const char* 
 }
 
 ToggleButton& MakeToggle(Node& parent, std::string name, Vec2 position) {
-  Node& node = MakeButton(parent, std::move(name), {0.5f, 0.5f}, position, {64, 16}, "");
-  Node& picture = Place(node, "Switch", {0, 0.5f}, {16, 0}, {20, 12});
+  // Room for the longest "On"/"Off" of the six languages ("Desactivado").
+  Node& node = MakeButton(parent, std::move(name), {0.5f, 0.5f}, position, {80, 16}, "");
+  Node& picture = Place(node, "Switch", {0, 0.5f}, {14, 0}, {20, 12});
   AddImage(picture, toggleOff);
-  Node& label = Place(node, "Label", {0.5f, 0.5f}, {10, 1}, {36, 12});
+  Node& label = Place(node, "Label", {0.5f, 0.5f}, {13, 1}, {50, 12});
   AddText(label, "", 8, engine::TextAnchor::MiddleCenter);
   auto& toggle = node.AddComponent<ToggleButton>();
   toggle.text = &label;

@@ -4,11 +4,14 @@
 
 #include <functional>
 
+#include "Accessible/AccessibleUtils.h"
 #include "AudioManager/ThemeManager.h"
 #include "Settings/ToggleButton.h"
 #include "Utils/SaveSystem.h"
 #include "engine/access/AccessibleElement.h"
+#include "engine/input/InputService.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "support/MenuFixture.h"
@@ -172,6 +175,29 @@ TEST_F(SettingsSceneTest, WithTheReaderOnTheFilterIsNotOfferedAndIconButtonsAreN
   EXPECT_EQ(engine::AccessibleElement::SpokenTextOf(f.Find("Canvas/Panel/Music/Plus")), "Music louder");
   EXPECT_EQ(engine::AccessibleElement::SpokenTextOf(f.Find("Canvas/Panel/Effects/Minus")),
             "Sound effects quieter");
+}
+
+TEST_F(SettingsSceneTest, APadStartsOnTheMusicAndSetsItWithTheStick) {
+  f.world.GetService<engine::InputService>().GetInput().AddGamepad(engine::DeviceLayout::XInputController,
+                                                                   "Xbox");
+  ASSERT_TRUE(f.Open("SettingsScene"));
+  auto& events = f.world.GetService<engine::EventSystem>();
+  ASSERT_EQ(events.GetSelected(), &Slider("Music").GetNode());
+  Stale();
+  events.Navigate(engine::MoveDirection::Right);
+  EXPECT_EQ(Settings().musicVolume, 4);
+  EXPECT_EQ(OnDisk(), Settings());
+}
+
+TEST_F(SettingsSceneTest, TheReaderSpeaksThePlayersLanguage) {
+  EXPECT_EQ(f.Reader().Language(), "english");
+  GameSettings japanese = Settings();
+  japanese.locale = "jp";
+  ASSERT_TRUE(SaveSystem().SaveSettings(japanese));
+  ASSERT_TRUE(f.Open("SettingsScene"));
+  EXPECT_EQ(f.Reader().Language(), "japenese");
+  EXPECT_EQ(Label("Crt"), "オン");
+  EXPECT_FALSE(AccessibleUtils::GetReaderLanguage("xx").has_value());
 }
 
 TEST_F(SettingsSceneTest, DoneGoesBackToTheTitle) {
