@@ -67,7 +67,8 @@ CardEffectRegistry FixtureRegistry(std::vector<std::string>* hooks) {
 }  // namespace
 
 std::filesystem::path BattleFixture::ContentFolder() {
-  return std::filesystem::path(__FILE__).parent_path() / "BattleContent";
+  // Not beside __FILE__: ccache with a base folder compiles with relative paths.
+  return VEX_BATTLE_CONTENT;
 }
 
 BattleFixture::BattleFixture() : run(save.standardData) {
