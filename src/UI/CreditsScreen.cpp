@@ -160,7 +160,12 @@ void CreditsScreen::ShowRankBox() {
   const size_t level = static_cast<size_t>(std::clamp(run.difficulty.level, 0, 3));
   if (standard) {
     Display::SetSprite(crownImage, crowns[level]);
-    Display::SetText(rewardText, "+" + std::to_string(kVictoryCoins) + " " + CardUtils::Translate("COINS"));
+    // Appended piece by piece: GCC 12 at -O3 takes "+" + std::string(...) for overlapping copies.
+    std::string coins = "+";
+    coins += std::to_string(kVictoryCoins);
+    coins += ' ';
+    coins += CardUtils::Translate("COINS");
+    Display::SetText(rewardText, coins);
   } else {
     const int streak = GetNextStreak(saveData->settings.highScore, run.seed);
     Display::SetText(rewardText,
