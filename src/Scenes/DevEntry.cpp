@@ -1,9 +1,9 @@
 #include "Scenes/DevEntry.h"
 
 #include "Data/DifficultySettings.h"
-#include "Scenes/BattleScene.h"
 #include "Scenes/GameServices.h"
 #include "Utils/CollectionManager.h"
+#include "Utils/SaveSystem.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
@@ -22,7 +22,26 @@ bool DevEntry::StartNewRun(const std::string& difficulty) {
                      static_cast<int>(engine::Random::NextU32() & 0x7fffffff));
 }
 
-bool DevEntry::StartNewRun(const std::string& difficulty, const std::filesystem::path& resources, int seed) {
+bool DevEntry::ContinueRun(const std::filesystem::path& resources, const std::string& scene) {
+  auto& services = world_.GetService<GameServices>();
+  if (!services.Load(resources)) return false;
+  std::optional<StoredData> stored = SaveSystem().LoadGame();
+  if (!stored) return false;
+  SaveData& saveData = services.GetSaveData();
+  if (stored->standardData) saveData.standardData = *stored->standardData;
+  if (stored->questData) saveData.questData = *stored->questData;
+  if (stored->settings) saveData.settings = *stored->settings;
+  if (saveData.settings.locale.empty()) saveData.settings.locale = "en";
+  if (saveData.GetData().zone < 0) {
+    engine::Log::Info("The saved game holds no run");
+    return false;
+  }
+  services.RegisterScenes();
+  return world_.GetService<engine::SceneManager>().Load(scene) != nullptr;
+}
+
+bool DevEntry::StartNewRun(const std::string& difficulty, const std::filesystem::path& resources, int seed,
+                           const std::string& scene) {
   std::optional<DifficultySettings> settings = DifficultySettings::Preset(difficulty);
   if (!settings) {
     engine::Log::Error("Unknown difficulty: ", difficulty);
@@ -44,5 +63,5 @@ bool DevEntry::StartNewRun(const std::string& difficulty, const std::filesystem:
   for (const char* key : {"start", "energy", "drawCard", "enemyAttack"})
     saveData.settings.tutorials.push_back(key);
   services.RegisterScenes();
-  return world_.GetService<engine::SceneManager>().Load(BattleScene::kName) != nullptr;
+  return world_.GetService<engine::SceneManager>().Load(scene) != nullptr;
 }

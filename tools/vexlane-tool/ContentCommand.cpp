@@ -39,7 +39,10 @@ const char* const kFixedKeys[] = {
     "VICTORY_TOTAL_TURNS", "XP_TILL", "YOUR_SCORE", "YOUR_TURN",
     // labels and pop-ups of the built screens
     "CHOOSE_ONE_ITEM", "CONTINUE", "DONE", "END_TURN", "FINISH_SELECTION", "TUTORIAL_DRAW_CARD",
-    "TUTORIAL_ENEMY_ATTACK", "TUTORIAL_ENERGY", "TUTORIAL_START", "WASTED"};
+    "TUTORIAL_ENEMY_ATTACK", "TUTORIAL_ENERGY", "TUTORIAL_START", "WASTED",
+    // the news screen, the boss preview, the deck and crew views and the implant overlays
+    "BOSS", "BOSS_INFO", "CANCEL", "CHOOSE_IMPLANT", "CLOSE", "CREW", "DECK", "DEFEATED", "FIGHT", "HENCHMEN",
+    "INFO", "INJURED", "INSTALL", "LANE_NEWS", "NEXT", "NO_IMPLANTS_WAITING", "REPLACE_IMPLANT_SURE", "XP"};
 
 // Sound names the game plays by name.
 const char* const kSounds[] = {"ArmWeapon", "Booing",   "Button",  "Buy",       "Card",  "Cheer",
