@@ -63,7 +63,6 @@ CrewOverlay& CrewOverlayBuilder::Build(Node& canvas, SaveData& saveData) {
 
   Node& panel = Place(root, "Panel", {0.5f, 0.5f}, {0, 0}, {440, 300});
   PanelKit::Panel(panel, "Popup", true);
-  overlay.closeButton = &PanelKit::IconButton(panel, "Close", {1, 1}, {-16, -16}, "Icons/Cross", {9, 9});
 
   Node& viewport = Place(panel, "Viewport", {0.5f, 0.5f}, {0, -2}, {424, 280});
   viewport.AddComponent<engine::RectMask>();
@@ -117,6 +116,9 @@ CrewOverlay& CrewOverlayBuilder::Build(Node& canvas, SaveData& saveData) {
   AddText(empty, CardUtils::Translate("NO_IMPLANTS_WAITING"), 7, TextAnchor::MiddleCenter,
           Hex(PanelKit::kMuted));
   overlay.emptyText = &empty;
+
+  // Above the scrolled content, which would otherwise take its clicks.
+  overlay.closeButton = &PanelKit::IconButton(panel, "Close", {1, 1}, {-16, -16}, "Icons/Cross", {9, 9});
 
   Node& templates = root.CreateChild("Templates");
   templates.SetActive(false);

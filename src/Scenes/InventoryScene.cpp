@@ -30,7 +30,6 @@ namespace {
 class InventoryTour : public engine::Behaviour {
  public:
   SaveData* saveData = nullptr;
-  Ref<DeckState> deck;
   Ref<CrewState> crew;
   Ref<CrewOverlay> crewOverlay;
   Ref<ChooseImplantOverlay> chooser;
@@ -61,17 +60,17 @@ class InventoryTour : public engine::Behaviour {
 }  // namespace
 
 void InventoryScene::Register(engine::SceneManager& scenes, SaveData& saveData) {
-  scenes.Register(kName, [&saveData](engine::Scene& scene) { Build(scene, saveData); });
+  scenes.Register(kName, [&saveData](engine::Scene& scene) { Build(scene, saveData, true); });
 }
 
-void InventoryScene::Build(engine::Scene& scene, SaveData& saveData) {
+void InventoryScene::Build(engine::Scene& scene, SaveData& saveData, bool tour) {
   engine::World& world = scene.GetWorld();
   world.SetBuildScene(&scene);
   CollectionManager* catalog = CollectionManager::instance;
 
   // Something to show: a first hero with an implant, a second one down, two implants waiting.
   PersitentData& run = saveData.GetData();
-  if (catalog && run.implants.empty()) {
+  if (tour && catalog && run.implants.empty()) {
     const auto offers = catalog->GetImplants(saveData);
     for (size_t i = 0; i < offers.size() && i < 3; ++i) {
       if (i == 0 && !run.crew.empty()) {
@@ -113,12 +112,13 @@ void InventoryScene::Build(engine::Scene& scene, SaveData& saveData) {
   ChooseImplantOverlay& chooser = ChooseImplantOverlayBuilder::Build(canvas, saveData);
   BossOverlay& boss = BossOverlayBuilder::Build(canvas, saveData);
 
-  auto& tour = states.AddComponent<InventoryTour>();
-  tour.saveData = &saveData;
-  tour.deck = &deck;
-  tour.crew = &crew;
-  tour.crewOverlay = &crewOverlay;
-  tour.chooser = &chooser;
-  tour.boss = &boss;
+  if (tour) {
+    auto& guide = states.AddComponent<InventoryTour>();
+    guide.saveData = &saveData;
+    guide.crew = &crew;
+    guide.crewOverlay = &crewOverlay;
+    guide.chooser = &chooser;
+    guide.boss = &boss;
+  }
   world.SetBuildScene(nullptr);
 }

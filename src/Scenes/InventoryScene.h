@@ -15,5 +15,7 @@ class InventoryScene {
   static constexpr const char* kName = "InventoryScene";
 
   static void Register(engine::SceneManager& scenes, SaveData& saveData);
-  static void Build(engine::Scene& scene, SaveData& saveData);
+  // `tour` off: the parts stay as the player leaves them (the scene tests drive them themselves),
+  // and the run is shown as it is.
+  static void Build(engine::Scene& scene, SaveData& saveData, bool tour);
 };
