@@ -80,8 +80,11 @@ class Game {
       if (options_.newRun.empty() && !options_.dataDir.empty() && dev.ContinueRun(resources_, name))
         return true;
       const uint32_t seed = options_.seed ? *options_.seed : engine::Random::NextU32();
-      return dev.StartNewRun(options_.newRun.empty() ? "NORMAL" : options_.newRun, resources_,
-                             static_cast<int>(seed & 0x7fffffff), name);
+      if (!dev.StartNewRun(options_.newRun.empty() ? "NORMAL" : options_.newRun, resources_,
+                           static_cast<int>(seed & 0x7fffffff), name))
+        return false;
+      if (options_.opening && name == BattleScene::kName) dev.PlayOpening();
+      return true;
     }
     return world_.GetService<engine::SceneManager>().Load(name) != nullptr;
   }

@@ -26,6 +26,11 @@ class DevEntry : public engine::WorldService {
   // Opens `scene` on the run saved in the platform's data folder; false when it holds no run.
   bool ContinueRun(const std::filesystem::path& resources, const std::string& scene);
 
+  // Plays the opening of the loaded battle as a player would: once the crew cards are dealt, each
+  // hero goes to its slot, the selection is finished, and the first weapon dealt is equipped on
+  // the first hero it fits. For pictures and checks of a battle in play.
+  void PlayOpening();
+
   SaveData& GetSaveData();
 
  private:
