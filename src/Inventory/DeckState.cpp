@@ -93,7 +93,6 @@ void DeckState::RefreshCards() {
     view->flipped = index % 3 == 0;
     view->scollRect = scrollContent;
     view->mobile = mobile;
-    view->controllerInUse = controllerInUse;
     cardCards.emplace_back(view);
   }
   const int rows = (static_cast<int>(cards.size()) + columns - 1) / columns;

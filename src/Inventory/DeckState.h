@@ -31,7 +31,6 @@ class DeckState : public State {
   std::string defaultSprite;
   std::vector<engine::Ref<InventoryCard>> cardCards;
   bool mobile = false;
-  bool controllerInUse = false;
 
   void Awake() override;
   void Start() override;

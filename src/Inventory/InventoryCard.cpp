@@ -1,6 +1,7 @@
 #include "Inventory/InventoryCard.h"
 
 #include "Cards/CardCore.h"
+#include "Controller/InputGroup.h"
 #include "UI/Tooltip.h"
 #include "engine/core/World.h"
 
@@ -26,6 +27,6 @@ void InventoryCard::HideTooltip() {
 
 void InventoryCard::OnSelect() {
   ShowTooltip();
-  if (controllerInUse && scollRect)
+  if (InputGroup::HasController(GetWorld()) && scollRect)
     scollRect->anchoredPosition.y = scrollOffset - GetNode().anchoredPosition.y;
 }

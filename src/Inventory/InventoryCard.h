@@ -24,7 +24,6 @@ class InventoryCard : public engine::Behaviour,
   engine::Ref<engine::Node> scollRect;  // the scrolled content the card sits in
   bool flipped = false;                 // small screens: which side the tooltip opens on
   bool mobile = false;
-  bool controllerInUse = false;
 
   void OnPointerEnter(const engine::PointerEvent&) override { ShowTooltip(); }
   void OnPointerExit(const engine::PointerEvent&) override { HideTooltip(); }

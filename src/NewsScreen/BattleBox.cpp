@@ -3,13 +3,13 @@
 #include <string>
 
 #include "AudioManager/ThemeManager.h"
+#include "Controller/InputGroup.h"
 #include "Data/SaveData.h"
 #include "States/SceneExit.h"
 #include "UI/Display.h"
 #include "Utils/CardUtils.h"
 #include "Utils/CollectionManager.h"
 #include "engine/core/Log.h"
-#include "engine/ui/Selectable.h"
 
 void BattleBox::Start() {
   Display::OnClick(battleButton, [this] { Battle(); });
@@ -41,8 +41,7 @@ void BattleBox::Init(const SaveData& saveData, int index) {
   Display::Show(portrait, true);
   if (index == run.battle) {
     Display::SetInteractable(battleButton, true);
-    if (controllerInUse && battleButton)
-      if (auto* button = battleButton->GetComponent<engine::Selectable>()) button->Select();
+    InputGroup::SelectButton(battleButton.Get());
   } else if (index < run.battle) {
     Display::Show(battleButton, false);
     Display::Show(defeatedOverlay, true);

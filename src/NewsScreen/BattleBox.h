@@ -18,7 +18,6 @@ class BattleBox : public engine::Behaviour {
   engine::Ref<engine::Node> mystreyBox;
   engine::Ref<engine::Node> bossLabel;
   engine::Ref<engine::Node> henchmenLabel;
-  bool controllerInUse = false;  // the box of the next battle takes the focus
 
   void Start() override;
   // Fills box `index` (0 to 3) of the current sector.

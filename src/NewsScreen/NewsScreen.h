@@ -37,9 +37,10 @@ class NewsScreen : public engine::Behaviour {
   // The report's text: the sighting with the boss's name in gold, its description and, before the
   // final sector, the sign-off.
   static std::string GetNewsText(const SaveData& saveData);
+  // Ends the report and opens the boss preview.
+  void Next();
 
  private:
   engine::Routine News();
-  void Next();
   engine::RoutineHandle typing_;
 };

@@ -40,6 +40,7 @@ BossOverlay& BossOverlayBuilder::Build(Node& canvas, SaveData& saveData) {
   Node& close = PanelKit::Button(panel, "Close", {0.5f, 0}, {0, 18}, {80, 18}, "Primary",
                                  CardUtils::Translate("CLOSE"));
   overlay.closeButton = &close;
+  PanelKit::OverlayGroup(root, &close, true);
   root.SetActive(false);
   return overlay;
 }

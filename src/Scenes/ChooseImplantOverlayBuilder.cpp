@@ -56,6 +56,8 @@ ChooseImplantOverlay& ChooseImplantOverlayBuilder::Build(Node& canvas, SaveData&
                                     CardUtils::Translate("CHOOSE"));
     overlay.selectButtons[i] = &select;
   }
+  // No cancel: an implant must be taken.
+  PanelKit::OverlayGroup(root, overlay.selectButtons[1].Get(), false);
   root.SetActive(false);
   return overlay;
 }

@@ -138,7 +138,13 @@ CrewOverlay& CrewOverlayBuilder::Build(Node& canvas, SaveData& saveData) {
   overlay.cancelButton = &PanelKit::Button(surePanel, "Cancel", {0.5f, 0}, {52, 20}, {86, 18}, "Default",
                                            CardUtils::Translate("CANCEL"));
   overlay.sureOverlay = &sure;
+  // The question sits above the details: Cancel answers no, then Cancel closes the details.
+  InputGroup& sureGroup = PanelKit::OverlayGroup(sure, overlay.cancelButton.Get(), true);
+  CrewOverlay* details = &overlay;
+  sureGroup.AddCloseListener([details] { details->Cancel(); });
   sure.SetActive(false);
+  InputGroup& group = PanelKit::OverlayGroup(root, overlay.closeButton.Get(), true);
+  group.AddCloseListener([details] { details->Close(); });
   root.SetActive(false);
   return overlay;
 }

@@ -3,6 +3,8 @@
 #include <string>
 
 #include "AudioManager/AudioManager.h"
+#include "Controller/GroupController.h"
+#include "Controller/InputGroup.h"
 #include "Data/SaveData.h"
 #include "Inventory/CrewState.h"
 #include "Inventory/DeckState.h"
@@ -91,6 +93,11 @@ void InventoryScene::Build(engine::Scene& scene, SaveData& saveData, bool tour) 
   canvas.anchorMin = canvas.anchorMax = {0.5f, 0.5f};
   canvas.sizeDelta = world.GetCanvasSize();
   AddImage(canvas, nullptr, Hex("#140f22"));
+  auto& groups = canvas.AddComponent<GroupController>();
+  auto& screenGroup = canvas.AddComponent<InputGroup>();
+  screenGroup.initialGroup = true;
+  screenGroup.canvasGroup = &canvas.AddComponent<engine::CanvasGroup>();
+  groups.activeGroups.emplace_back(&screenGroup);
   Node& background = SceneKit::Place(canvas, "Background", {0.5f, 0.5f}, {0, 0}, canvas.sizeDelta);
   AddImage(background, (std::string(BattleSprites::backgroundPrefix) + std::to_string(run.bgIndex)).c_str(),
            engine::Color{1, 1, 1, 0.3f});

@@ -4,6 +4,8 @@
 
 #include "AudioManager/AudioManager.h"
 #include "AudioManager/ThemeManager.h"
+#include "Controller/GroupController.h"
+#include "Controller/InputGroup.h"
 #include "Data/SaveData.h"
 #include "NewsScreen/BattleBox.h"
 #include "NewsScreen/BattleBoxCarousel.h"
@@ -116,6 +118,11 @@ void MakeNewsBox(Node& canvas, NewsScreen& screen) {
   screen.nextButton =
       &PanelKit::Button(panel, "Next", {1, 0}, {-56, 20}, {84, 18}, "Primary", CardUtils::Translate("NEXT"));
   screen.newsBox = &root;
+  // Cancel skips the report as Next does.
+  InputGroup& group = PanelKit::OverlayGroup(root, screen.nextButton.Get(), true);
+  NewsScreen* news = &screen;
+  group.AddCloseListener([news] { news->Next(); });
+  root.SetActive(false);
 }
 
 void MakeCarousel(Node& canvas, NewsScreen& screen, SaveData& saveData) {
@@ -163,6 +170,12 @@ void NewsScene::Build(engine::Scene& scene, SaveData& saveData, const Options& o
   canvas.anchorMin = canvas.anchorMax = {0.5f, 0.5f};
   canvas.sizeDelta = canvasSize;
   AddImage(canvas, nullptr, Hex("#140f22"));
+  // Menu navigation: the screen is the initial group; the report and the preview stack above it.
+  auto& groups = canvas.AddComponent<GroupController>();
+  auto& screenGroup = canvas.AddComponent<InputGroup>();
+  screenGroup.initialGroup = true;
+  screenGroup.canvasGroup = &canvas.AddComponent<engine::CanvasGroup>();
+  groups.activeGroups.emplace_back(&screenGroup);
   Node& background = Place(canvas, "Background", {0.5f, 0.5f}, {0, 0}, canvasSize);
   AddImage(background,
            (std::string(S::backgroundPrefix) + std::to_string(saveData.GetData().bgIndex)).c_str(),

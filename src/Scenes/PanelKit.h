@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "Controller/InputGroup.h"
 #include "Scenes/SceneKit.h"
 #include "UI/ButtonPop.h"
 #include "engine/ui/Button.h"
@@ -61,6 +62,19 @@ inline engine::Node& IconButton(engine::Node& parent, std::string name, engine::
   engine::Node& picture = SceneKit::Place(node, "Icon", {0.5f, 0.5f}, {0, 0}, iconSize);
   SceneKit::AddImage(picture, icon);
   return node;
+}
+
+// An overlay's input group: it takes focus while shown and freezes the screen below it. Its container
+// ignores the screen's, which is switched off while the overlay is up.
+inline InputGroup& OverlayGroup(engine::Node& node, engine::Node* firstButton, bool closeOnKey) {
+  auto* container = node.GetComponent<engine::CanvasGroup>();
+  if (!container) container = &node.AddComponent<engine::CanvasGroup>();
+  container->ignoreParentGroups = true;
+  auto& group = node.AddComponent<InputGroup>();
+  group.canvasGroup = container;
+  group.firstButton = firstButton;
+  group.closeOnKey = closeOnKey;
+  return group;
 }
 
 // A label the screen reader reads and the screen never shows.

@@ -2,6 +2,7 @@
 // counted, the clicked implant waits in the run, and the victory then goes on to the next sector.
 #include <gtest/gtest.h>
 
+#include "Controller/GroupController.h"
 #include "UI/ChooseImplantOverlay.h"
 #include "support/BattleFixture.h"
 
@@ -37,8 +38,9 @@ TEST_F(ImplantVictoryTest, ABossVictoryOffersThreeImplantsBeforeTheCreditsAndThe
   ASSERT_TRUE(Chooser().IsOpen());
   ASSERT_EQ(Chooser().offers.size(), 3u);
   EXPECT_FALSE(f.Find("Canvas/Victory")->IsActiveSelf()) << "the credits wait for the choice";
+  GroupController::instance->Cancel();
   f.Advance(3);
-  EXPECT_TRUE(Chooser().IsOpen()) << "no choice is made for the player";
+  EXPECT_TRUE(Chooser().IsOpen()) << "no choice is made for the player, and no cancel";
 
   const std::string picked = Chooser().offers[1];
   ASSERT_TRUE(f.Click("Canvas/ChooseImplantOverlay/Choice1/Select"));

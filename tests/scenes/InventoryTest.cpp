@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "Cards/CardCore.h"
+#include "Controller/GroupController.h"
 #include "Inventory/CrewState.h"
 #include "Inventory/DeckState.h"
 #include "Inventory/InventoryCard.h"
@@ -191,6 +192,25 @@ TEST_F(InventoryTest, InstallingOnAHeroWithoutAnImplantIsImmediateAndReplacingAs
   EXPECT_TRUE(f.run.implants.empty());
   EXPECT_TRUE(f.Shown(kDetails + "Empty"));
   EXPECT_FALSE(f.Shown("Canvas/CrewView/CrewButton/Alert"));
+}
+
+TEST_F(InventoryTest, CancelAnswersTheReplaceQuestionThenClosesTheDetails) {
+  Member(0).implants = {"Scope"};
+  f.run.implants = {"Plating"};
+  Load();
+  OpenDetails(0);
+  ASSERT_TRUE(f.Click(Waiting(0) + "/Install"));
+  ASSERT_TRUE(f.Shown("Canvas/CrewOverlay/Sure"));
+  EXPECT_FALSE(Display::CanClick(f.Find("Canvas/CrewOverlay/Panel/Close"))) << "the question is on top";
+  GroupController::instance->Cancel();
+  f.Frames(1);
+  EXPECT_FALSE(f.Shown("Canvas/CrewOverlay/Sure"));
+  EXPECT_TRUE(f.Shown("Canvas/CrewOverlay"));
+  EXPECT_EQ(Member(0).implants, std::vector<std::string>{"Scope"});
+  GroupController::instance->Cancel();
+  f.Frames(1);
+  EXPECT_FALSE(f.Shown("Canvas/CrewOverlay"));
+  EXPECT_TRUE(Display::CanClick(f.Find(kCrew + "Member0/View")));
 }
 
 TEST_F(InventoryTest, TheChooserOffersOnlyImplantsNobodyOwnsOfTheCrewsClasses) {

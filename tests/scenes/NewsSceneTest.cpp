@@ -2,6 +2,8 @@
 // sector, the news report at a sector's start, the boss preview, and the way into the battle.
 #include <gtest/gtest.h>
 
+#include "Controller/GroupController.h"
+#include "Controller/InputGroup.h"
 #include "NewsScreen/BattleBox.h"
 #include "NewsScreen/BattleBoxCarousel.h"
 #include "NewsScreen/BossOverlay.h"
@@ -40,7 +42,8 @@ TEST(NewsSceneTest, TheBoxesShowWonBattlesDefeatedTheNextOnePlayableAndLaterWave
       EXPECT_EQ(f.Shown(Box(i, "Defeated")), i < battle);
       EXPECT_EQ(f.Shown(Box(i, "DefeatedLabel")), i < battle);
       EXPECT_EQ(f.Shown(Box(i, "Battle")), i >= battle);
-      EXPECT_EQ(Display::CanClick(button), i == battle);
+      // The button's own switch: at a sector's start the report covers the screen.
+      EXPECT_EQ(InputGroup::IsInteractable(button) && button->IsActiveInHierarchy(), i == battle);
       const bool hidden = i > battle && i < 3;
       EXPECT_EQ(f.Shown(Box(i, "Frame/Mystery")), hidden);
       EXPECT_EQ(f.Shown(Box(i, "BossLabel")), i == 3);
@@ -131,6 +134,20 @@ TEST(NewsSceneTest, NextOpensTheBossPreviewAndTheNextBattlesButtonStartsTheBattl
   ASSERT_TRUE(f.Click(Box(0, "Battle")));
   f.Frames(3);
   EXPECT_TRUE(f.Built("BattleScene"));
+}
+
+TEST(NewsSceneTest, CancelSkipsTheReportToThePreviewThenClosesIt) {
+  ScreenFixture f;
+  LoadNews(f);
+  ASSERT_NE(GroupController::instance, nullptr);
+  GroupController::instance->Cancel();
+  f.Frames(1);
+  EXPECT_FALSE(f.Shown("Canvas/News"));
+  EXPECT_TRUE(f.Shown("Canvas/BossOverlay"));
+  GroupController::instance->Cancel();
+  f.Frames(1);
+  EXPECT_FALSE(f.Shown("Canvas/BossOverlay"));
+  EXPECT_TRUE(Display::CanClick(f.Find(Box(0, "Battle")))) << "the screen takes input again";
 }
 
 TEST(NewsSceneTest, TheFinalBossPreviewListsItsTwoLayoutEffects) {
