@@ -11,6 +11,8 @@
 #include "Scenes/DemoScene.h"
 #include "Scenes/DevEntry.h"
 #include "Scenes/GameServices.h"
+#include "Scenes/InventoryScene.h"
+#include "Scenes/NewsScene.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
@@ -34,6 +36,11 @@ namespace {
 constexpr int kScreenshotWidth = 1152;
 constexpr int kScreenshotHeight = 648;
 constexpr double kFrame = 1.0 / 60.0;
+
+// The scenes that need a run, entered by name until the start screen exists.
+bool IsRunScene(const std::string& name) {
+  return name == BattleScene::kName || name == NewsScene::kName || name == InventoryScene::kName;
+}
 
 // The built resources beside the executable (build/<preset>/resources).
 std::filesystem::path FindResources() {
@@ -68,14 +75,17 @@ class Game {
     const std::string name = !options_.scene.empty()    ? options_.scene
                              : !options_.newRun.empty() ? BattleScene::kName
                                                         : DemoScene::kName;
-    if (name == BattleScene::kName) {
-      // Until the start screen exists, the battle is entered with a fresh run.
+    if (IsRunScene(name)) {
+      // Until the start screen exists, a run's scene is entered with a fresh run, or with the run
+      // saved in the data folder given by --data-dir.
+      auto& dev = world_.GetService<DevEntry>();
+      if (options_.newRun.empty() && !options_.dataDir.empty() && dev.ContinueRun(resources_, name))
+        return true;
       const uint32_t seed = options_.seed ? *options_.seed : engine::Random::NextU32();
-      auto& entry = world_.GetService<DevEntry>();
-      if (!entry.StartNewRun(options_.newRun.empty() ? "NORMAL" : options_.newRun, resources_,
-                             static_cast<int>(seed & 0x7fffffff)))
+      if (!dev.StartNewRun(options_.newRun.empty() ? "NORMAL" : options_.newRun, resources_,
+                           static_cast<int>(seed & 0x7fffffff), name))
         return false;
-      if (options_.opening) entry.PlayOpening();
+      if (options_.opening && name == BattleScene::kName) dev.PlayOpening();
       return true;
     }
     if (name != DemoScene::kName) {
@@ -195,7 +205,7 @@ int main(int argc, char** argv) {
   auto platform = std::make_unique<engine::DesktopPlatform>();
   if (!options.dataDir.empty()) {
     platform->SetDataFolder(options.dataDir);
-  } else if (!options.newRun.empty() || options.scene == BattleScene::kName) {
+  } else if (!options.newRun.empty() || IsRunScene(options.scene)) {
     // A development run saves (its defeat resets the run); it must never touch the player's own save.
     platform->SetDataFolder(platform->GetDataFolder() / "dev-run");
   }

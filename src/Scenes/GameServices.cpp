@@ -3,6 +3,8 @@
 #include "Language/LanguageManager.h"
 #include "Scenes/BattleScene.h"
 #include "Scenes/CrewScene.h"
+#include "Scenes/InventoryScene.h"
+#include "Scenes/NewsScene.h"
 #include "Scenes/QuestScene.h"
 #include "Utils/CollectionManager.h"
 #include "Utils/SaveSystem.h"
@@ -49,4 +51,6 @@ void GameServices::RegisterScenes() {
   }
   if (!scenes.IsRegistered(CrewScene::kName)) CrewScene::Register(scenes, saveData_);
   if (!scenes.IsRegistered(QuestScene::kName)) QuestScene::Register(scenes, saveData_);
+  if (!scenes.IsRegistered(NewsScene::kName)) NewsScene::Register(scenes, saveData_);
+  if (!scenes.IsRegistered(InventoryScene::kName)) InventoryScene::Register(scenes, saveData_);
 }

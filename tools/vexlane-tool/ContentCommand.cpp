@@ -42,7 +42,10 @@ const char* const kFixedKeys[] = {
     "TUTORIAL_ENEMY_ATTACK", "TUTORIAL_ENERGY", "TUTORIAL_START", "WASTED",
     // the crew and quest screens
     "BACK", "CHALLENGE", "CLASS_CARDS", "CLOSE", "DIFFICULTY", "EDIT_CREW", "INFO", "NEW_GAME",
-    "NORMAL_EXPLAIN", "PICK_CREW", "QUEST", "QUEST_DAY", "QUEST_INFO", "START", "STARTING_DECK", "UNLOCK"};
+    "NORMAL_EXPLAIN", "PICK_CREW", "QUEST", "QUEST_DAY", "QUEST_INFO", "START", "STARTING_DECK", "UNLOCK",
+    // the news screen, the boss preview, the deck and crew views and the implant overlays
+    "BOSS", "BOSS_INFO", "CANCEL", "CHOOSE_IMPLANT", "CREW", "DECK", "DEFEATED", "FIGHT", "HENCHMEN",
+    "INJURED", "INSTALL", "LANE_NEWS", "NEXT", "NO_IMPLANTS_WAITING", "REPLACE_IMPLANT_SURE", "XP"};
 
 // Sound names the game plays by name.
 const char* const kSounds[] = {"ArmWeapon", "Booing",   "Button",  "Buy",       "Card",  "Cheer",
