@@ -10,13 +10,11 @@
 #include "Player/PlayerCrewHand.h"
 #include "Player/PlayerHand.h"
 #include "Player/PlayerState.h"
-#include "Scenes/BattleScene.h"
 #include "Scenes/CreditsScene.h"
 #include "Scenes/GameServices.h"
 #include "Settings/CRTToggle.h"
 #include "States/StartState.h"
 #include "Utils/CollectionManager.h"
-#include "Utils/SaveSystem.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
@@ -73,6 +71,20 @@ bool DevEntry::StartNewRun(const std::string& difficulty) {
                      static_cast<int>(engine::Random::NextU32() & 0x7fffffff));
 }
 
+bool DevEntry::ContinueRun(const std::filesystem::path& resources, const std::string& scene) {
+  auto& services = world_.GetService<GameServices>();
+  if (!services.Load(resources)) return false;
+  services.LoadStoredData();
+  SaveData& saveData = services.GetSaveData();
+  if (saveData.settings.locale.empty()) saveData.settings.locale = "en";
+  if (saveData.GetData().zone < 0) {
+    engine::Log::Info("The saved game holds no run");
+    return false;
+  }
+  services.RegisterScenes();
+  return world_.GetService<engine::SceneManager>().Load(scene) != nullptr;
+}
+
 bool DevEntry::StartNewRun(const std::string& difficulty, const std::filesystem::path& resources, int seed,
                            const std::string& scene) {
   std::optional<DifficultySettings> settings = DifficultySettings::Preset(difficulty);
@@ -102,12 +114,8 @@ bool DevEntry::StartNewRun(const std::string& difficulty, const std::filesystem:
 bool DevEntry::OpenScene(const std::string& scene, const std::filesystem::path& resources) {
   auto& services = world_.GetService<GameServices>();
   if (!services.Load(resources)) return false;
+  services.LoadStoredData();
   SaveData& saveData = services.GetSaveData();
-  if (std::optional<StoredData> stored = SaveSystem().LoadGame()) {
-    if (stored->standardData) saveData.standardData = *stored->standardData;
-    if (stored->questData) saveData.questData = *stored->questData;
-    if (stored->settings) saveData.settings = *stored->settings;
-  }
   // A player who never chose a language reads English here; the start screen would ask.
   if (saveData.settings.locale.empty()) saveData.settings.locale = "en";
   CRTToggle::Apply(world_, saveData.settings.crtOn);

@@ -7,8 +7,9 @@
 #include "engine/core/World.h"
 
 // Development entries into the game's scenes, through the program's own services (GameServices):
-//   world.GetService<DevEntry>().StartNewRun("NORMAL", resources, seed)   // a fresh run's battle
-//   world.GetService<DevEntry>().OpenScene("SettingsScene", resources)    // any scene, stored data
+//   world.GetService<DevEntry>().StartNewRun("NORMAL", resources, seed)                // a fresh battle
+//   world.GetService<DevEntry>().StartNewRun("NORMAL", resources, seed, "NewsScene")   // another scene
+//   world.GetService<DevEntry>().OpenScene("SettingsScene", resources)                 // stored data
 class DevEntry : public engine::WorldService {
  public:
   explicit DevEntry(engine::World& world);
@@ -21,6 +22,8 @@ class DevEntry : public engine::WorldService {
   bool StartNewRun(const std::string& difficulty, const std::filesystem::path& resources, int seed,
                    const std::string& scene = "BattleScene");
   bool StartNewRun(const std::string& difficulty);
+  // Opens `scene` on the run saved in the platform's data folder; false when it holds no run.
+  bool ContinueRun(const std::filesystem::path& resources, const std::string& scene);
 
   // Loads content and languages, takes the stored data from the save file as the start screen
   // does (fresh records without one), applies the stored screen filter and loads `scene`.

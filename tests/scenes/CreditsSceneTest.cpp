@@ -18,7 +18,7 @@ class CreditsSceneTest : public ::testing::Test {
   void SetUp() override { ASSERT_TRUE(f.OpenCredits("NORMAL")); }
   CreditsScreen& Screen() const { return *f.Find("Canvas")->GetComponent<CreditsScreen>(); }
   std::string Text(const engine::Ref<engine::Node>& node) const { return Display::GetText(node); }
-  PersitentData& Run() { return f.Save().GetData(); }
+  PersitentData& Run() { return f.save().GetData(); }
   // The stats of the crew in order, then the page built again from them.
   void Stats(std::vector<std::array<int, 4>> stats) {
     for (size_t i = 0; i < stats.size(); ++i) {
@@ -28,7 +28,7 @@ class CreditsSceneTest : public ::testing::Test {
       m.totalAttacks = stats[i][2];
       m.damageDealt = stats[i][3];
     }
-    ASSERT_TRUE(f.Reload("CreditsScene"));
+    f.Open("CreditsScene");
   }
   MenuFixture f;
 };
@@ -72,7 +72,7 @@ TEST_F(CreditsSceneTest, ThePageRisesAndTheRankShowsWhenItEnds) {
 TEST_F(CreditsSceneTest, SkipShowsTheRankAndEndBooksTheRunAndLeaves) {
   Stats({{5, 0, 20, 1500}, {9, 2, 31, 1500}, {9, 3, 12, 500}, {1, 3, 40, 500}});
   Run().totalTurns = 401;
-  const int coins = f.Save().settings.coins;
+  const int coins = f.save().settings.coins;
   EXPECT_FALSE(Display::IsShown(Screen().skipButton)) << "the skip waits a few seconds";
   EXPECT_FALSE(f.Click("Canvas/RankBox/Panel/EndGame")) << "the run cannot end before it is scored";
   f.Advance(8.1);
@@ -89,16 +89,16 @@ TEST_F(CreditsSceneTest, SkipShowsTheRankAndEndBooksTheRunAndLeaves) {
   EXPECT_FALSE(Display::IsShown(Screen().skipButton));
 
   ASSERT_TRUE(f.Click("Canvas/RankBox/Panel/EndGame"));
-  EXPECT_EQ(f.Save().settings.normalVictories,
+  EXPECT_EQ(f.save().settings.normalVictories,
             (std::vector<std::string>{"SHARPSHOOTER", "WARRIOR", "TACTICIAN"}));
-  EXPECT_EQ(f.Save().settings.coins, coins + 2);
+  EXPECT_EQ(f.save().settings.coins, coins + 2);
   EXPECT_EQ(Run().zone, -1) << "the run is over";
-  auto stored = f.Stored();
+  auto stored = f.Saved();
   ASSERT_TRUE(stored && stored->settings && stored->standardData);
   EXPECT_EQ(stored->settings->coins, coins + 2);
   EXPECT_EQ(stored->standardData->zone, -1);
   f.Advance(0.5);
-  EXPECT_EQ(f.CurrentScene(), "StartScene");
+  EXPECT_EQ(f.SceneNow(), "StartScene");
   EXPECT_FALSE(ThemeManager::instance->IsPlaying()) << "the music faded";
 }
 

@@ -31,7 +31,7 @@ class SettingsSceneTest : public ::testing::Test {
     earlier.standardData.zone = 1;
     earlier.standardData.credits = 77;
     ASSERT_TRUE(SaveSystem().SaveGame(earlier));
-    ASSERT_TRUE(f.Open("SettingsScene"));
+    ASSERT_TRUE(f.OpenStored("SettingsScene"));
   }
   engine::Slider& Slider(const char* row) {
     return *f.Find(std::string(kPanel) + row + "/Slider")->GetComponent<engine::Slider>();
@@ -42,7 +42,7 @@ class SettingsSceneTest : public ::testing::Test {
   std::string Label(const char* row) {
     return f.Find(std::string(kPanel) + row + "/Toggle/Label")->GetComponent<engine::Text>()->GetText();
   }
-  GameSettings& Settings() { return f.Save().settings; }
+  GameSettings& Settings() { return f.save().settings; }
   // Puts settings on disk that differ from the screen's, so only a fresh write can match them again.
   void Stale() {
     GameSettings stale = Settings();
@@ -51,7 +51,7 @@ class SettingsSceneTest : public ::testing::Test {
   }
   // The settings as written to the file; the run there is the one stored before the visit.
   GameSettings OnDisk() {
-    auto stored = f.Stored();
+    auto stored = f.Saved();
     EXPECT_TRUE(stored && stored->settings && stored->standardData);
     if (!stored || !stored->settings) return {};
     EXPECT_EQ(stored->standardData->credits, 77) << "the run on disk is left alone";
@@ -170,7 +170,7 @@ TEST_F(SettingsSceneTest, TheReaderSwitchAndShortcutsReachTheReader) {
 
 TEST_F(SettingsSceneTest, WithTheReaderOnTheFilterIsNotOfferedAndIconButtonsAreNamed) {
   f.Reader().SetActive(true, false);
-  ASSERT_TRUE(f.Open("SettingsScene"));
+  ASSERT_TRUE(f.OpenStored("SettingsScene"));
   EXPECT_FALSE(f.Find("Canvas/Panel/Crt")->IsActiveSelf());
   EXPECT_EQ(engine::AccessibleElement::SpokenTextOf(f.Find("Canvas/Panel/Music/Plus")), "Music louder");
   EXPECT_EQ(engine::AccessibleElement::SpokenTextOf(f.Find("Canvas/Panel/Effects/Minus")),
@@ -180,7 +180,7 @@ TEST_F(SettingsSceneTest, WithTheReaderOnTheFilterIsNotOfferedAndIconButtonsAreN
 TEST_F(SettingsSceneTest, APadStartsOnTheMusicAndSetsItWithTheStick) {
   f.world.GetService<engine::InputService>().GetInput().AddGamepad(engine::DeviceLayout::XInputController,
                                                                    "Xbox");
-  ASSERT_TRUE(f.Open("SettingsScene"));
+  ASSERT_TRUE(f.OpenStored("SettingsScene"));
   auto& events = f.world.GetService<engine::EventSystem>();
   ASSERT_EQ(events.GetSelected(), &Slider("Music").GetNode());
   Stale();
@@ -194,7 +194,7 @@ TEST_F(SettingsSceneTest, TheReaderSpeaksThePlayersLanguage) {
   GameSettings japanese = Settings();
   japanese.locale = "jp";
   ASSERT_TRUE(SaveSystem().SaveSettings(japanese));
-  ASSERT_TRUE(f.Open("SettingsScene"));
+  ASSERT_TRUE(f.OpenStored("SettingsScene"));
   EXPECT_EQ(f.Reader().Language(), "japenese");
   EXPECT_EQ(Label("Crt"), "オン");
   EXPECT_FALSE(AccessibleUtils::GetReaderLanguage("xx").has_value());
@@ -203,7 +203,7 @@ TEST_F(SettingsSceneTest, TheReaderSpeaksThePlayersLanguage) {
 TEST_F(SettingsSceneTest, DoneGoesBackToTheTitle) {
   ASSERT_TRUE(f.Click("Canvas/Done"));
   f.Frames(2);
-  EXPECT_EQ(f.CurrentScene(), "StartScene");
+  EXPECT_EQ(f.SceneNow(), "StartScene");
 }
 
 }  // namespace

@@ -67,8 +67,9 @@ CardEffectRegistry FixtureRegistry(std::vector<std::string>* hooks) {
 }  // namespace
 
 std::filesystem::path BattleFixture::ContentFolder() {
-  // Not beside __FILE__: ccache with a base folder compiles with relative paths.
-  return VEX_BATTLE_CONTENT;
+  // From the build's absolute fixtures path: a compiler cache may write __FILE__ relative to the
+  // build folder, which the test programs do not run in.
+  return std::filesystem::path(VEX_TEST_FIXTURES).parent_path().parent_path() / "support" / "BattleContent";
 }
 
 BattleFixture::BattleFixture() : run(save.standardData) {

@@ -1,48 +1,70 @@
-#include "MenuFixture.h"
+#include "support/MenuFixture.h"
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "Scenes/DevEntry.h"
 #include "Scenes/GameServices.h"
+#include "UI/Display.h"
 #include "Utils/SaveSystem.h"
 #include "engine/access/ScreenReader.h"
-#include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/input/InputService.h"
 #include "engine/input/Keyboard.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UIContext.h"
 
 MenuFixture::MenuFixture() {
-  engine::Random::Seed(7);
   engine::ScreenReader::Install(nullptr);
   world.GetService<engine::InputService>().SetResourcesFolder(VEX_TEST_RESOURCES);
   world.GetService<engine::UIContext>();
   world.GetService<engine::EventSystem>();
-  world.GetService<engine::SceneManager>().Register("StartScene", [](engine::Scene&) {});
+  auto& services = world.GetService<GameServices>();
+  if (!services.Load(VEX_TEST_RESOURCES)) throw std::runtime_error("no built resources");
+  services.LoadStoredData();
+  save().settings.locale = "en";
+  auto& scenes = world.GetService<engine::SceneManager>();
+  for (const char* name : {"StartScene", "IntroScene", "NewsScene", "ShopScene"}) {
+    const std::string scene = name;
+    scenes.Register(scene, [scene](engine::Scene& built) {
+      built.GetWorld().SetBuildScene(&built);
+      built.GetWorld().CreateNode(scene);
+      built.GetWorld().SetBuildScene(nullptr);
+    });
+  }
+  services.RegisterScenes();
 }
 
-MenuFixture::~MenuFixture() {
-  engine::ScreenReader::Install(nullptr);
+MenuFixture::~MenuFixture() = default;
+
+SaveData& MenuFixture::save() {
+  return world.GetService<GameServices>().GetSaveData();
 }
 
-bool MenuFixture::Open(const std::string& scene) {
+void MenuFixture::Open(const std::string& scene) {
+  ASSERT_NE(world.GetService<engine::SceneManager>().Load(scene), nullptr) << scene;
+  Advance(0.1);
+}
+
+bool MenuFixture::OpenStored(const std::string& scene) {
   if (!world.GetService<DevEntry>().OpenScene(scene, VEX_TEST_RESOURCES)) return false;
   Frames(2);
-  return CurrentScene() == scene;
+  engine::Scene* now = world.GetService<engine::SceneManager>().GetActiveScene();
+  return now && now->GetName() == scene;
 }
 
 bool MenuFixture::OpenCredits(const std::string& difficulty, int seed) {
   if (!world.GetService<DevEntry>().StartNewRun(difficulty, VEX_TEST_RESOURCES, seed, "CreditsScene"))
     return false;
   Frames(2);
-  return CurrentScene() == "CreditsScene";
+  engine::Scene* now = world.GetService<engine::SceneManager>().GetActiveScene();
+  return now && now->GetName() == "CreditsScene";
 }
 
-bool MenuFixture::Reload(const std::string& scene) {
-  if (!world.GetService<engine::SceneManager>().Load(scene)) return false;
-  Frames(2);
-  return CurrentScene() == scene;
+void MenuFixture::Advance(double seconds) {
+  world.Advance(seconds);
 }
 
 engine::Node* MenuFixture::Find(const std::string& path) const {
@@ -53,56 +75,65 @@ bool MenuFixture::Click(const std::string& path) {
   engine::Node* node = Find(path);
   EXPECT_NE(node, nullptr) << path;
   if (!node) return false;
-  const engine::Vec2 at = node->LocalToWorld(node->GetLocalRect().center());
   auto& events = world.GetService<engine::EventSystem>();
+  const engine::Vec2 at = node->LocalToWorld(node->GetLocalRect().center());
   events.PointerMoved(at);
-  Frames(1);
+  world.Step(1.0 / 60.0);
   engine::Node* hit = world.GetService<engine::UIContext>().Raycast(at);
   events.PointerDown();
   events.PointerUp();
-  Frames(1);
+  world.Step(1.0 / 60.0);
   return hit && (hit == node || hit->IsChildOf(*node));
+}
+
+void MenuFixture::PressKey(engine::Key key) {
+  auto& input = world.GetService<engine::InputService>().GetInput();
+  input.GetKeyboard().SetKey(key, true);
+  world.Step(1.0 / 60.0);
+  input.GetKeyboard().SetKey(key, false);
+  world.Step(1.0 / 60.0);
+}
+
+void MenuFixture::PressKey(engine::Key key, engine::Key modifier) {
+  auto& keyboard = world.GetService<engine::InputService>().GetInput().GetKeyboard();
+  keyboard.SetKey(modifier, true);
+  world.Step(1.0 / 60.0);
+  PressKey(key);
+  keyboard.SetKey(modifier, false);
+  world.Step(1.0 / 60.0);
 }
 
 void MenuFixture::Press(engine::Node& node, engine::Vec2 at) {
   auto& events = world.GetService<engine::EventSystem>();
   events.PointerMoved(node.LocalToWorld(at));
-  Frames(1);
+  world.Step(1.0 / 60.0);
   events.PointerDown();
   events.PointerUp();
-  Frames(1);
-}
-
-void MenuFixture::PressKey(engine::Key key, std::optional<engine::Key> modifier) {
-  engine::Keyboard& keyboard = world.GetService<engine::InputService>().GetInput().GetKeyboard();
-  if (modifier) {
-    keyboard.SetKey(*modifier, true);
-    Frames(1);
-  }
-  keyboard.SetKey(key, true);
-  Frames(1);
-  keyboard.SetKey(key, false);
-  if (modifier) keyboard.SetKey(*modifier, false);
-  Frames(1);
+  world.Step(1.0 / 60.0);
 }
 
 void MenuFixture::Frames(int count) {
   for (int i = 0; i < count; ++i) world.Step(1.0 / 60.0);
 }
 
-std::string MenuFixture::CurrentScene() const {
-  engine::Scene* scene = world.GetActiveScene();
-  return scene ? scene->GetName() : std::string();
+engine::RecordingScreenReader& MenuFixture::Reader() const {
+  return static_cast<engine::RecordingScreenReader&>(engine::ScreenReader::Get());
 }
 
-std::optional<StoredData> MenuFixture::Stored() const {
+std::string MenuFixture::SceneNow() {
+  Advance(0.1);
+  engine::Scene* scene = world.GetService<engine::SceneManager>().GetActiveScene();
+  return scene ? scene->GetName() : "";
+}
+
+std::optional<StoredData> MenuFixture::Saved() const {
   return SaveSystem().LoadGame();
 }
 
-SaveData& MenuFixture::Save() {
-  return world.GetService<GameServices>().GetSaveData();
+bool MenuFixture::Shown(const std::string& path) const {
+  return Display::IsShown(engine::Ref<engine::Node>(Find(path)));
 }
 
-engine::RecordingScreenReader& MenuFixture::Reader() const {
-  return static_cast<engine::RecordingScreenReader&>(engine::ScreenReader::Get());
+std::string MenuFixture::TextOf(const std::string& path) const {
+  return Display::GetText(engine::Ref<engine::Node>(Find(path)));
 }
