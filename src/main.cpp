@@ -10,6 +10,7 @@
 #include "Scenes/BattleScene.h"
 #include "Scenes/DemoScene.h"
 #include "Scenes/DevEntry.h"
+#include "Scenes/ShopScene.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
@@ -66,11 +67,14 @@ class Game {
     const std::string name = !options_.scene.empty()    ? options_.scene
                              : !options_.newRun.empty() ? BattleScene::kName
                                                         : DemoScene::kName;
-    if (name == BattleScene::kName) {
-      // Until the start screen exists, the battle is entered with a fresh run.
+    if (name == BattleScene::kName || name == ShopScene::kName) {
+      // Until the start screen exists, the battle and the shop are entered with a fresh run.
       const uint32_t seed = options_.seed ? *options_.seed : engine::Random::NextU32();
-      return world_.GetService<DevEntry>().StartNewRun(options_.newRun.empty() ? "NORMAL" : options_.newRun,
-                                                       resources_, static_cast<int>(seed & 0x7fffffff));
+      const std::string difficulty = options_.newRun.empty() ? "NORMAL" : options_.newRun;
+      const int runSeed = static_cast<int>(seed & 0x7fffffff);
+      auto& entry = world_.GetService<DevEntry>();
+      return name == ShopScene::kName ? entry.StartNewRunInShop(difficulty, resources_, runSeed)
+                                      : entry.StartNewRun(difficulty, resources_, runSeed);
     }
     return world_.GetService<engine::SceneManager>().Load(name) != nullptr;
   }
@@ -163,8 +167,9 @@ int main(int argc, char** argv) {
   auto platform = std::make_unique<engine::DesktopPlatform>();
   if (!options.dataDir.empty()) {
     platform->SetDataFolder(options.dataDir);
-  } else if (!options.newRun.empty() || options.scene == BattleScene::kName) {
-    // A development run saves (its defeat resets the run); it must never touch the player's own save.
+  } else if (!options.newRun.empty() || options.scene == BattleScene::kName || options.scene == ShopScene::kName) {
+    // A development run saves (its defeat resets the run, the shop saves on opening); it must never
+    // touch the player's own save.
     platform->SetDataFolder(platform->GetDataFolder() / "dev-run");
   }
   engine::Platform::Install(std::move(platform));

@@ -3,6 +3,7 @@
 #include "Data/DifficultySettings.h"
 #include "Scenes/BattleScene.h"
 #include "Scenes/GameServices.h"
+#include "Scenes/ShopScene.h"
 #include "Utils/CollectionManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -23,6 +24,20 @@ bool DevEntry::StartNewRun(const std::string& difficulty) {
 }
 
 bool DevEntry::StartNewRun(const std::string& difficulty, const std::filesystem::path& resources, int seed) {
+  if (!NewRun(difficulty, resources, seed)) return false;
+  return world_.GetService<engine::SceneManager>().Load(BattleScene::kName) != nullptr;
+}
+
+bool DevEntry::StartNewRunInShop(const std::string& difficulty, const std::filesystem::path& resources,
+                                 int seed) {
+  if (!NewRun(difficulty, resources, seed)) return false;
+  PersitentData& run = GetSaveData().GetData();
+  run.battle = 1;
+  run.credits = 60;
+  return world_.GetService<engine::SceneManager>().Load(ShopScene::kName) != nullptr;
+}
+
+bool DevEntry::NewRun(const std::string& difficulty, const std::filesystem::path& resources, int seed) {
   std::optional<DifficultySettings> settings = DifficultySettings::Preset(difficulty);
   if (!settings) {
     engine::Log::Error("Unknown difficulty: ", difficulty);
@@ -41,8 +56,8 @@ bool DevEntry::StartNewRun(const std::string& difficulty, const std::filesystem:
   engine::Random::Seed(static_cast<uint32_t>(seed));
   if (!saveData.NewGame(crew, *settings, "standard", seed)) return false;
   // The development run skips the hints a first-time player sees.
-  for (const char* key : {"start", "energy", "drawCard", "enemyAttack"})
+  for (const char* key : {"start", "energy", "drawCard", "enemyAttack", "shop", "implant"})
     saveData.settings.tutorials.push_back(key);
   services.RegisterScenes();
-  return world_.GetService<engine::SceneManager>().Load(BattleScene::kName) != nullptr;
+  return true;
 }

@@ -6,8 +6,8 @@
 #include "Data/SaveData.h"
 #include "engine/core/World.h"
 
-// A development entry into the battle: a fresh standard run with the default heroes, straight
-// into its first battle, through the program's own services (GameServices):
+// A development entry into the battle (or the shop): a fresh standard run with the default heroes,
+// straight into its first battle, through the program's own services (GameServices):
 //   world.GetService<DevEntry>().StartNewRun("NORMAL", resources, seed)
 class DevEntry : public engine::WorldService {
  public:
@@ -19,9 +19,13 @@ class DevEntry : public engine::WorldService {
   // loads it. False, logged, for an unknown difficulty or a run the content cannot lay out.
   bool StartNewRun(const std::string& difficulty, const std::filesystem::path& resources, int seed);
   bool StartNewRun(const std::string& difficulty);
+  // The same run, entered at the shop after its first battle was won (the battle counter moved on,
+  // and the credits of a typical first win), so the shop can be looked at without playing.
+  bool StartNewRunInShop(const std::string& difficulty, const std::filesystem::path& resources, int seed);
 
   SaveData& GetSaveData();
 
  private:
+  bool NewRun(const std::string& difficulty, const std::filesystem::path& resources, int seed);
   engine::World& world_;
 };

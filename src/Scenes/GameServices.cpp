@@ -2,6 +2,7 @@
 
 #include "Language/LanguageManager.h"
 #include "Scenes/BattleScene.h"
+#include "Scenes/ShopScene.h"
 #include "Utils/CollectionManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
@@ -36,5 +37,14 @@ void GameServices::RegisterScenes() {
       battle.controls = input.GetControlsAsset();
     }
     BattleScene::Register(scenes, saveData_, std::move(battle));
+  }
+  if (!scenes.IsRegistered(ShopScene::kName)) {
+    auto& input = world_.GetService<engine::InputService>();
+    ShopScene::Options shop;
+    if (!input.GetResourcesFolder().empty()) {
+      shop.input = &input.GetInput();
+      shop.controls = input.GetControlsAsset();
+    }
+    ShopScene::Register(scenes, saveData_, std::move(shop));
   }
 }

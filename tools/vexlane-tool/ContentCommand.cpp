@@ -39,7 +39,11 @@ const char* const kFixedKeys[] = {
     "VICTORY_TOTAL_TURNS", "XP_TILL", "YOUR_SCORE", "YOUR_TURN",
     // labels and pop-ups of the built screens
     "CHOOSE_ONE_ITEM", "CONTINUE", "DONE", "END_TURN", "FINISH_SELECTION", "TUTORIAL_DRAW_CARD",
-    "TUTORIAL_ENEMY_ATTACK", "TUTORIAL_ENERGY", "TUTORIAL_START", "WASTED"};
+    "TUTORIAL_ENEMY_ATTACK", "TUTORIAL_ENERGY", "TUTORIAL_START", "WASTED",
+    // the shop, its deck-editing overlay and the blackjack table
+    "BOSS_INFO", "BUST", "CARDS_TAB", "CONFIRM", "CREW", "DECK", "HIT", "LEAVE", "LEAVE_SHOP_SURE", "NEXT",
+    "PLACE_BET", "REROLL", "SHOP", "SKIP", "STAY", "STICK", "TUTORIAL_IMPLANT_1", "TUTORIAL_IMPLANT_2",
+    "TUTORIAL_SHOP_1", "TUTORIAL_SHOP_2", "VOUCHERS_TAB", "YOU_WIN"};
 
 // Sound names the game plays by name.
 const char* const kSounds[] = {"ArmWeapon", "Booing",   "Button",  "Buy",       "Card",  "Cheer",
