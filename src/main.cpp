@@ -2,6 +2,7 @@
 // off-screen screenshot.
 #include <SDL2/SDL.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -26,6 +27,7 @@
 #include "engine/render/sdl/SdlRenderer.h"
 #include "engine/render/sdl/SdlWindow.h"
 #include "engine/render/sdl/WorldInputSink.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/UIContext.h"
 
 namespace {
@@ -80,7 +82,14 @@ class Game {
   }
 
   int RunScreenshot() {
-    world_.Advance(options_.after, kFrame);
+    double played = 0;
+    for (size_t i = 0; i < options_.clicks.size(); ++i) {
+      const double at = 1.0 + 0.5 * static_cast<double>(i);
+      world_.Advance(at - played, kFrame);
+      played = at;
+      Click(options_.clicks[i]);
+    }
+    world_.Advance(std::max(options_.after - played, options_.clicks.empty() ? 0.0 : 0.5), kFrame);
     engine::SdlLibrary sdl(false);
     engine::SdlOffscreen target(kScreenshotWidth, kScreenshotHeight);
     if (!sdl.IsReady() || !target.IsValid()) return 1;
@@ -133,6 +142,21 @@ class Game {
   }
 
  private:
+  // A pointer click at the centre of the node, through the event system, as a player would make it.
+  void Click(const std::string& path) {
+    engine::Node* node = world_.Find(path);
+    if (!node) {
+      engine::Log::Error("No node to click at ", path);
+      return;
+    }
+    auto& events = world_.GetService<engine::EventSystem>();
+    events.PointerMoved(node->LocalToWorld(node->GetLocalRect().center()));
+    world_.Step(kFrame);
+    events.PointerDown();
+    events.PointerUp();
+    world_.Step(kFrame);
+  }
+
   bool TimeIsUp() const { return options_.quitAfter && world_.GetTime().unscaledTime >= *options_.quitAfter; }
 
   void DrawFrame(engine::SdlRenderer& renderer) {
@@ -167,7 +191,8 @@ int main(int argc, char** argv) {
   auto platform = std::make_unique<engine::DesktopPlatform>();
   if (!options.dataDir.empty()) {
     platform->SetDataFolder(options.dataDir);
-  } else if (!options.newRun.empty() || options.scene == BattleScene::kName || options.scene == ShopScene::kName) {
+  } else if (!options.newRun.empty() || options.scene == BattleScene::kName ||
+             options.scene == ShopScene::kName) {
     // A development run saves (its defeat resets the run, the shop saves on opening); it must never
     // touch the player's own save.
     platform->SetDataFolder(platform->GetDataFolder() / "dev-run");

@@ -43,6 +43,8 @@ const char* CommandLine::Usage() {
          "  --seed N              seed the random generator with N (0 to 4294967295)\n"
          "  --data-dir DIR        keep the save file and settings in DIR\n"
          "  --crt on|off          switch the CRT screen filter on or off\n"
+         "  --click PATH          with --screenshot: click the node PATH first (repeatable; one click\n"
+         "                        each half second from the first second of play)\n"
          "  --help                show this text\n";
 }
 
@@ -125,6 +127,13 @@ bool CommandLine::Parse(std::span<const char* const> args) {
         return false;
       }
       crt = text == "on";
+    } else if (option == "--click") {
+      if (!value(text)) return false;
+      if (text.empty()) {
+        error_ = "--click needs the path of a node";
+        return false;
+      }
+      clicks.push_back(text);
     } else {
       error_ = "unknown option " + option;
       return false;

@@ -4,6 +4,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -22,6 +23,9 @@ class CommandLine {
   std::optional<uint32_t> seed;
   std::string dataDir;
   std::optional<bool> crt;
+  // With --screenshot: nodes to click ("Canvas/Panel/Button"), in order, one each half second of
+  // play from the first second, so a screenshot can show a dialog that a click opens.
+  std::vector<std::string> clicks;
 
   // Arguments without the program name. False with `error` set on an unknown option, a missing
   // value or a value that does not parse.

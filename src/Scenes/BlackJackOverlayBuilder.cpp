@@ -44,8 +44,11 @@ BlackJackOverlay& BlackJackOverlayBuilder::Build(Node& canvas, SaveData& saveDat
   game.overlay = &group;
   Node& table = Place(group, "Table", {0.5f, 0.5f}, {0, 0}, {400, 290});
   ShopKit::Panel(table, ShopKit::panelPopup, true);
+  // The felt: a green cloth inside an inset rim.
   Node& felt = Place(table, "Felt", {0.5f, 0.5f}, {-20, 6}, {330, 232});
   ShopKit::Panel(felt, ShopKit::panelInset);
+  Node& cloth = Place(felt, "Cloth", {0.5f, 0.5f}, {0, 0}, {322, 224});
+  AddImage(cloth, nullptr, Hex("#17382f"));
 
   const Color gold = Hex("#f8b800");
   game.creditsText = &Label(table, "Credits", {-110, 130}, {160, 12}, 8, gold);
@@ -83,8 +86,10 @@ BlackJackOverlay& BlackJackOverlayBuilder::Build(Node& canvas, SaveData& saveDat
   ShopKit::Panel(betBox, ShopKit::panelDark, true);
   Label(betBox, "Title", {0, 30}, {160, 12}, 8, gold, CardUtils::Translate("PLACE_BET"));
   game.betText = &Label(betBox, "Bet", {0, 6}, {60, 20}, 16, Color::White(), "5");
-  game.decreaseButton = &ShopKit::Button(betBox, "Decrease", {0.5f, 0.5f}, {-50, 6}, {22, 18}, "Default", "-", 10);
-  game.increaseButton = &ShopKit::Button(betBox, "Increase", {0.5f, 0.5f}, {50, 6}, {22, 18}, "Default", "+", 10);
+  game.decreaseButton =
+      &ShopKit::Button(betBox, "Decrease", {0.5f, 0.5f}, {-50, 6}, {22, 18}, "Default", "-", 10);
+  game.increaseButton =
+      &ShopKit::Button(betBox, "Increase", {0.5f, 0.5f}, {50, 6}, {22, 18}, "Default", "+", 10);
   game.confirmButton = &ShopKit::Button(betBox, "Confirm", {0.5f, 0.5f}, {0, -26}, {80, 18}, "Primary",
                                         CardUtils::Translate("CONFIRM"));
   game.betBox = &betBox;

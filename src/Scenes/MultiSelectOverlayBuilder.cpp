@@ -23,8 +23,8 @@ namespace {
 
 // A tooltip box above (`below` false) or under the card, growing away from it.
 Tooltip& MakeTooltip(Node& parent, const char* name, bool below) {
-  Node& tip = Place(parent, name, {0.5f, 0.5f}, {30, below ? -36.0f : 36.0f}, {110, 30},
-                    {0.5f, below ? 1.0f : 0.0f});
+  Node& tip =
+      Place(parent, name, {0.5f, 0.5f}, {30, below ? -36.0f : 36.0f}, {110, 30}, {0.5f, below ? 1.0f : 0.0f});
   ShopKit::Panel(tip, ShopKit::panelTooltip);
   auto& tooltip = tip.AddComponent<Tooltip>();
   tip.AddComponent<engine::CanvasGroup>().blocksRaycasts = false;
@@ -64,8 +64,9 @@ MultiSelectOverlay& MultiSelectOverlayBuilder::Build(Node& canvas, SaveData& sav
   return Build(canvas, saveData, nullptr, nullptr);
 }
 
-MultiSelectOverlay& MultiSelectOverlayBuilder::Build(Node& canvas, SaveData& saveData, engine::InputSystem* input,
-                                                     std::shared_ptr<const engine::InputActionAsset> controls) {
+MultiSelectOverlay& MultiSelectOverlayBuilder::Build(
+    Node& canvas, SaveData& saveData, engine::InputSystem* input,
+    std::shared_ptr<const engine::InputActionAsset> controls) {
   const Vec2 size = canvas.sizeDelta;
   Node& root = Place(canvas, "MultiSelectOverlay", {0.5f, 0.5f}, {0, 0}, size);
   auto& overlay = root.AddComponent<MultiSelectOverlay>();

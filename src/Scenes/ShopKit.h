@@ -40,12 +40,12 @@ inline engine::Image& Panel(engine::Node& node, const char* sprite, bool raycast
 
 // A button on the interface sprites of `style` ("Default", "Primary", "Danger", "Gold"), with a
 // centred label when `label` is not empty. Its label node is "Label".
-inline engine::Node& Button(engine::Node& parent, std::string name, engine::Vec2 anchor, engine::Vec2 position,
-                            engine::Vec2 size, std::string_view style, std::string_view label,
-                            float fontSize = 8) {
+inline engine::Node& Button(engine::Node& parent, std::string name, engine::Vec2 anchor,
+                            engine::Vec2 position, engine::Vec2 size, std::string_view style,
+                            std::string_view label, float fontSize = 8) {
   engine::Node& node = SceneKit::Place(parent, std::move(name), anchor, position, size);
-  SceneKit::Sliced(SceneKit::AddImage(node, ButtonSprite(style, "Normal").c_str(), engine::Color::White(), true),
-                   4);
+  SceneKit::Sliced(
+      SceneKit::AddImage(node, ButtonSprite(style, "Normal").c_str(), engine::Color::White(), true), 4);
   auto& button = node.AddComponent<engine::Button>();
   button.spriteSwap = true;
   button.colorTint = false;

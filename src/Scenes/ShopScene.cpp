@@ -114,12 +114,12 @@ TutorialPopup& MakeTutorial(Node& canvas, SaveData& saveData, const char* key, c
   popup.saveData = &saveData;
   Node& one = Centered(node, "First", {0, 10}, {220, 60});
   AddText(one, CardUtils::Translate(first), 8, engine::TextAnchor::MiddleCenter);
-  Node& next = ShopKit::Button(one, "Next", {0.5f, 0.5f}, {0, -40}, {60, 16}, "Primary",
-                               CardUtils::Translate("NEXT"));
+  Node& next =
+      ShopKit::Button(one, "Next", {0.5f, 0.5f}, {0, -40}, {60, 16}, "Primary", CardUtils::Translate("NEXT"));
   Node& two = Centered(node, "Second", {0, 10}, {220, 60});
   AddText(two, CardUtils::Translate(second), 8, engine::TextAnchor::MiddleCenter);
-  Node& done = ShopKit::Button(two, "Done", {0.5f, 0.5f}, {0, -40}, {60, 16}, "Primary",
-                               CardUtils::Translate("DONE"));
+  Node& done =
+      ShopKit::Button(two, "Done", {0.5f, 0.5f}, {0, -40}, {60, 16}, "Primary", CardUtils::Translate("DONE"));
   two.SetActive(false);
   popup.firstGroup = &one;
   popup.secondGroup = &two;
@@ -153,7 +153,7 @@ void ShopScene::Register(engine::SceneManager& scenes, SaveData& saveData, Optio
   scenes.Register(kName, [&saveData, options](engine::Scene& scene) { Build(scene, saveData, options); });
 }
 
-void ShopScene::Build(engine::Scene& scene, SaveData& saveData, const Options& options) {
+ShopState& ShopScene::Build(engine::Scene& scene, SaveData& saveData, const Options& options) {
   engine::World& world = scene.GetWorld();
   world.SetBuildScene(&scene);
   const Vec2 canvasSize = world.GetCanvasSize();
@@ -221,13 +221,17 @@ void ShopScene::Build(engine::Scene& scene, SaveData& saveData, const Options& o
   Node& view = Place(canvas, "ShopView", {0.5f, 0.5f}, {0, -14}, {576, 296});
   shop.container = &view;
   Node& cardShelf = MakeShelf(view, "Cards", {0, 76}, 6, CardUtils::Translate("CARDS_TAB"));
-  for (int i = 0; i < 6; ++i)
-    shop.cards[static_cast<size_t>(i)] =
-        &MakeSlot(cardShelf, i, (static_cast<float>(i) - 2.5f) * kSlotStep, saveData, options.controllerInUse);
+  for (int i = 0; i < 6; ++i) {
+    ShopCard& slot =
+        MakeSlot(cardShelf, i, (static_cast<float>(i) - 2.5f) * kSlotStep, saveData, options.controllerInUse);
+    // The right half of the shelf explains its cards toward the middle.
+    slot.flipTooltip = i >= 3;
+    shop.cards[static_cast<size_t>(i)] = &slot;
+  }
   Node& voucherShelf = MakeShelf(view, "Vouchers", {-63, -58}, 4, CardUtils::Translate("VOUCHERS_TAB"));
   for (int i = 0; i < 4; ++i)
-    shop.vouchers[static_cast<size_t>(i)] =
-        &MakeSlot(voucherShelf, i, (static_cast<float>(i) - 1.5f) * kSlotStep, saveData, options.controllerInUse);
+    shop.vouchers[static_cast<size_t>(i)] = &MakeSlot(
+        voucherShelf, i, (static_cast<float>(i) - 1.5f) * kSlotStep, saveData, options.controllerInUse);
 
   Node& side = Centered(view, "Side", {136, -58}, {120, 128});
   ShopKit::Panel(side, ShopKit::panelDark);
@@ -246,10 +250,13 @@ void ShopScene::Build(engine::Scene& scene, SaveData& saveData, const Options& o
   shop.challengeText = &challenge;
 
   // Dialogs over the shop, then the hints over everything.
-  shop.multiSelectOverlay = &MultiSelectOverlayBuilder::Build(canvas, saveData, options.input, options.controls);
+  shop.multiSelectOverlay =
+      &MultiSelectOverlayBuilder::Build(canvas, saveData, options.input, options.controls);
   shop.blackJackOverlay = &BlackJackOverlayBuilder::Build(canvas, saveData);
   shop.sureOverlay = &MakeSureOverlay(canvas, shop, options);
   shop.tutorial = &MakeTutorial(canvas, saveData, "shop", "TUTORIAL_SHOP_1", "TUTORIAL_SHOP_2");
-  shop.implantTutorial = &MakeTutorial(canvas, saveData, "implant", "TUTORIAL_IMPLANT_1", "TUTORIAL_IMPLANT_2");
+  shop.implantTutorial =
+      &MakeTutorial(canvas, saveData, "implant", "TUTORIAL_IMPLANT_1", "TUTORIAL_IMPLANT_2");
   world.SetBuildScene(nullptr);
+  return shop;
 }

@@ -9,6 +9,7 @@
 #include "engine/input/InputSystem.h"
 
 class SaveData;
+class ShopState;
 
 // Builds the shop between battles on the 576 x 324 canvas: the top bar with the credits and the
 // shop, deck and crew view buttons, the shelves of six cards and four vouchers, restock and leave,
@@ -27,5 +28,7 @@ class ShopScene {
   };
 
   static void Register(engine::SceneManager& scenes, SaveData& saveData, Options options);
-  static void Build(engine::Scene& scene, SaveData& saveData, const Options& options);
+  // The shop view's state, for wiring what other parts of the game build (its overlay hooks and
+  // the deck and crew views).
+  static ShopState& Build(engine::Scene& scene, SaveData& saveData, const Options& options);
 };

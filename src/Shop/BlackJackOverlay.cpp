@@ -26,9 +26,13 @@ void BlackJackOverlay::Start() {
 
 void BlackJackOverlay::Open() {
   Display::Show(overlay, true);
+  RefreshCredits();
+  Display::SetText(betText, std::to_string(bet));
+}
+
+void BlackJackOverlay::RefreshCredits() {
   const int credits = saveData ? saveData->GetData().credits : 0;
   Display::SetText(creditsText, CardUtils::Translate("CREDITS") + ": " + std::to_string(credits));
-  Display::SetText(betText, std::to_string(bet));
 }
 
 void BlackJackOverlay::Leave() {
@@ -53,7 +57,8 @@ void BlackJackOverlay::ConfirmBet() {
   Display::Show(dealerScoreText, true);
   Display::Show(playerScoreText, true);
   Display::Show(currentBetText, true);
-  Display::SetText(currentBetText, CardUtils::Format("{0}: {1}", {CardUtils::Translate("BET"), std::to_string(bet)}));
+  Display::SetText(currentBetText,
+                   CardUtils::Format("{0}: {1}", {CardUtils::Translate("BET"), std::to_string(bet)}));
   StartRoutine(OpeningDeal());
 }
 
@@ -101,7 +106,8 @@ void BlackJackOverlay::Deal(engine::Node& row, std::vector<engine::Ref<PlayingCa
   if (!card) return;
   // The card starts on the deck picture and slides into the row.
   engine::Node& node = card->GetNode();
-  if (deckImage) node.anchoredPosition = row.WorldToLocal(deckImage->GetWorldPosition()) - row.GetLocalRect().center();
+  if (deckImage)
+    node.anchoredPosition = row.WorldToLocal(deckImage->GetWorldPosition()) - row.GetLocalRect().center();
   card->Init(deck.front());
   deck.erase(deck.begin());
   hand.emplace_back(card);
@@ -156,6 +162,7 @@ engine::Routine BlackJackOverlay::Win() {
   Display::SetText(winningsText,
                    CardUtils::Format("+{0} {1}", {std::to_string(bet), CardUtils::Translate("CREDITS")}));
   if (saveData) saveData->GetData().credits += bet;
+  RefreshCredits();
   if (ShopState::instance) ShopState::instance->Refresh();
   Display::Show(victoryText, true);
   co_await engine::Wait(1.0);
@@ -169,6 +176,7 @@ engine::Routine BlackJackOverlay::Lose() {
                    CardUtils::Format("-{0} {1}", {std::to_string(bet), CardUtils::Translate("CREDITS")}));
   // Credits never go below 0, even for a starting bet above what the run holds.
   if (saveData) saveData->GetData().credits = std::max(saveData->GetData().credits - bet, 0);
+  RefreshCredits();
   if (ShopState::instance) ShopState::instance->Refresh();
   Display::Show(bustText, true);
   co_await engine::Wait(1.0);

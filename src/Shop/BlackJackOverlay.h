@@ -69,5 +69,6 @@ class BlackJackOverlay : public engine::Behaviour {
   engine::Routine Lose();
   void Deal(engine::Node& row, std::vector<engine::Ref<PlayingCard>>& hand);
   void RefreshScores();
+  void RefreshCredits();
   void EnablePlay(bool enabled);
 };

@@ -118,7 +118,8 @@ std::vector<std::string> MultiSelectOverlay::SuitableEntries(const std::vector<s
   return kept;
 }
 
-void MultiSelectOverlay::ApplyTo(std::vector<std::string>& deck, TYPE mAction, const std::string& savedCardName) {
+void MultiSelectOverlay::ApplyTo(std::vector<std::string>& deck, TYPE mAction,
+                                 const std::string& savedCardName) {
   switch (mAction) {
     case TYPE::DUPLICATE_CARD:
     case TYPE::SELECT_A_CARD:
@@ -172,7 +173,8 @@ void MultiSelectOverlay::OpenItems(const std::string& titleKey, const std::strin
                                    int selectable, int total) {
   if (!saveData || !CollectionManager::instance) return;
   std::vector<std::string> names;
-  for (const auto& card : CollectionManager::instance->GetItems(total, false)) names.push_back(card->GetName());
+  for (const auto& card : CollectionManager::instance->GetItems(total, false))
+    names.push_back(card->GetName());
   Open(titleKey, buttonKey, mAction, selectable, names);
 }
 
@@ -203,8 +205,9 @@ void MultiSelectOverlay::RenderCards(const std::vector<std::string>& names) {
     SelectableCard* view = cardPrefab(*cardRail);
     if (!view) continue;
     const std::string& name = names[static_cast<size_t>(i)];
-    if (view->cardCore) view->cardCore->Init(catalog ? catalog->GetCardData(name) : nullptr,
-                                             CardCore::SOURCE::PREVIEW, saveData);
+    if (view->cardCore)
+      view->cardCore->Init(catalog ? catalog->GetCardData(name) : nullptr, CardCore::SOURCE::PREVIEW,
+                           saveData);
     view->savedCardName = name;
     view->multiSelectOverlay = this;
     view->callback = [this](SelectableCard& card) { HandleCardSelect(card); };
@@ -212,7 +215,8 @@ void MultiSelectOverlay::RenderCards(const std::vector<std::string>& names) {
     const int c = i - r * columns;
     view->column = c;
     view->columns = columns;
-    const float x = (static_cast<float>(c) - 0.5f * static_cast<float>(columns - 1)) * (mobile ? 58.0f : 64.0f);
+    const float x =
+        (static_cast<float>(c) - 0.5f * static_cast<float>(columns - 1)) * (mobile ? 58.0f : 64.0f);
     const float y = mobile ? -70.0f * static_cast<float>(r)
                            : -70.0f * (static_cast<float>(r) - 0.5f * static_cast<float>(rows - 1));
     view->GetNode().anchoredPosition = {x, y};
@@ -226,7 +230,8 @@ void MultiSelectOverlay::HandleCardSelect(SelectableCard& view) {
   auto found = std::find_if(selected.begin(), selected.end(),
                             [&view](const engine::Ref<SelectableCard>& s) { return s.Get() == &view; });
   if (found == selected.end()) {
-    if (maxSelectable > 0 && static_cast<int>(selected.size()) >= maxSelectable) selected.erase(selected.begin());
+    if (maxSelectable > 0 && static_cast<int>(selected.size()) >= maxSelectable)
+      selected.erase(selected.begin());
     selected.emplace_back(&view);
   } else {
     selected.erase(found);

@@ -38,7 +38,7 @@ class SelectableCard : public engine::Behaviour,
   engine::Tween punchTween;
   bool selected = false;
   bool visible = false;
-  int column = 0;   // the grid column, for the tooltip's side
+  int column = 0;  // the grid column, for the tooltip's side
   int columns = 1;
 
   void Start() override;

@@ -96,7 +96,7 @@ void ShopCard::ShowTooltipNow() {
   // The hovered slot draws over its neighbours, and its shelf over the other shelf.
   GetNode().SetAsLastSibling();
   if (engine::Node* shelf = GetNode().GetParent()) shelf->SetAsLastSibling();
-  tooltip->Show(cardCore->GetDescription(), false);
+  tooltip->Show(cardCore->GetDescription(), flipTooltip);
 }
 
 void ShopCard::HideTooltip() {

@@ -12,7 +12,9 @@ class Tooltip;
 
 // One shelf slot of the shop: a card face, its price, the buy button and, once bought, the sold
 // label. Pointer users buy with the button; with a pad or the screen reader the face buys too.
-class ShopCard : public engine::Behaviour, public engine::PointerEnterHandler, public engine::PointerExitHandler {
+class ShopCard : public engine::Behaviour,
+                 public engine::PointerEnterHandler,
+                 public engine::PointerExitHandler {
  public:
   engine::Ref<CardCore> cardCore;
   engine::Ref<engine::Node> priceLabel;
@@ -24,6 +26,7 @@ class ShopCard : public engine::Behaviour, public engine::PointerEnterHandler, p
   engine::Ref<engine::Node> accessibleLabel;
   bool sold = false;
   bool controllerInUse = false;
+  bool flipTooltip = false;  // the tooltip opens to the left (slots near the right edge)
   SaveData* saveData = nullptr;
 
   void Start() override;

@@ -10,7 +10,9 @@
 class ShopCard;
 
 // Pad focus on a slot's buy button: the card's tooltip at once and the button's focused sprite.
-class ShopCardSelect : public engine::Component, public engine::SelectHandler, public engine::DeselectHandler {
+class ShopCardSelect : public engine::Component,
+                       public engine::SelectHandler,
+                       public engine::DeselectHandler {
  public:
   engine::Ref<ShopCard> shopCard;
   engine::Ref<engine::Node> buttonImage;

@@ -150,8 +150,10 @@ void ShopState::RestoreStock() {
   for (size_t i = 0; i < vouchers.size(); ++i) {
     if (!vouchers[i]) continue;
     const bool stocked = i < run.shopVouchers.size();
-    const CardDataPtr card = stocked && catalog ? catalog->GetVoucher(StockName(run.shopVouchers[i])) : nullptr;
-    if (stocked && !card) engine::Log::Warning("The shop's voucher ", run.shopVouchers[i], " is no longer made");
+    const CardDataPtr card =
+        stocked && catalog ? catalog->GetVoucher(StockName(run.shopVouchers[i])) : nullptr;
+    if (stocked && !card)
+      engine::Log::Warning("The shop's voucher ", run.shopVouchers[i], " is no longer made");
     vouchers[i]->Init(card, saveData);
     if (card && StockSold(run.shopVouchers[i])) vouchers[i]->SetSold();
   }
@@ -160,7 +162,8 @@ void ShopState::RestoreStock() {
 void ShopState::StateEnter() {
   Display::Show(menuPanel, false);
   if (scrollContent) {
-    if (auto* scroll = scrollContent->GetComponentInParent<engine::ScrollRect>()) scroll->SetVerticalNormalizedPosition(1);
+    if (auto* scroll = scrollContent->GetComponentInParent<engine::ScrollRect>())
+      scroll->SetVerticalNormalizedPosition(1);
   }
   Display::SetSprite(shopButton, shopButtonSelected);
   Display::Show(container, true);
