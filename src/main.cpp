@@ -75,8 +75,10 @@ class Game {
       const std::string difficulty = options_.newRun.empty() ? "NORMAL" : options_.newRun;
       const int runSeed = static_cast<int>(seed & 0x7fffffff);
       auto& entry = world_.GetService<DevEntry>();
-      return name == ShopScene::kName ? entry.StartNewRunInShop(difficulty, resources_, runSeed)
-                                      : entry.StartNewRun(difficulty, resources_, runSeed);
+      if (name == ShopScene::kName) return entry.StartNewRunInShop(difficulty, resources_, runSeed);
+      if (!entry.StartNewRun(difficulty, resources_, runSeed)) return false;
+      if (options_.opening) entry.PlayOpening();
+      return true;
     }
     return world_.GetService<engine::SceneManager>().Load(name) != nullptr;
   }

@@ -9,6 +9,7 @@
 #include "Battler/BattlerWeapon.h"
 #include "Cards/CardCore.h"
 #include "Cards/CardTarget.h"
+#include "Controller/InputGroup.h"
 #include "Data/SaveData.h"
 #include "Player/ActorCard.h"
 #include "Player/PlayerCrewHand.h"
@@ -77,6 +78,19 @@ void PlayerState::Start() {
       if (VoucherHas(voucher, "TURN_LIMIT_CHALLENGE")) turnsLimit = 6;
   Display::SetInteractable(endTurnButton, false);
   UpdateCardText();
+  if (inputGroup) {
+    inputGroup->AddFreezeListener([this] {
+      if (controls) controls->Disable();
+    });
+    inputGroup->AddThawListener([this](engine::Node* last) {
+      if (InputGroup::IsSelectable(last)) {
+        InputGroup::SelectButton(last);
+      } else {
+        SelectMiddleCard();
+      }
+      if (controls && IsActive()) controls->Enable();
+    });
+  }
 }
 
 bool PlayerState::IsActive() const {
@@ -110,7 +124,8 @@ void PlayerState::StateEnter() {
   } else if (enemyAttackTutorial) {
     enemyAttackTutorial->Open();
   }
-  if (controls) controls->Enable();
+  // A hint opened above stops the turn's keys until it closes.
+  if (controls && (!inputGroup || inputGroup->IsActive())) controls->Enable();
   if (saveData) {
     const std::vector<std::string> vouchers = saveData->GetData().vouchers;
     for (const auto& voucher : vouchers) {
@@ -342,6 +357,7 @@ void PlayerState::ShowSelectOverlay(bool show) {
 
 void PlayerState::SelectMiddleCard() {
   if (!Display::IsShown(engine::Ref<engine::Node>(&GetNode()))) return;
+  if (inputGroup && !inputGroup->IsActive()) return;
   engine::EventSystem& events = GetWorld().GetService<engine::EventSystem>();
   engine::Node* target = nullptr;
   if (playerHand && playerHand->HandSize() > 0) {

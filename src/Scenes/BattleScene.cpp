@@ -17,6 +17,8 @@
 #include "Cards/CardVisual.h"
 #include "Cards/EnergyIcon.h"
 #include "Cards/Targets/TargetCrew.h"
+#include "Controller/GroupController.h"
+#include "Controller/InputGroup.h"
 #include "Data/SaveData.h"
 #include "Player/ActorCard.h"
 #include "Player/PlayerCrewHand.h"
@@ -100,6 +102,19 @@ Ref<Node> MakeBonusTemplate(Node& templates, const char* name) {
   node.AddComponent<engine::CanvasGroup>().blocksRaycasts = false;
   node.SetActive(false);
   return Ref<Node>(&node);
+}
+
+// An overlay's input group: it takes focus while shown and freezes the battle below it. Its container
+// ignores the battle's, which is switched off while the overlay is up.
+InputGroup& AddOverlayGroup(Node& node, Node* firstButton, bool closeOnKey) {
+  auto* container = node.GetComponent<engine::CanvasGroup>();
+  if (!container) container = &node.AddComponent<engine::CanvasGroup>();
+  container->ignoreParentGroups = true;
+  auto& group = node.AddComponent<InputGroup>();
+  group.canvasGroup = container;
+  group.firstButton = firstButton;
+  group.closeOnKey = closeOnKey;
+  return group;
 }
 
 struct Templates {
@@ -438,6 +453,7 @@ TutorialPopup& MakeTutorial(Node& canvas, SaveData& saveData, const char* key, c
   Node& done = MakeButton(node, "Done", {0.5f, 0}, {0, 12}, {50, 14}, nullptr, CardUtils::Translate("DONE"));
   popup.doneButton = &done;
   Display::OnClick(Ref<Node>(&done), [&popup] { popup.Close(); });
+  AddOverlayGroup(node, &done, true);
   node.SetActive(false);
   return popup;
 }
@@ -458,6 +474,14 @@ void BattleScene::Build(engine::Scene& scene, SaveData& saveData, const Options&
   canvas.anchorMin = canvas.anchorMax = {0.5f, 0.5f};
   canvas.sizeDelta = canvasSize;
   AddImage(canvas, nullptr, Hex("#140f22"));
+  // Menu navigation: the battle itself is the initial group; its overlays stack above it.
+  auto& groups = canvas.AddComponent<GroupController>();
+  groups.inputSystem = options.input;
+  groups.controlsAsset = options.controls;
+  auto& battleGroup = canvas.AddComponent<InputGroup>();
+  battleGroup.initialGroup = true;
+  battleGroup.canvasGroup = &canvas.AddComponent<engine::CanvasGroup>();
+  groups.activeGroups.emplace_back(&battleGroup);
   Node& background = Place(canvas, "Background", {0.5f, 0.5f}, {0, 0}, canvasSize);
   AddImage(background,
            (std::string(S::backgroundPrefix) + std::to_string(saveData.GetData().bgIndex)).c_str(),
@@ -697,6 +721,7 @@ void BattleScene::Build(engine::Scene& scene, SaveData& saveData, const Options&
   AddText(creditsTotal, "", 10, engine::TextAnchor::MiddleCenter, Hex("#f8b800"));
   Node& leave =
       MakeButton(group, "Leave", {0.5f, 0}, {0, 14}, {70, 16}, nullptr, CardUtils::Translate("CONTINUE"));
+  AddOverlayGroup(victoryOverlay, &leave, false);
   victoryOverlay.SetActive(false);
   Node& confetti = Place(canvas, "Confetti", {0.5f, 0.5f}, {0, 0}, canvasSize);
   for (int i = 0; i < 16; ++i) {
@@ -712,6 +737,7 @@ void BattleScene::Build(engine::Scene& scene, SaveData& saveData, const Options&
   defeatOverlay.AddComponent<engine::CanvasGroup>();
   Node& wasted = Place(defeatOverlay, "Wasted", {0.5f, 0.5f}, {0, 10}, {300, 40});
   AddText(wasted, CardUtils::Translate("WASTED"), 28, engine::TextAnchor::MiddleCenter, Hex("#e40058"));
+  AddOverlayGroup(defeatOverlay, nullptr, false);
   defeatOverlay.SetActive(false);
 
   // Tutorials.
@@ -753,6 +779,7 @@ void BattleScene::Build(engine::Scene& scene, SaveData& saveData, const Options&
   player.banner = &banner;
   player.creditsText = &credits;
   player.cardsText = &cards;
+  player.inputGroup = &battleGroup;
   player.energyTutorial = &energyTutorial;
   player.drawCardTutorial = &drawTutorial;
   player.enemyAttackTutorial = &attackTutorial;

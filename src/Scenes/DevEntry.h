@@ -23,6 +23,11 @@ class DevEntry : public engine::WorldService {
   // and the credits of a typical first win), so the shop can be looked at without playing.
   bool StartNewRunInShop(const std::string& difficulty, const std::filesystem::path& resources, int seed);
 
+  // Plays the opening of the loaded battle as a player would: once the crew cards are dealt, each
+  // hero goes to its slot, the selection is finished, and the first weapon dealt is equipped on
+  // the first hero it fits. For pictures and checks of a battle in play.
+  void PlayOpening();
+
   SaveData& GetSaveData();
 
  private:
