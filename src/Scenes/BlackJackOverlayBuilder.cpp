@@ -102,6 +102,8 @@ BlackJackOverlay& BlackJackOverlayBuilder::Build(Node& canvas, SaveData& saveDat
   winnings.SetActive(false);
   game.winningsBox = &winnings;
 
+  // A round is played to its end: there is no cancel.
+  ShopKit::OverlayGroup(group, game.confirmButton.Get(), false);
   group.SetActive(false);
   return game;
 }

@@ -93,6 +93,8 @@ MultiSelectOverlay& MultiSelectOverlayBuilder::Build(
 
   SaveData* save = &saveData;
   overlay.cardPrefab = [save](Node& parent) { return MakeSelectable(parent, *save); };
+  // Its own Cancel closes it (and clears the grid), so the group controller leaves it alone.
+  ShopKit::OverlayGroup(group, &skip, false);
   group.SetActive(false);
   return overlay;
 }

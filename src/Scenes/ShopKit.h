@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "Controller/InputGroup.h"
 #include "Scenes/SceneKit.h"
 #include "UI/ButtonPop.h"
 #include "engine/core/Node.h"
@@ -60,11 +61,25 @@ inline engine::Node& Button(engine::Node& parent, std::string name, engine::Vec2
   return node;
 }
 
+// A dialog's input group: it takes focus while shown and freezes the scene below it. Its container
+// ignores the scene's, which is switched off while the dialog is up. A dialog that answers Cancel
+// itself does not let the group controller close it.
+inline InputGroup& OverlayGroup(engine::Node& node, engine::Node* firstButton, bool closeOnKey) {
+  auto* container = node.GetComponent<engine::CanvasGroup>();
+  if (!container) container = &node.AddComponent<engine::CanvasGroup>();
+  container->ignoreParentGroups = true;
+  auto& group = node.AddComponent<InputGroup>();
+  group.canvasGroup = container;
+  group.firstButton = firstButton;
+  group.closeOnKey = closeOnKey;
+  return group;
+}
+
 // The dimmed layer under a dialog: it covers the canvas and catches every click there.
 inline engine::Node& Dimmer(engine::Node& parent, std::string name) {
   engine::Node& node = SceneKit::Place(parent, std::move(name), {0.5f, 0.5f}, {0, 0}, parent.sizeDelta);
   SceneKit::AddImage(node, nullptr, engine::Color{0.05f, 0.03f, 0.1f, 0.85f}, true);
-  node.AddComponent<engine::CanvasGroup>();
+  node.AddComponent<engine::CanvasGroup>().ignoreParentGroups = true;
   return node;
 }
 

@@ -3,6 +3,8 @@
 #include "AudioManager/AudioManager.h"
 #include "AudioManager/ThemeManager.h"
 #include "Cards/CardCore.h"
+#include "Controller/GroupController.h"
+#include "Controller/InputGroup.h"
 #include "Data/SaveData.h"
 #include "Scenes/BlackJackOverlayBuilder.h"
 #include "Scenes/MultiSelectOverlayBuilder.h"
@@ -125,6 +127,7 @@ TutorialPopup& MakeTutorial(Node& canvas, SaveData& saveData, const char* key, c
   popup.secondGroup = &two;
   popup.nextButton = &next;
   popup.doneButton = &done;
+  ShopKit::OverlayGroup(node, &next, true);
   node.SetActive(false);
   return popup;
 }
@@ -143,6 +146,8 @@ SureOverlay& MakeSureOverlay(Node& canvas, ShopState& shop, const ShopScene::Opt
                                       CardUtils::Translate("LEAVE"));
   sure.stayButton = &ShopKit::Button(box, "Stay", {0.5f, 0.5f}, {50, -24}, {80, 18}, "Primary",
                                      CardUtils::Translate("STAY"));
+  // Its Cancel means leave, so the group controller must not take it for "close".
+  ShopKit::OverlayGroup(root, sure.stayButton.Get(), false);
   root.SetActive(false);
   return sure;
 }
@@ -163,6 +168,14 @@ ShopState& ShopScene::Build(engine::Scene& scene, SaveData& saveData, const Opti
   canvas.anchorMin = canvas.anchorMax = {0.5f, 0.5f};
   canvas.sizeDelta = canvasSize;
   AddImage(canvas, nullptr, Hex("#140f22"));
+  // Menu navigation: the shop's views are the initial group; its dialogs stack above it.
+  auto& groups = canvas.AddComponent<GroupController>();
+  groups.inputSystem = options.input;
+  groups.controlsAsset = options.controls;
+  auto& shopGroup = canvas.AddComponent<InputGroup>();
+  shopGroup.initialGroup = true;
+  shopGroup.canvasGroup = &canvas.AddComponent<engine::CanvasGroup>();
+  groups.activeGroups.emplace_back(&shopGroup);
   Node& background = Centered(canvas, "Background", {0, 0}, canvasSize);
   AddImage(background, ("Backgrounds/" + std::to_string(saveData.GetData().bgIndex)).c_str(),
            Color{1, 1, 1, 0.35f});
@@ -193,6 +206,7 @@ ShopState& ShopScene::Build(engine::Scene& scene, SaveData& saveData, const Opti
   shop.saveFolder = options.saveFolder;
   shop.inputSystem = options.input;
   shop.controlsAsset = options.controls;
+  shop.inputGroup = &shopGroup;
   if (catalog) {
     if (auto themes = catalog->GetAudio("ShopThemes")) shop.shopThemes = themes->GetSounds();
   }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "AudioManager/AudioManager.h"
+#include "Controller/InputGroup.h"
 #include "Data/SaveData.h"
 #include "Shop/PlayingCard.h"
 #include "Shop/ShopState.h"
@@ -54,6 +55,7 @@ void BlackJackOverlay::UpdateBet(int increment) {
 void BlackJackOverlay::ConfirmBet() {
   if (!Display::IsShown(betBox)) return;
   Display::Show(betBox, false);
+  InputGroup::SelectButton(hitButton.Get());
   Display::Show(dealerScoreText, true);
   Display::Show(playerScoreText, true);
   Display::Show(currentBetText, true);
@@ -90,6 +92,8 @@ int BlackJackOverlay::GetScore(const std::vector<engine::Ref<PlayingCard>>& hand
 void BlackJackOverlay::EnablePlay(bool enabled) {
   Display::SetInteractable(hitButton, enabled);
   Display::SetInteractable(stickButton, enabled);
+  // A pad keeps its place on the table: the focused button was switched off while the card flew.
+  if (enabled && !InputGroup::HasFocus(GetWorld())) InputGroup::SelectButton(hitButton.Get());
 }
 
 void BlackJackOverlay::RefreshScores() {
@@ -168,6 +172,7 @@ engine::Routine BlackJackOverlay::Win() {
   co_await engine::Wait(1.0);
   AudioManager::PlaySound("Sell");
   Display::Show(winningsBox, true);
+  InputGroup::SelectButton(leaveButton.Get());
 }
 
 engine::Routine BlackJackOverlay::Lose() {
@@ -182,4 +187,5 @@ engine::Routine BlackJackOverlay::Lose() {
   co_await engine::Wait(1.0);
   AudioManager::PlaySound("Sell");
   Display::Show(winningsBox, true);
+  InputGroup::SelectButton(leaveButton.Get());
 }

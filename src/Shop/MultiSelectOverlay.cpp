@@ -5,6 +5,7 @@
 
 #include "AudioManager/AudioManager.h"
 #include "Cards/CardCore.h"
+#include "Controller/InputGroup.h"
 #include "Controller/PlayerControls.h"
 #include "Data/SaveData.h"
 #include "Shop/SelectableCard.h"
@@ -191,6 +192,8 @@ void MultiSelectOverlay::Open(const std::string& titleKey, const std::string& bu
   openedFrame_ = GetWorld().GetTime().frameCount;
   if (controls_) controls_->Enable();
   RenderCards(names);
+  // A pad starts on the first card of the grid.
+  if (!cards.empty() && cards.front()) InputGroup::SelectButton(cards.front()->button.Get());
 }
 
 void MultiSelectOverlay::RenderCards(const std::vector<std::string>& names) {

@@ -1,6 +1,7 @@
 #include "Shop/ShopCard.h"
 
 #include "Cards/CardCore.h"
+#include "Controller/InputGroup.h"
 #include "Data/SaveData.h"
 #include "Shop/ShopState.h"
 #include "UI/CanvasManager.h"
@@ -72,7 +73,7 @@ void ShopCard::BuyCard() {
 
 void ShopCard::HandleClick() {
   if (sold) return;
-  if (controllerInUse || engine::ScreenReader::Get().IsActive()) BuyCard();
+  if (controllerInUse || InputGroup::HasController() || engine::ScreenReader::Get().IsActive()) BuyCard();
 }
 
 void ShopCard::OnPointerEnter(const engine::PointerEvent&) {

@@ -5,6 +5,7 @@
 #include "AudioManager/AudioManager.h"
 #include "AudioManager/ThemeManager.h"
 #include "Cards/CardEffect.h"
+#include "Controller/InputGroup.h"
 #include "Controller/PlayerControls.h"
 #include "Data/SaveData.h"
 #include "Data/Values.h"
@@ -83,6 +84,17 @@ void ShopState::Start() {
 }
 
 void ShopState::WireButtons() {
+  if (inputGroup) {
+    inputGroup->AddFreezeListener([this] {
+      if (controls_) controls_->Disable();
+    });
+    inputGroup->AddThawListener([this](engine::Node* last) {
+      if (InputGroup::IsSelectable(last)) InputGroup::SelectButton(last);
+      // The key that closed the dialog above must not also act on the shop.
+      thawedFrame_ = GetWorld().GetTime().frameCount;
+      if (controls_ && stateMachine && stateMachine->IsCurrent(this)) controls_->Enable();
+    });
+  }
   Display::OnClick(optionsButton, [this] {
     if (optionsOverlay) optionsOverlay();
   });
@@ -169,7 +181,7 @@ void ShopState::StateEnter() {
   Display::Show(container, true);
   RefreshCards();
   if (CanvasManager::IsMobile()) UpdateTab("cards");
-  if (controls_) controls_->Enable();
+  if (controls_ && (!inputGroup || inputGroup->IsActive())) controls_->Enable();
 }
 
 void ShopState::StateExit() {
@@ -179,12 +191,14 @@ void ShopState::StateExit() {
 }
 
 bool ShopState::IsFrozen() const {
+  if (inputGroup && !inputGroup->IsActive()) return true;
   return (sureOverlay && sureOverlay->IsOpen()) || (multiSelectOverlay && multiSelectOverlay->IsOpen()) ||
          (blackJackOverlay && blackJackOverlay->IsOpen());
 }
 
 void ShopState::Update() {
   if (!controls_ || !controls_->IsEnabled() || IsFrozen()) return;
+  if (GetWorld().GetTime().frameCount == thawedFrame_) return;
   if (controls_->UI.Cancel.WasPerformedThisFrame()) Leave();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -16,6 +17,7 @@
 #include "engine/input/InputSystem.h"
 
 class BlackJackOverlay;
+class InputGroup;
 class MultiSelectOverlay;
 class PlayerControls;
 class SaveData;
@@ -77,6 +79,8 @@ class ShopState : public State {
   engine::Ref<engine::Node> cardsTabButton;
   engine::Ref<engine::Node> vouchersTabButton;
 
+  // The shop's focus group: while a dialog freezes it, the shop's shortcuts wait.
+  engine::Ref<InputGroup> inputGroup;
   // The shop's own shortcuts (Cancel leaves), when the scene has input.
   engine::InputSystem* inputSystem = nullptr;
   std::shared_ptr<const engine::InputActionAsset> controlsAsset;
@@ -118,7 +122,7 @@ class ShopState : public State {
   void ReRollBoss();
   void AddCoins(int increment);
 
-  // True while one of the shop's own overlays is open: the shop's shortcuts then wait.
+  // True while a dialog is over the shop: its shortcuts then wait.
   bool IsFrozen() const;
 
  private:
@@ -126,4 +130,5 @@ class ShopState : public State {
   void RestoreStock();
   void WireButtons();
   std::unique_ptr<PlayerControls> controls_;
+  int64_t thawedFrame_ = -1;
 };

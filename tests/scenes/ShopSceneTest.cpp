@@ -6,6 +6,8 @@
 #include "Shop/SureOverlay.h"
 #include "UI/Display.h"
 #include "UI/Tooltip.h"
+#include "UI/TutorialPopup.h"
+#include "engine/input/InputService.h"
 #include "support/ShopFixture.h"
 
 namespace {
@@ -149,6 +151,29 @@ TEST(ShopScene, ImplantsWaitingMakeLeavingAskFirst) {
   EXPECT_TRUE(f.run.shopCards.empty());
   f.Frames(3);
   EXPECT_EQ(f.SceneName(), "NewsScene");
+}
+
+TEST(ShopScene, WithAPadTheCardFaceBuysAndAHintHoldsTheShopsKeys) {
+  ShopFixture f;
+  f.world.GetService<engine::InputService>().GetInput().AddGamepad(engine::DeviceLayout::XInputController,
+                                                                   "Xbox Controller");
+  f.save.settings.tutorials.clear();
+  f.Start();
+  ASSERT_TRUE(f.Shop().tutorial->IsOpen()) << "a first visit explains the shop";
+  EXPECT_FALSE(f.Shop().implantTutorial->IsOpen()) << "no implants are waiting";
+
+  // Cancel closes the hint; the same press does not also leave the shop.
+  f.PressKey(engine::Key::Escape);
+  EXPECT_FALSE(f.Shop().tutorial->IsOpen());
+  EXPECT_FALSE(f.run.shopCards.empty());
+
+  ShopCard& slot = f.CardSlot(1);
+  ASSERT_TRUE(f.Click(&slot.cardCore->GetNode()));
+  EXPECT_TRUE(slot.sold);
+  EXPECT_EQ(f.run.credits, 35);
+
+  f.PressKey(engine::Key::Escape);
+  EXPECT_TRUE(f.run.shopCards.empty()) << "now Cancel leaves";
 }
 
 }  // namespace
