@@ -42,17 +42,17 @@ BlackJackOverlay& BlackJackOverlayBuilder::Build(Node& canvas, SaveData& saveDat
 
   Node& group = ShopKit::Dimmer(root, "Group");
   game.overlay = &group;
-  Node& table = Place(group, "Table", {0.5f, 0.5f}, {0, 0}, {400, 290});
+  Node& table = Place(group, "Table", {0.5f, 0.5f}, {0, 0}, {440, 290});
   ShopKit::Panel(table, ShopKit::panelPopup, true);
   // The felt: a green cloth inside an inset rim.
-  Node& felt = Place(table, "Felt", {0.5f, 0.5f}, {-20, 6}, {330, 232});
+  Node& felt = Place(table, "Felt", {0.5f, 0.5f}, {-40, 6}, {330, 232});
   ShopKit::Panel(felt, ShopKit::panelInset);
   Node& cloth = Place(felt, "Cloth", {0.5f, 0.5f}, {0, 0}, {322, 224});
   AddImage(cloth, nullptr, Hex("#17382f"));
 
   const Color gold = Hex("#f8b800");
-  game.creditsText = &Label(table, "Credits", {-110, 130}, {160, 12}, 8, gold);
-  game.currentBetText = &Label(table, "CurrentBet", {100, 130}, {160, 12}, 8, gold);
+  game.creditsText = &Label(table, "Credits", {-130, 130}, {160, 12}, 8, gold);
+  game.currentBetText = &Label(table, "CurrentBet", {50, 130}, {160, 12}, 8, gold);
   game.currentBetText->SetActive(false);
 
   game.dealerScoreText = &Label(felt, "DealerScore", {0, 102}, {200, 12}, 8, Color::White());
@@ -64,13 +64,13 @@ BlackJackOverlay& BlackJackOverlayBuilder::Build(Node& canvas, SaveData& saveDat
   Node& playerRow = Place(felt, "Player", {0.5f, 0.5f}, {0, -50}, {260, 56});
   game.playerContainer = &playerRow;
 
-  Node& deck = Place(table, "Deck", {0.5f, 0.5f}, {172, 50}, {40, 56});
+  Node& deck = Place(table, "Deck", {0.5f, 0.5f}, {175, 62}, {40, 56});
   AddImage(deck, ShopKit::cardBack);
   game.deckImage = &deck;
-  Node& hit = ShopKit::Button(table, "Hit", {0.5f, 0.5f}, {172, -20}, {44, 18}, "Primary",
-                              CardUtils::Translate("HIT"));
+  Node& hit =
+      ShopKit::Button(table, "Hit", {0.5f, 0.5f}, {175, 0}, {60, 18}, "Primary", CardUtils::Translate("HIT"));
   game.hitButton = &hit;
-  Node& stick = ShopKit::Button(table, "Stick", {0.5f, 0.5f}, {172, -44}, {44, 18}, "Default",
+  Node& stick = ShopKit::Button(table, "Stick", {0.5f, 0.5f}, {175, -24}, {60, 18}, "Default",
                                 CardUtils::Translate("STICK"));
   game.stickButton = &stick;
   game.hitButton->GetComponent<engine::Button>()->SetInteractable(false);
@@ -82,7 +82,7 @@ BlackJackOverlay& BlackJackOverlayBuilder::Build(Node& canvas, SaveData& saveDat
   game.victoryText = &Label(felt, "Victory", {0, 3}, {240, 24}, 18, gold, CardUtils::Translate("YOU_WIN"));
   game.victoryText->SetActive(false);
 
-  Node& betBox = Place(table, "BetBox", {0.5f, 0.5f}, {-20, 6}, {170, 92});
+  Node& betBox = Place(table, "BetBox", {0.5f, 0.5f}, {-40, 6}, {170, 92});
   ShopKit::Panel(betBox, ShopKit::panelDark, true);
   Label(betBox, "Title", {0, 30}, {160, 12}, 8, gold, CardUtils::Translate("PLACE_BET"));
   game.betText = &Label(betBox, "Bet", {0, 6}, {60, 20}, 16, Color::White(), "5");
@@ -94,10 +94,11 @@ BlackJackOverlay& BlackJackOverlayBuilder::Build(Node& canvas, SaveData& saveDat
                                         CardUtils::Translate("CONFIRM"));
   game.betBox = &betBox;
 
-  Node& winnings = Place(table, "Winnings", {0.5f, 0.5f}, {-20, 6}, {170, 70});
+  // The winnings sit beside the table, so the hands that decided stay in view.
+  Node& winnings = Place(table, "Winnings", {0.5f, 0.5f}, {175, -84}, {84, 60});
   ShopKit::Panel(winnings, ShopKit::panelDark, true);
-  game.winningsText = &Label(winnings, "Text", {0, 14}, {160, 16}, 12, gold);
-  game.leaveButton = &ShopKit::Button(winnings, "Leave", {0.5f, 0.5f}, {0, -16}, {80, 18}, "Default",
+  game.winningsText = &Label(winnings, "Text", {0, 13}, {80, 14}, 9, gold);
+  game.leaveButton = &ShopKit::Button(winnings, "Leave", {0.5f, 0.5f}, {0, -13}, {72, 18}, "Primary",
                                       CardUtils::Translate("CONTINUE"));
   winnings.SetActive(false);
   game.winningsBox = &winnings;
