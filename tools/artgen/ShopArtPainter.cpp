@@ -178,7 +178,7 @@ void ShopArtPainter::Paint(const ArtData& data, SpriteBook& book) {
   for (const auto& [name, paint] : pictures) {
     Picture picture{brush, data.grids};
     paint(picture);
-    book.Add(std::string("Cards/Art/") + name, picture.Finish());
+    book.Add(std::string("Cards/Voucher/") + name, picture.Finish());
   }
 }
 

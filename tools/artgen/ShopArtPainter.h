@@ -7,7 +7,7 @@ namespace artgen {
 
 // The pictures of the shop's vouchers that the card-art motifs do not cover: the scalpel, the
 // weapon and cost upgrades, the four paint cans (each in its energy colour), the training sim, the
-// coin purse and the care package ("Cards/Art/<Name>", 48 x 48, transparent ground).
+// coin purse and the care package ("Cards/Voucher/<Name>", 48 x 48, transparent ground).
 class ShopArtPainter {
  public:
   static constexpr int kSize = 48;
