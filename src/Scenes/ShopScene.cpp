@@ -263,6 +263,9 @@ ShopState& ShopScene::Build(engine::Scene& scene, SaveData& saveData, const Opti
   challenge.SetActive(false);
   shop.challengeText = &challenge;
 
+  // The deck and crew views (the states DeckState and CrewState of the machine above) belong
+  // here, after the shop view and before the dialogs, so the dialogs cover them too.
+
   // Dialogs over the shop, then the hints over everything.
   shop.multiSelectOverlay =
       &MultiSelectOverlayBuilder::Build(canvas, saveData, options.input, options.controls);

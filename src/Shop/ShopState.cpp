@@ -98,7 +98,6 @@ void ShopState::WireButtons() {
   Display::OnClick(optionsButton, [this] {
     if (optionsOverlay) optionsOverlay();
   });
-  Display::Show(optionsButton, static_cast<bool>(optionsOverlay));
   Display::OnClick(shopButton, [this] { SwitchToShop(); });
   Display::OnClick(deckButton, [this] {
     if (stateMachine && deckState) stateMachine->ChangeState(deckState.Get());
@@ -106,13 +105,11 @@ void ShopState::WireButtons() {
   Display::OnClick(crewButton, [this] {
     if (stateMachine && crewState) stateMachine->ChangeState(crewState.Get());
   });
-  Display::SetInteractable(deckButton, static_cast<bool>(deckState));
-  Display::SetInteractable(crewButton, static_cast<bool>(crewState));
   Display::OnClick(leaveButton, [this] { Leave(); });
   Display::OnClick(bossButton, [this] {
     if (bossOverlay) bossOverlay();
   });
-  Display::Show(bossButton, static_cast<bool>(bossOverlay));
+  ShowWiredButtons();
   Display::OnClick(rerollButton, [this] { ReRoll(); });
   Display::SetInteractable(rerollButton, saveData && saveData->GetData().credits > 4);
   if (CanvasManager::IsMobile()) {
@@ -122,6 +119,13 @@ void ShopState::WireButtons() {
     Display::OnClick(vouchersTabButton, [this] { UpdateTab("vouchers"); });
     UpdateTab("cards");
   }
+}
+
+void ShopState::ShowWiredButtons() {
+  Display::Show(optionsButton, static_cast<bool>(optionsOverlay));
+  Display::Show(bossButton, static_cast<bool>(bossOverlay));
+  Display::SetInteractable(deckButton, static_cast<bool>(deckState));
+  Display::SetInteractable(crewButton, static_cast<bool>(crewState));
 }
 
 void ShopState::DrawStock() {
@@ -178,6 +182,7 @@ void ShopState::StateEnter() {
       scroll->SetVerticalNormalizedPosition(1);
   }
   Display::SetSprite(shopButton, shopButtonSelected);
+  ShowWiredButtons();
   Display::Show(container, true);
   RefreshCards();
   if (CanvasManager::IsMobile()) UpdateTab("cards");

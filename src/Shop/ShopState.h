@@ -129,6 +129,8 @@ class ShopState : public State {
   void DrawStock();
   void RestoreStock();
   void WireButtons();
+  // The buttons of what is wired show (boss, options) or work (deck, crew) only when it is there.
+  void ShowWiredButtons();
   std::unique_ptr<PlayerControls> controls_;
   int64_t thawedFrame_ = -1;
 };

@@ -34,6 +34,11 @@ TEST(ShopScene, OpeningStocksTheShelvesFromTheSalePoolAndSaves) {
   EXPECT_EQ(f.CardSlot(1).GetCard()->GetCardType(), CardData::TYPE::WEAPON);
   for (size_t i = 0; i < 4; ++i) EXPECT_EQ(f.VoucherSlot(i).GetCard()->GetName(), f.run.shopVouchers[i]);
   EXPECT_EQ(Display::GetText(f.Shop().creditsText), "CREDITS: 50");
+  // What other parts of the game build shows only once it is wired: here the boss preview is.
+  ASSERT_TRUE(f.Click(f.Shop().bossButton.Get()));
+  EXPECT_EQ(f.bossPreviews, 1);
+  EXPECT_FALSE(Display::IsShown(f.Shop().optionsButton));
+  EXPECT_FALSE(Usable(f.Shop().deckButton));
   const auto saved = f.Saved();
   ASSERT_TRUE(saved && saved->standardData);
   EXPECT_EQ(saved->standardData->shopCards, f.run.shopCards) << "saved on opening";
