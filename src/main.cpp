@@ -2,7 +2,6 @@
 // off-screen screenshot.
 #include <SDL2/SDL.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -11,6 +10,9 @@
 #include "Scenes/BattleScene.h"
 #include "Scenes/DemoScene.h"
 #include "Scenes/DevEntry.h"
+#include "Scenes/GameServices.h"
+#include "Scenes/InventoryScene.h"
+#include "Scenes/NewsScene.h"
 #include "Scenes/ShopScene.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -27,7 +29,7 @@
 #include "engine/render/sdl/SdlRenderer.h"
 #include "engine/render/sdl/SdlWindow.h"
 #include "engine/render/sdl/WorldInputSink.h"
-#include "engine/ui/EventSystem.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/UIContext.h"
 
 namespace {
@@ -35,6 +37,12 @@ namespace {
 constexpr int kScreenshotWidth = 1152;
 constexpr int kScreenshotHeight = 648;
 constexpr double kFrame = 1.0 / 60.0;
+
+// The scenes that need a run, entered by name until the start screen exists.
+bool IsRunScene(const std::string& name) {
+  return name == BattleScene::kName || name == NewsScene::kName || name == InventoryScene::kName ||
+         name == ShopScene::kName;
+}
 
 // The built resources beside the executable (build/<preset>/resources).
 std::filesystem::path FindResources() {
@@ -69,29 +77,35 @@ class Game {
     const std::string name = !options_.scene.empty()    ? options_.scene
                              : !options_.newRun.empty() ? BattleScene::kName
                                                         : DemoScene::kName;
-    if (name == BattleScene::kName || name == ShopScene::kName) {
-      // Until the start screen exists, the battle and the shop are entered with a fresh run.
+    if (IsRunScene(name)) {
+      // Until the start screen exists, a run's scene is entered with a fresh run, or with the run
+      // saved in the data folder given by --data-dir.
+      auto& dev = world_.GetService<DevEntry>();
+      if (options_.newRun.empty() && !options_.dataDir.empty() && dev.ContinueRun(resources_, name))
+        return true;
       const uint32_t seed = options_.seed ? *options_.seed : engine::Random::NextU32();
-      const std::string difficulty = options_.newRun.empty() ? "NORMAL" : options_.newRun;
-      const int runSeed = static_cast<int>(seed & 0x7fffffff);
-      auto& entry = world_.GetService<DevEntry>();
-      if (name == ShopScene::kName) return entry.StartNewRunInShop(difficulty, resources_, runSeed);
-      if (!entry.StartNewRun(difficulty, resources_, runSeed)) return false;
-      if (options_.opening) entry.PlayOpening();
+      if (!dev.StartNewRun(options_.newRun.empty() ? "NORMAL" : options_.newRun, resources_,
+                           static_cast<int>(seed & 0x7fffffff), name))
+        return false;
+      if (options_.opening && name == BattleScene::kName) dev.PlayOpening();
       return true;
+    }
+    if (name != DemoScene::kName) {
+      // A game scene entered directly, past the start screen: the services and the save that the
+      // start screen would have loaded.
+      auto& services = world_.GetService<GameServices>();
+      if (!services.Load(resources_)) return false;
+      services.LoadStoredData();
+      // The start screen picks the language on a first start; entered past it, texts are English.
+      if (services.GetSaveData().settings.locale.empty()) services.GetSaveData().settings.locale = "en";
+      services.RegisterScenes();
     }
     return world_.GetService<engine::SceneManager>().Load(name) != nullptr;
   }
 
   int RunScreenshot() {
-    double played = 0;
-    for (size_t i = 0; i < options_.clicks.size(); ++i) {
-      const double at = 1.0 + 0.5 * static_cast<double>(i);
-      world_.Advance(at - played, kFrame);
-      played = at;
-      Click(options_.clicks[i]);
-    }
-    world_.Advance(std::max(options_.after - played, options_.clicks.empty() ? 0.0 : 0.5), kFrame);
+    PressClicks();
+    world_.Advance(options_.after, kFrame);
     engine::SdlLibrary sdl(false);
     engine::SdlOffscreen target(kScreenshotWidth, kScreenshotHeight);
     if (!sdl.IsReady() || !target.IsValid()) return 1;
@@ -104,6 +118,7 @@ class Game {
   }
 
   int RunHeadless() {
+    PressClicks();
     engine::RealClock clock;
     while (!engine::Platform::Get().IsQuitRequested() && !TimeIsUp()) {
       if (options_.realClock) {
@@ -144,19 +159,18 @@ class Game {
   }
 
  private:
-  // A pointer click at the centre of the node, through the event system, as a player would make it.
-  void Click(const std::string& path) {
-    engine::Node* node = world_.Find(path);
-    if (!node) {
-      engine::Log::Error("No node to click at ", path);
-      return;
+  // The --click buttons, each a frame after the one before, the first once the scene has started.
+  void PressClicks() {
+    for (const auto& path : options_.clicks) {
+      world_.Step(kFrame);
+      engine::Node* node = world_.Find(path);
+      auto* button = node ? node->GetComponent<engine::Button>() : nullptr;
+      if (!button) {
+        engine::Log::Warning("No button to click at ", path);
+        continue;
+      }
+      button->Press();
     }
-    auto& events = world_.GetService<engine::EventSystem>();
-    events.PointerMoved(node->LocalToWorld(node->GetLocalRect().center()));
-    world_.Step(kFrame);
-    events.PointerDown();
-    events.PointerUp();
-    world_.Step(kFrame);
   }
 
   bool TimeIsUp() const { return options_.quitAfter && world_.GetTime().unscaledTime >= *options_.quitAfter; }
@@ -193,10 +207,8 @@ int main(int argc, char** argv) {
   auto platform = std::make_unique<engine::DesktopPlatform>();
   if (!options.dataDir.empty()) {
     platform->SetDataFolder(options.dataDir);
-  } else if (!options.newRun.empty() || options.scene == BattleScene::kName ||
-             options.scene == ShopScene::kName) {
-    // A development run saves (its defeat resets the run, the shop saves on opening); it must never
-    // touch the player's own save.
+  } else if (!options.newRun.empty() || IsRunScene(options.scene)) {
+    // A development run saves (its defeat resets the run); it must never touch the player's own save.
     platform->SetDataFolder(platform->GetDataFolder() / "dev-run");
   }
   engine::Platform::Install(std::move(platform));

@@ -24,8 +24,7 @@ class CommandLine {
   std::optional<uint32_t> seed;
   std::string dataDir;
   std::optional<bool> crt;
-  // With --screenshot: nodes to click ("Canvas/Panel/Button"), in order, one each half second of
-  // play from the first second, so a screenshot can show a dialog that a click opens.
+  // Buttons pressed in order, by node path, once the scene is up (to look at overlays).
   std::vector<std::string> clicks;
 
   // Arguments without the program name. False with `error` set on an unknown option, a missing

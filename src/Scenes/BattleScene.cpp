@@ -26,6 +26,7 @@
 #include "Player/PlayerMana.h"
 #include "Player/PlayerState.h"
 #include "Scenes/BattleSprites.h"
+#include "Scenes/ChooseImplantOverlayBuilder.h"
 #include "Scenes/ChooseOverlayBuilder.h"
 #include "Scenes/SceneKit.h"
 #include "States/DefeatState.h"
@@ -37,6 +38,7 @@
 #include "UI/Bonus.h"
 #include "UI/ButtonPop.h"
 #include "UI/CameraShake.h"
+#include "UI/ChooseImplantOverlay.h"
 #include "UI/Display.h"
 #include "UI/FxGroup.h"
 #include "UI/ImageAnimation.h"
@@ -732,6 +734,9 @@ void BattleScene::Build(engine::Scene& scene, SaveData& saveData, const Options&
   }
   confetti.SetActive(false);
 
+  // After a sector boss: one implant out of three, before the credits are counted.
+  ChooseImplantOverlay& implantChooser = ChooseImplantOverlayBuilder::Build(canvas, saveData);
+
   Node& defeatOverlay = Place(canvas, "Defeat", {0.5f, 0.5f}, {0, 0}, canvasSize);
   AddImage(defeatOverlay, nullptr, Color{0.08f, 0, 0.02f, 0.85f}, true);
   defeatOverlay.AddComponent<engine::CanvasGroup>();
@@ -809,6 +814,15 @@ void BattleScene::Build(engine::Scene& scene, SaveData& saveData, const Options&
   victory.stripe = &stripe;
   victory.victoryText = &victoryText;
   victory.flair = &flair;
+  // The chooser sets the credits counting once an implant is taken.
+  victory.chooseImplantOverlay = [chooser = Ref<ChooseImplantOverlay>(&implantChooser),
+                                  state = Ref<VictoryState>(&victory)](std::function<void()> chosen) {
+    if (chooser && state) {
+      chooser->Open(*state);
+    } else if (chosen) {
+      chosen();
+    }
+  };
 
   defeat.saveData = &saveData;
   defeat.playerState = &player;

@@ -9,7 +9,6 @@
 #include "Player/PlayerCrewHand.h"
 #include "Player/PlayerHand.h"
 #include "Player/PlayerState.h"
-#include "Scenes/BattleScene.h"
 #include "Scenes/GameServices.h"
 #include "Scenes/ShopScene.h"
 #include "States/StartState.h"
@@ -70,21 +69,22 @@ bool DevEntry::StartNewRun(const std::string& difficulty) {
                      static_cast<int>(engine::Random::NextU32() & 0x7fffffff));
 }
 
-bool DevEntry::StartNewRun(const std::string& difficulty, const std::filesystem::path& resources, int seed) {
-  if (!NewRun(difficulty, resources, seed)) return false;
-  return world_.GetService<engine::SceneManager>().Load(BattleScene::kName) != nullptr;
+bool DevEntry::ContinueRun(const std::filesystem::path& resources, const std::string& scene) {
+  auto& services = world_.GetService<GameServices>();
+  if (!services.Load(resources)) return false;
+  services.LoadStoredData();
+  SaveData& saveData = services.GetSaveData();
+  if (saveData.settings.locale.empty()) saveData.settings.locale = "en";
+  if (saveData.GetData().zone < 0) {
+    engine::Log::Info("The saved game holds no run");
+    return false;
+  }
+  services.RegisterScenes();
+  return world_.GetService<engine::SceneManager>().Load(scene) != nullptr;
 }
 
-bool DevEntry::StartNewRunInShop(const std::string& difficulty, const std::filesystem::path& resources,
-                                 int seed) {
-  if (!NewRun(difficulty, resources, seed)) return false;
-  PersitentData& run = GetSaveData().GetData();
-  run.battle = 1;
-  run.credits = 60;
-  return world_.GetService<engine::SceneManager>().Load(ShopScene::kName) != nullptr;
-}
-
-bool DevEntry::NewRun(const std::string& difficulty, const std::filesystem::path& resources, int seed) {
+bool DevEntry::StartNewRun(const std::string& difficulty, const std::filesystem::path& resources, int seed,
+                           const std::string& scene) {
   std::optional<DifficultySettings> settings = DifficultySettings::Preset(difficulty);
   if (!settings) {
     engine::Log::Error("Unknown difficulty: ", difficulty);
@@ -105,8 +105,14 @@ bool DevEntry::NewRun(const std::string& difficulty, const std::filesystem::path
   // The development run skips the hints a first-time player sees.
   for (const char* key : {"start", "energy", "drawCard", "enemyAttack", "shop", "implant"})
     saveData.settings.tutorials.push_back(key);
+  if (scene == ShopScene::kName) {
+    // Into the shop as after a won first battle: the battle counter moved on, and the credits of a
+    // typical first win to spend.
+    saveData.GetData().battle = 1;
+    saveData.GetData().credits = 60;
+  }
   services.RegisterScenes();
-  return true;
+  return world_.GetService<engine::SceneManager>().Load(scene) != nullptr;
 }
 
 void DevEntry::PlayOpening() {

@@ -2,8 +2,13 @@
 
 #include "Language/LanguageManager.h"
 #include "Scenes/BattleScene.h"
+#include "Scenes/CrewScene.h"
+#include "Scenes/InventoryScene.h"
+#include "Scenes/NewsScene.h"
+#include "Scenes/QuestScene.h"
 #include "Scenes/ShopScene.h"
 #include "Utils/CollectionManager.h"
+#include "Utils/SaveSystem.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/input/InputService.h"
@@ -27,6 +32,13 @@ bool GameServices::Load(const std::filesystem::path& resources) {
   return true;
 }
 
+void GameServices::LoadStoredData() {
+  std::optional<StoredData> stored = SaveSystem().LoadGame();
+  saveData_.standardData = stored && stored->standardData ? *stored->standardData : PersitentData{};
+  saveData_.questData = stored && stored->questData ? *stored->questData : PersitentData{};
+  saveData_.settings = stored && stored->settings ? *stored->settings : GameSettings{};
+}
+
 void GameServices::RegisterScenes() {
   auto& scenes = world_.GetService<engine::SceneManager>();
   if (!scenes.IsRegistered(BattleScene::kName)) {
@@ -47,4 +59,8 @@ void GameServices::RegisterScenes() {
     }
     ShopScene::Register(scenes, saveData_, std::move(shop));
   }
+  if (!scenes.IsRegistered(CrewScene::kName)) CrewScene::Register(scenes, saveData_);
+  if (!scenes.IsRegistered(QuestScene::kName)) QuestScene::Register(scenes, saveData_);
+  if (!scenes.IsRegistered(NewsScene::kName)) NewsScene::Register(scenes, saveData_);
+  if (!scenes.IsRegistered(InventoryScene::kName)) InventoryScene::Register(scenes, saveData_);
 }

@@ -40,10 +40,16 @@ const char* const kFixedKeys[] = {
     // labels and pop-ups of the built screens
     "CHOOSE_ONE_ITEM", "CONTINUE", "DONE", "END_TURN", "FINISH_SELECTION", "TUTORIAL_DRAW_CARD",
     "TUTORIAL_ENEMY_ATTACK", "TUTORIAL_ENERGY", "TUTORIAL_START", "WASTED",
+    // the crew and quest screens
+    "BACK", "CHALLENGE", "CLASS_CARDS", "CLOSE", "DIFFICULTY", "EDIT_CREW", "INFO", "NEW_GAME",
+    "NORMAL_EXPLAIN", "PICK_CREW", "QUEST", "QUEST_DAY", "QUEST_INFO", "START", "STARTING_DECK", "UNLOCK",
+    // the news screen, the boss preview, the deck and crew views and the implant overlays
+    "BOSS", "BOSS_INFO", "CANCEL", "CHOOSE_IMPLANT", "CREW", "DECK", "DEFEATED", "FIGHT", "HENCHMEN",
+    "INJURED", "INSTALL", "LANE_NEWS", "NEXT", "NO_IMPLANTS_WAITING", "REPLACE_IMPLANT_SURE", "XP",
     // the shop, its deck-editing overlay and the blackjack table
-    "BOSS_INFO", "BUST", "CARDS_TAB", "CONFIRM", "CREW", "DECK", "HIT", "LEAVE", "LEAVE_SHOP_SURE", "NEXT",
-    "PLACE_BET", "REROLL", "SHOP", "SKIP", "STAY", "STICK", "TUTORIAL_IMPLANT_1", "TUTORIAL_IMPLANT_2",
-    "TUTORIAL_SHOP_1", "TUTORIAL_SHOP_2", "VOUCHERS_TAB", "YOU_WIN"};
+    "BUST", "CARDS_TAB", "CONFIRM", "HIT", "LEAVE", "LEAVE_SHOP_SURE", "PLACE_BET", "REROLL", "SHOP", "SKIP",
+    "STAY", "STICK", "TUTORIAL_IMPLANT_1", "TUTORIAL_IMPLANT_2", "TUTORIAL_SHOP_1", "TUTORIAL_SHOP_2",
+    "VOUCHERS_TAB", "YOU_WIN"};
 
 // Sound names the game plays by name.
 const char* const kSounds[] = {"ArmWeapon", "Booing",   "Button",  "Buy",       "Card",  "Cheer",
