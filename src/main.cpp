@@ -14,6 +14,7 @@
 #include "Scenes/GameServices.h"
 #include "Scenes/InventoryScene.h"
 #include "Scenes/NewsScene.h"
+#include "Scenes/ShopScene.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
@@ -41,7 +42,8 @@ constexpr double kFrame = 1.0 / 60.0;
 
 // The scenes that need a run, entered by name until the start screen exists.
 bool IsRunScene(const std::string& name) {
-  return name == BattleScene::kName || name == NewsScene::kName || name == InventoryScene::kName;
+  return name == BattleScene::kName || name == NewsScene::kName || name == InventoryScene::kName ||
+         name == ShopScene::kName;
 }
 
 // The built resources beside the executable (build/<preset>/resources).
