@@ -8,8 +8,10 @@
 #include <thread>
 
 #include "Scenes/BattleScene.h"
-#include "Scenes/DemoScene.h"
 #include "Scenes/DevEntry.h"
+#include "Scenes/GameServices.h"
+#include "Scenes/StartScene.h"
+#include "UI/StartScreen.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
@@ -17,6 +19,7 @@
 #include "engine/input/InputService.h"
 #include "engine/platform/CommandLine.h"
 #include "engine/platform/DesktopPlatform.h"
+#include "engine/render/RendererData.h"
 #include "engine/render/SpriteRegistry.h"
 #include "engine/render/TtfFontProvider.h"
 #include "engine/render/sdl/SdlInput.h"
@@ -58,19 +61,28 @@ class Game {
     ui.SetFontProvider(&fonts_);
     ui.SetDefaultFont("unifont");
     ui.SetSpriteRegistry(&sprites_);
-    auto& scenes = world_.GetService<engine::SceneManager>();
-    scenes.Register(DemoScene::kName, [](engine::Scene& scene) { DemoScene::Build(scene); });
   }
 
   bool LoadFirstScene() {
     const std::string name = !options_.scene.empty()    ? options_.scene
                              : !options_.newRun.empty() ? BattleScene::kName
-                                                        : DemoScene::kName;
+                                                        : StartScene::kName;
     if (name == BattleScene::kName) {
-      // Until the start screen exists, the battle is entered with a fresh run.
+      // The development entry: a fresh run straight into its first battle.
       const uint32_t seed = options_.seed ? *options_.seed : engine::Random::NextU32();
       return world_.GetService<DevEntry>().StartNewRun(options_.newRun.empty() ? "NORMAL" : options_.newRun,
                                                        resources_, static_cast<int>(seed & 0x7fffffff));
+    }
+    // Content and texts are loaded once, for every scene of the program.
+    auto& services = world_.GetService<GameServices>();
+    if (!services.Load(resources_)) return false;
+    services.RegisterScenes();
+    // The start screen reads the save file itself; a scene opened directly gets it here.
+    if (name != StartScene::kName) {
+      SaveData& saveData = services.GetSaveData();
+      StartScreen::LoadStoredData(saveData);
+      if (saveData.settings.locale.empty()) saveData.settings.locale = StartScreen::GetSystemLanguage();
+      if (saveData.settings.locale.empty()) saveData.settings.locale = "en";
     }
     return world_.GetService<engine::SceneManager>().Load(name) != nullptr;
   }
@@ -81,7 +93,6 @@ class Game {
     engine::SdlOffscreen target(kScreenshotWidth, kScreenshotHeight);
     if (!sdl.IsReady() || !target.IsValid()) return 1;
     engine::SdlRenderer renderer(target.GetRenderer(), sprites_, fonts_);
-    renderer.SetCrtEnabled(options_.crt.value_or(false));
     DrawFrame(renderer);
     if (!target.SavePng(options_.screenshot)) return 1;
     engine::Log::Info("Screenshot written to ", options_.screenshot);
@@ -107,7 +118,6 @@ class Game {
     auto window = engine::SdlWindow::Open({});
     if (!window) return 1;
     engine::SdlRenderer renderer(window->GetRenderer(), sprites_, fonts_);
-    renderer.SetCrtEnabled(options_.crt.value_or(false));
     // The window's input goes to the world's devices and to the UI, whatever the scene.
     engine::WorldInputSink sink(world_);
     engine::SdlInput input(sink);
@@ -132,6 +142,8 @@ class Game {
   bool TimeIsUp() const { return options_.quitAfter && world_.GetTime().unscaledTime >= *options_.quitAfter; }
 
   void DrawFrame(engine::SdlRenderer& renderer) {
+    // The game switches the filter from the player's setting; --crt overrides it.
+    renderer.SetCrtEnabled(options_.crt.value_or(world_.GetService<engine::RendererData>().crtFilter));
     renderer.SetCanvasSize(world_.GetCanvasSize());
     renderer.SetTime(world_.GetTime().unscaledTime);
     // Every scene is drawn through the UI's list.

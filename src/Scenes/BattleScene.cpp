@@ -2,8 +2,6 @@
 
 #include <cmath>
 
-#include "AudioManager/AudioManager.h"
-#include "AudioManager/ThemeManager.h"
 #include "Battler/Battler.h"
 #include "Battler/BattlerDropZone.h"
 #include "Battler/BattlerHealth.h"
@@ -25,9 +23,12 @@
 #include "Player/PlayerHand.h"
 #include "Player/PlayerMana.h"
 #include "Player/PlayerState.h"
+#include "Scenes/BackgroundsBuilder.h"
 #include "Scenes/BattleSprites.h"
 #include "Scenes/ChooseOverlayBuilder.h"
+#include "Scenes/SceneAudio.h"
 #include "Scenes/SceneKit.h"
+#include "Scenes/SceneTransitionBuilder.h"
 #include "States/DefeatState.h"
 #include "States/EnemyState.h"
 #include "States/StartState.h"
@@ -482,26 +483,10 @@ void BattleScene::Build(engine::Scene& scene, SaveData& saveData, const Options&
   battleGroup.initialGroup = true;
   battleGroup.canvasGroup = &canvas.AddComponent<engine::CanvasGroup>();
   groups.activeGroups.emplace_back(&battleGroup);
-  Node& background = Place(canvas, "Background", {0.5f, 0.5f}, {0, 0}, canvasSize);
-  AddImage(background,
-           (std::string(S::backgroundPrefix) + std::to_string(saveData.GetData().bgIndex)).c_str(),
-           Color{1, 1, 1, 0.6f});
+  BackgroundsBuilder::Build(canvas, saveData, 0.6f);
 
   // Services of the scene.
-  Node& audio = canvas.CreateChild("Audio");
-  auto& sounds = audio.AddComponent<AudioManager>();
-  sounds.audioData = catalog ? catalog->GetAudio("SoundEffects") : nullptr;
-  sounds.saveData = &saveData;
-  if (!ThemeManager::instance) {
-    Node& music = world.CreateNode("Music");
-    auto& themes = music.AddComponent<ThemeManager>();
-    themes.saveData = &saveData;
-    if (catalog) {
-      for (const char* list : {"Music", "BattleThemes", "BossThemes", "ShopThemes"})
-        if (auto data = catalog->GetAudio(list)) themes.audioDataSets.push_back(data);
-    }
-    world.DontDestroyOnLoad(music);
-  }
+  SceneAudio::Build(canvas, saveData);
 
   Node& templates = canvas.CreateChild("Templates");
   templates.SetActive(false);
@@ -818,5 +803,6 @@ void BattleScene::Build(engine::Scene& scene, SaveData& saveData, const Options&
   defeat.saveFolder = options.saveFolder;
 
   stats.confetti = &confetti;
+  SceneTransitionBuilder::Build(canvas);
   world.SetBuildScene(nullptr);
 }

@@ -2,6 +2,8 @@
 
 #include "Language/LanguageManager.h"
 #include "Scenes/BattleScene.h"
+#include "Scenes/IntroScene.h"
+#include "Scenes/StartScene.h"
 #include "Utils/CollectionManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
@@ -28,6 +30,8 @@ bool GameServices::Load(const std::filesystem::path& resources) {
 
 void GameServices::RegisterScenes() {
   auto& scenes = world_.GetService<engine::SceneManager>();
+  if (!scenes.IsRegistered(StartScene::kName)) StartScene::Register(scenes, saveData_);
+  if (!scenes.IsRegistered(IntroScene::kName)) IntroScene::Register(scenes, saveData_);
   if (!scenes.IsRegistered(BattleScene::kName)) {
     auto& input = world_.GetService<engine::InputService>();
     BattleScene::Options battle;

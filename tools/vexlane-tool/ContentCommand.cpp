@@ -39,7 +39,9 @@ const char* const kFixedKeys[] = {
     "VICTORY_TOTAL_TURNS", "XP_TILL", "YOUR_SCORE", "YOUR_TURN",
     // labels and pop-ups of the built screens
     "CHOOSE_ONE_ITEM", "CONTINUE", "DONE", "END_TURN", "FINISH_SELECTION", "TUTORIAL_DRAW_CARD",
-    "TUTORIAL_ENEMY_ATTACK", "TUTORIAL_ENERGY", "TUTORIAL_START", "WASTED"};
+    "TUTORIAL_ENEMY_ATTACK", "TUTORIAL_ENERGY", "TUTORIAL_START", "WASTED",
+    // the start screen and the intro
+    "COMMUNITY", "LANGUAGE", "NEW_GAME", "NEXT", "QUEST", "QUIT", "SETTINGS", "TAGLINE"};
 
 // Sound names the game plays by name.
 const char* const kSounds[] = {"ArmWeapon", "Booing",   "Button",  "Buy",       "Card",  "Cheer",
