@@ -56,10 +56,12 @@ Content& GetContent() {
   return content;
 }
 
-void StartBattle(engine::World& world, int seed) {
+// `frame` is the length of the played frames. The rules wait on game time, not on frames, so a
+// simulation may step ten frames a second and play the same battle as the sixty of the screen.
+void StartBattle(engine::World& world, int seed, double frame) {
   GetContent();
   world.GetService<DevEntry>().StartNewRun("NORMAL", VEX_BENCH_RESOURCES, seed);
-  world.Advance(0.05 + 0.3 * 4 + 0.1, kFrame);
+  world.Advance(0.05 + 0.3 * 4 + 0.1, frame);
   PlayerState& player = *PlayerState::instance;
   for (size_t i = 0; i < 3 && !player.playerCrewHand->cards.empty(); ++i) {
     ActorCard& card = *player.playerCrewHand->cards[0];
@@ -67,11 +69,11 @@ void StartBattle(engine::World& world, int seed) {
     card.OnDragEnd();
   }
   StartState::instance->FinishSelection();
-  world.Advance(0.5 + 0.3 * 6, kFrame);
+  world.Advance(0.5 + 0.3 * 6, frame);
 }
 
 // One player turn of the policy. Returns false once the battle has ended.
-bool PlayTurn(engine::World& world) {
+bool PlayTurn(engine::World& world, double frame) {
   PlayerState& player = *PlayerState::instance;
   if (!player.IsActive()) return false;
   PlayerHand& hand = *player.playerHand;
@@ -100,7 +102,7 @@ bool PlayTurn(engine::World& world) {
       Battler* enemy = player.enemyState->battlers[i].Get();
       if (enemy && enemy->IsAlive() && hero->battlerWeapon->CanHit(static_cast<int>(i))) {
         hero->battlerWeapon->RunHeroAttack(*enemy);
-        world.Advance(0.25, kFrame);
+        world.Advance(0.25, frame);
         break;
       }
     }
@@ -109,21 +111,22 @@ bool PlayTurn(engine::World& world) {
   player.EndTurn();
   // The enemies' turn: 1.5 s, then up to three moves of 0.4 s and 0.5 s each, then the draw.
   for (int i = 0; i < 400 && !player.IsActive(); ++i) {
-    world.Advance(0.05, kFrame);
+    world.Advance(0.05, frame);
     if (player.stateMachine->currentState.Get() != player.enemyState.Get()) break;
   }
   return player.IsActive();
 }
 
 void BM_HeadlessBattle(benchmark::State& state) {
+  const double frame = 1.0 / static_cast<double>(state.range(0));
   int seed = 1;
   int turns = 0;
   int won = 0;
   for (auto _ : state) {
     engine::World world;
-    StartBattle(world, seed++);
+    StartBattle(world, seed++, frame);
     int turn = 0;
-    while (turn < 40 && PlayTurn(world)) ++turn;
+    while (turn < 40 && PlayTurn(world, frame)) ++turn;
     turns += turn;
     won += VictoryState::instance &&
            PlayerState::instance->stateMachine->currentState.Get() == VictoryState::instance;
@@ -134,11 +137,11 @@ void BM_HeadlessBattle(benchmark::State& state) {
   state.counters["turns/battle"] = static_cast<double>(turns) / static_cast<double>(state.iterations());
   state.counters["won"] = static_cast<double>(won) / static_cast<double>(state.iterations());
 }
-BENCHMARK(BM_HeadlessBattle)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_HeadlessBattle)->ArgName("fps")->Arg(60)->Arg(10)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_BattleFrame(benchmark::State& state) {
   engine::World world;
-  StartBattle(world, 7);
+  StartBattle(world, 7, kFrame);
   // Let the deal and every tween of the first turn settle.
   world.Advance(2.0, kFrame);
   long long allocations = 0;
@@ -156,7 +159,7 @@ BENCHMARK(BM_BattleFrame)->Unit(benchmark::kMicrosecond);
 // The same frame with the battle's draw list built, as the game does before drawing.
 void BM_BattleFrameWithDrawList(benchmark::State& state) {
   engine::World world;
-  StartBattle(world, 7);
+  StartBattle(world, 7, kFrame);
   world.Advance(2.0, kFrame);
   engine::DrawList list;
   auto& ui = world.GetService<engine::UIContext>();

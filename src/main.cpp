@@ -70,8 +70,12 @@ class Game {
     if (name == BattleScene::kName) {
       // The development entry: a fresh run straight into its first battle.
       const uint32_t seed = options_.seed ? *options_.seed : engine::Random::NextU32();
-      return world_.GetService<DevEntry>().StartNewRun(options_.newRun.empty() ? "NORMAL" : options_.newRun,
-                                                       resources_, static_cast<int>(seed & 0x7fffffff));
+      auto& entry = world_.GetService<DevEntry>();
+      if (!entry.StartNewRun(options_.newRun.empty() ? "NORMAL" : options_.newRun, resources_,
+                             static_cast<int>(seed & 0x7fffffff)))
+        return false;
+      if (options_.opening) entry.PlayOpening();
+      return true;
     }
     // Content and texts are loaded once, for every scene of the program.
     auto& services = world_.GetService<GameServices>();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include <memory>
 #include <type_traits>
 
@@ -34,9 +36,12 @@ class Component : public Object {
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
-  virtual void FixedUpdate() {}
-  virtual void Update() {}
-  virtual void LateUpdate() {}
+  // The defaults mark themselves idle, so the world stops calling a hook a component does not
+  // implement: most components have no per-frame work and a headless battle runs thousands of
+  // fixed steps.
+  virtual void FixedUpdate() { idleHooks_ |= kIdleFixedUpdate; }
+  virtual void Update() { idleHooks_ |= kIdleUpdate; }
+  virtual void LateUpdate() { idleHooks_ |= kIdleLateUpdate; }
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
 
@@ -66,7 +71,13 @@ class Component : public Object {
   bool started_ = false;
   bool startQueued_ = false;
   bool destroyPending_ = false;
-  int activeIndex_ = -1;
+  static constexpr uint8_t kIdleFixedUpdate = 1;
+  static constexpr uint8_t kIdleUpdate = 2;
+  static constexpr uint8_t kIdleLateUpdate = 4;
+  uint8_t idleHooks_ = 0;
+  // Place in each of the world's per-frame hook lists (fixed update, update, late update); -1 when
+  // not listed.
+  int hookIndex_[3] = {-1, -1, -1};
 };
 
 }  // namespace engine

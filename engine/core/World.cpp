@@ -108,22 +108,16 @@ void World::Step(double seconds) {
     fixedAccumulator_ -= t.fixedDeltaTime;
     t.fixedTime += t.fixedDeltaTime;
     t.inFixedStep = true;
-    for (size_t i = 0; i < active_.size(); ++i) {
-      if (Component* c = active_[i]; c && c->started_) c->FixedUpdate();
-    }
+    RunHook(kFixedUpdateHook);
     t.inFixedStep = false;
     ResumeTasks(WaitKind::FixedStep);
     RunPendingStarts();
   }
 
-  for (size_t i = 0; i < active_.size(); ++i) {
-    if (Component* c = active_[i]; c && c->started_) c->Update();
-  }
+  RunHook(kUpdateHook);
   ResumeTasks(WaitKind::Scaled);
   RunSystems(FramePhase::Tween);
-  for (size_t i = 0; i < active_.size(); ++i) {
-    if (Component* c = active_[i]; c && c->started_) c->LateUpdate();
-  }
+  RunHook(kLateUpdateHook);
   RunSystems(FramePhase::Late);
   RunSystems(FramePhase::Draw);
   ResumeTasks(WaitKind::EndOfFrame);
@@ -172,8 +166,11 @@ void World::ActivateComponent(Component& c) {
   }
   if (c.enabled_ && !c.enabledNow_ && c.node_->activeInHierarchy_ && !c.destroyPending_) {
     c.enabledNow_ = true;
-    c.activeIndex_ = static_cast<int>(active_.size());
-    active_.push_back(&c);
+    for (int hook = 0; hook < kHookCount; ++hook) {
+      if (c.idleHooks_ & (1 << hook)) continue;
+      c.hookIndex_[hook] = static_cast<int>(hooks_[hook].size());
+      hooks_[hook].push_back(&c);
+    }
     c.OnEnable();
     if (!c.started_ && !c.startQueued_ && c.enabledNow_) {
       c.startQueued_ = true;
@@ -185,9 +182,10 @@ void World::ActivateComponent(Component& c) {
 void World::DeactivateComponent(Component& c) {
   if (!c.enabledNow_) return;
   c.enabledNow_ = false;
-  if (c.activeIndex_ >= 0) {
-    active_[static_cast<size_t>(c.activeIndex_)] = nullptr;
-    c.activeIndex_ = -1;
+  for (int hook = 0; hook < kHookCount; ++hook) {
+    if (c.hookIndex_[hook] < 0) continue;
+    hooks_[hook][static_cast<size_t>(c.hookIndex_[hook])] = nullptr;
+    c.hookIndex_[hook] = -1;
     activeHoles_ = true;
   }
   c.OnDisable();
@@ -208,15 +206,45 @@ void World::RunPendingStarts() {
   pendingStart_.clear();
 }
 
+void World::RunHook(Hook hook) {
+  // Indexed, not iterated: a hook may enable components, which join the end of the list.
+  std::vector<Component*>& list = hooks_[hook];
+  const auto idle = static_cast<uint8_t>(1 << hook);
+  for (size_t i = 0; i < list.size(); ++i) {
+    Component* c = list[i];
+    if (!c || !c->started_) continue;
+    switch (hook) {
+      case kFixedUpdateHook:
+        c->FixedUpdate();
+        break;
+      case kUpdateHook:
+        c->Update();
+        break;
+      default:
+        c->LateUpdate();
+        break;
+    }
+    // Destruction waits for the frame's end, so `c` is still alive here.
+    if ((c->idleHooks_ & idle) && list[i] == c) {
+      list[i] = nullptr;
+      c->hookIndex_[hook] = -1;
+      activeHoles_ = true;
+    }
+  }
+}
+
 void World::CompactActive() {
   if (!activeHoles_) return;
-  size_t out = 0;
-  for (Component* c : active_) {
-    if (!c) continue;
-    c->activeIndex_ = static_cast<int>(out);
-    active_[out++] = c;
+  for (int hook = 0; hook < kHookCount; ++hook) {
+    std::vector<Component*>& list = hooks_[hook];
+    size_t out = 0;
+    for (Component* c : list) {
+      if (!c) continue;
+      c->hookIndex_[hook] = static_cast<int>(out);
+      list[out++] = c;
+    }
+    list.resize(out);
   }
-  active_.resize(out);
   activeHoles_ = false;
 }
 

@@ -118,6 +118,8 @@ class World {
   void ProcessDestroyQueue();
   void DestroyNodeNow(Node& node);
   void DestroyComponentNow(Component& component);
+  enum Hook { kFixedUpdateHook, kUpdateHook, kLateUpdateHook, kHookCount };
+  void RunHook(Hook hook);
   void CompactActive();
   void WakeTree(Node& node);
 
@@ -134,7 +136,9 @@ class World {
   std::vector<std::unique_ptr<Scene>> scenes_;
   Scene* buildScene_ = nullptr;
 
-  std::vector<Component*> active_;
+  // Enabled components in activation order, one list per per-frame hook; a component whose hook
+  // turned out to be the idle default leaves that list. Removal leaves a hole until the frame ends.
+  std::vector<Component*> hooks_[kHookCount];
   bool activeHoles_ = false;
   std::vector<Ref<Component>> pendingStart_;
   std::vector<Ref<Node>> destroyNodes_;

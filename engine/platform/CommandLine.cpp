@@ -40,6 +40,7 @@ const char* CommandLine::Usage() {
          "  --quit-after SECONDS  quit after this many seconds of play\n"
          "  --scene NAME          start in the scene NAME\n"
          "  --new-run DIFFICULTY  start a fresh run (NORMAL, HARD, EXPERT, NIGHTMARE) in its first battle\n"
+         "  --opening             with --new-run: place the crew and play a weapon (for pictures of play)\n"
          "  --seed N              seed the random generator with N (0 to 4294967295)\n"
          "  --data-dir DIR        keep the save file and settings in DIR\n"
          "  --crt on|off          switch the CRT screen filter on or off\n"
@@ -104,6 +105,8 @@ bool CommandLine::Parse(std::span<const char* const> args) {
       if (!value(scene)) return false;
     } else if (option == "--new-run") {
       if (!value(newRun)) return false;
+    } else if (option == "--opening") {
+      if (!flag(opening)) return false;
     } else if (option == "--seed") {
       if (!value(text)) return false;
       uint32_t parsed = 0;

@@ -18,7 +18,8 @@ class CommandLine {
   double after = 1.0;               // virtual seconds of play before the screenshot
   std::optional<double> quitAfter;  // seconds of play before quitting
   std::string scene;
-  std::string newRun;  // a difficulty: start a fresh standard run and open its first battle
+  std::string newRun;    // a difficulty: start a fresh standard run and open its first battle
+  bool opening = false;  // with --new-run: place the crew and play the first weapon, as a player would
   std::optional<uint32_t> seed;
   std::string dataDir;
   std::optional<bool> crt;

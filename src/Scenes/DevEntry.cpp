@@ -1,13 +1,60 @@
 #include "Scenes/DevEntry.h"
 
+#include "Battler/Battler.h"
+#include "Battler/BattlerWeapon.h"
+#include "Cards/CardCore.h"
+#include "Cards/CardTarget.h"
 #include "Data/DifficultySettings.h"
+#include "Player/ActorCard.h"
+#include "Player/PlayerCrewHand.h"
+#include "Player/PlayerHand.h"
+#include "Player/PlayerState.h"
 #include "Scenes/BattleScene.h"
 #include "Scenes/GameServices.h"
+#include "States/StartState.h"
 #include "Utils/CollectionManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/ui/UIContext.h"
+
+namespace {
+
+// The scripted opening: it lives on a node of the battle scene, so it ends with the battle.
+class OpeningPlay : public engine::Behaviour {
+ public:
+  void Start() override { StartRoutine(Play()); }
+
+ private:
+  static engine::Routine Play() {
+    co_await engine::WaitUntil([] {
+      return PlayerState::instance && StartState::instance && PlayerState::instance->playerCrewHand &&
+             PlayerState::instance->playerCrewHand->cards.size() >= 3;
+    });
+    co_await engine::Wait(1.4);
+    PlayerState& player = *PlayerState::instance;
+    for (size_t i = 0; i < player.battlers.size() && !player.playerCrewHand->cards.empty(); ++i) {
+      player.activeTarget = player.battlers[i];
+      player.playerCrewHand->cards[0]->OnDragEnd();
+    }
+    StartState::instance->FinishSelection();
+    co_await engine::WaitUntil([] { return PlayerState::instance && PlayerState::instance->IsActive(); });
+    // The hand is dealt a card every 0.3 s.
+    co_await engine::Wait(2.3);
+    PlayerState& turn = *PlayerState::instance;
+    for (CardCore* card : turn.playerHand->GetHandCopy()) {
+      if (!card->cardData || card->cardData->GetCardType() != CardData::TYPE::WEAPON) continue;
+      for (Battler* hero : turn.GetCrew()) {
+        const auto& rule = card->cardData->GetTarget();
+        if (hero->battlerWeapon->HasWeapon() || (rule && !rule->CanTarget(hero->GetTargetSlot()))) continue;
+        if (turn.CanPlayCard(*card)) turn.PlayCard(*card, hero);
+        co_return;
+      }
+    }
+  }
+};
+
+}  // namespace
 
 DevEntry::DevEntry(engine::World& world) : world_(world) {}
 
@@ -45,4 +92,12 @@ bool DevEntry::StartNewRun(const std::string& difficulty, const std::filesystem:
     saveData.settings.tutorials.push_back(key);
   services.RegisterScenes();
   return world_.GetService<engine::SceneManager>().Load(BattleScene::kName) != nullptr;
+}
+
+void DevEntry::PlayOpening() {
+  if (!world_.GetActiveScene()) {
+    engine::Log::Error("No battle to play the opening of");
+    return;
+  }
+  world_.CreateNode("OpeningPlay").AddComponent<OpeningPlay>();
 }

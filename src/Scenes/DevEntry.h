@@ -20,6 +20,11 @@ class DevEntry : public engine::WorldService {
   bool StartNewRun(const std::string& difficulty, const std::filesystem::path& resources, int seed);
   bool StartNewRun(const std::string& difficulty);
 
+  // Plays the opening of the loaded battle as a player would: once the crew cards are dealt, each
+  // hero goes to its slot, the selection is finished, and the first weapon dealt is equipped on
+  // the first hero it fits. For pictures and checks of a battle in play.
+  void PlayOpening();
+
   SaveData& GetSaveData();
 
  private:
