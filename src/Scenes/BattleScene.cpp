@@ -742,6 +742,7 @@ void BattleScene::Build(engine::Scene& scene, SaveData& saveData, const Options&
   start.bottomGameGroup = &bottom;
   start.startTutorial = &startTutorial;
   start.firstBattler = player.battlers[0]->accessibleButton;
+  battleGroup.firstButton = start.firstBattler;
   start.inputSystem = options.input;
   start.controlsAsset = options.controls;
   player.inputSystem = options.input;
