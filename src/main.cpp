@@ -10,6 +10,8 @@
 #include "Scenes/BattleScene.h"
 #include "Scenes/DevEntry.h"
 #include "Scenes/GameServices.h"
+#include "Scenes/InventoryScene.h"
+#include "Scenes/NewsScene.h"
 #include "Scenes/StartScene.h"
 #include "UI/StartScreen.h"
 #include "engine/core/Log.h"
@@ -28,6 +30,7 @@
 #include "engine/render/sdl/SdlRenderer.h"
 #include "engine/render/sdl/SdlWindow.h"
 #include "engine/render/sdl/WorldInputSink.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/UIContext.h"
 
 namespace {
@@ -35,6 +38,11 @@ namespace {
 constexpr int kScreenshotWidth = 1152;
 constexpr int kScreenshotHeight = 648;
 constexpr double kFrame = 1.0 / 60.0;
+
+// The scenes of a run, which a development entry (--scene, --new-run) opens with a run of its own.
+bool IsRunScene(const std::string& name) {
+  return name == BattleScene::kName || name == NewsScene::kName || name == InventoryScene::kName;
+}
 
 // The built resources beside the executable (build/<preset>/resources).
 std::filesystem::path FindResources() {
@@ -67,24 +75,27 @@ class Game {
     const std::string name = !options_.scene.empty()    ? options_.scene
                              : !options_.newRun.empty() ? BattleScene::kName
                                                         : StartScene::kName;
-    if (name == BattleScene::kName) {
-      // The development entry: a fresh run straight into its first battle.
+    if (IsRunScene(name)) {
+      // A development entry into a run's scene: a fresh run, or the run saved in the data folder
+      // given by --data-dir.
+      auto& dev = world_.GetService<DevEntry>();
+      if (options_.newRun.empty() && !options_.dataDir.empty() && dev.ContinueRun(resources_, name))
+        return true;
       const uint32_t seed = options_.seed ? *options_.seed : engine::Random::NextU32();
-      auto& entry = world_.GetService<DevEntry>();
-      if (!entry.StartNewRun(options_.newRun.empty() ? "NORMAL" : options_.newRun, resources_,
-                             static_cast<int>(seed & 0x7fffffff)))
+      if (!dev.StartNewRun(options_.newRun.empty() ? "NORMAL" : options_.newRun, resources_,
+                           static_cast<int>(seed & 0x7fffffff), name))
         return false;
-      if (options_.opening) entry.PlayOpening();
+      if (options_.opening && name == BattleScene::kName) dev.PlayOpening();
       return true;
     }
     // Content and texts are loaded once, for every scene of the program.
     auto& services = world_.GetService<GameServices>();
     if (!services.Load(resources_)) return false;
     services.RegisterScenes();
-    // The start screen reads the save file itself; a scene opened directly gets it here.
     if (name != StartScene::kName) {
+      // Entered past the start screen: the save it would have read, and its first-start language.
+      services.LoadStoredData();
       SaveData& saveData = services.GetSaveData();
-      StartScreen::LoadStoredData(saveData);
       if (saveData.settings.locale.empty()) saveData.settings.locale = StartScreen::GetSystemLanguage();
       if (saveData.settings.locale.empty()) saveData.settings.locale = "en";
     }
@@ -92,6 +103,7 @@ class Game {
   }
 
   int RunScreenshot() {
+    PressClicks();
     world_.Advance(options_.after, kFrame);
     engine::SdlLibrary sdl(false);
     engine::SdlOffscreen target(kScreenshotWidth, kScreenshotHeight);
@@ -104,6 +116,7 @@ class Game {
   }
 
   int RunHeadless() {
+    PressClicks();
     engine::RealClock clock;
     while (!engine::Platform::Get().IsQuitRequested() && !TimeIsUp()) {
       if (options_.realClock) {
@@ -143,6 +156,20 @@ class Game {
   }
 
  private:
+  // The --click buttons, each a frame after the one before, the first once the scene has started.
+  void PressClicks() {
+    for (const auto& path : options_.clicks) {
+      world_.Step(kFrame);
+      engine::Node* node = world_.Find(path);
+      auto* button = node ? node->GetComponent<engine::Button>() : nullptr;
+      if (!button) {
+        engine::Log::Warning("No button to click at ", path);
+        continue;
+      }
+      button->Press();
+    }
+  }
+
   bool TimeIsUp() const { return options_.quitAfter && world_.GetTime().unscaledTime >= *options_.quitAfter; }
 
   void DrawFrame(engine::SdlRenderer& renderer) {
@@ -179,7 +206,7 @@ int main(int argc, char** argv) {
   auto platform = std::make_unique<engine::DesktopPlatform>();
   if (!options.dataDir.empty()) {
     platform->SetDataFolder(options.dataDir);
-  } else if (!options.newRun.empty() || options.scene == BattleScene::kName) {
+  } else if (!options.newRun.empty() || IsRunScene(options.scene)) {
     // A development run saves (its defeat resets the run); it must never touch the player's own save.
     platform->SetDataFolder(platform->GetDataFolder() / "dev-run");
   }

@@ -44,6 +44,7 @@ const char* CommandLine::Usage() {
          "  --seed N              seed the random generator with N (0 to 4294967295)\n"
          "  --data-dir DIR        keep the save file and settings in DIR\n"
          "  --crt on|off          switch the CRT screen filter on or off\n"
+         "  --click PATH          press the button at the node path PATH once the scene is up (repeatable)\n"
          "  --help                show this text\n";
 }
 
@@ -128,6 +129,13 @@ bool CommandLine::Parse(std::span<const char* const> args) {
         return false;
       }
       crt = text == "on";
+    } else if (option == "--click") {
+      if (!value(text)) return false;
+      if (text.empty()) {
+        error_ = "--click needs a node path";
+        return false;
+      }
+      clicks.push_back(text);
     } else {
       error_ = "unknown option " + option;
       return false;

@@ -25,6 +25,7 @@
 #include "Player/PlayerState.h"
 #include "Scenes/BackgroundsBuilder.h"
 #include "Scenes/BattleSprites.h"
+#include "Scenes/ChooseImplantOverlayBuilder.h"
 #include "Scenes/ChooseOverlayBuilder.h"
 #include "Scenes/SceneAudio.h"
 #include "Scenes/SceneKit.h"
@@ -38,6 +39,7 @@
 #include "UI/Bonus.h"
 #include "UI/ButtonPop.h"
 #include "UI/CameraShake.h"
+#include "UI/ChooseImplantOverlay.h"
 #include "UI/Display.h"
 #include "UI/FxGroup.h"
 #include "UI/ImageAnimation.h"
@@ -717,6 +719,9 @@ void BattleScene::Build(engine::Scene& scene, SaveData& saveData, const Options&
   }
   confetti.SetActive(false);
 
+  // After a sector boss: one implant out of three, before the credits are counted.
+  ChooseImplantOverlay& implantChooser = ChooseImplantOverlayBuilder::Build(canvas, saveData);
+
   Node& defeatOverlay = Place(canvas, "Defeat", {0.5f, 0.5f}, {0, 0}, canvasSize);
   AddImage(defeatOverlay, nullptr, Color{0.08f, 0, 0.02f, 0.85f}, true);
   defeatOverlay.AddComponent<engine::CanvasGroup>();
@@ -795,6 +800,15 @@ void BattleScene::Build(engine::Scene& scene, SaveData& saveData, const Options&
   victory.stripe = &stripe;
   victory.victoryText = &victoryText;
   victory.flair = &flair;
+  // The chooser sets the credits counting once an implant is taken.
+  victory.chooseImplantOverlay = [chooser = Ref<ChooseImplantOverlay>(&implantChooser),
+                                  state = Ref<VictoryState>(&victory)](std::function<void()> chosen) {
+    if (chooser && state) {
+      chooser->Open(*state);
+    } else if (chosen) {
+      chosen();
+    }
+  };
 
   defeat.saveData = &saveData;
   defeat.playerState = &player;

@@ -62,6 +62,7 @@ inline constexpr const char* stripeGreen = "Cards/Stripe/Green";
 inline constexpr const char* stripeBlue = "Cards/Stripe/Blue";
 inline constexpr const char* stripeYellow = "Cards/Stripe/Yellow";
 
+inline constexpr const char* backgroundPrefix = "Backgrounds/";  // + the run's bgIndex, 0 to 7
 inline constexpr const char* fxPoof = "Fx/Poof";
 inline constexpr const char* fxHeal = "Fx/Heal";
 inline constexpr const char* fxLevelUp = "Fx/LevelUp";

@@ -9,7 +9,6 @@
 #include "Player/PlayerCrewHand.h"
 #include "Player/PlayerHand.h"
 #include "Player/PlayerState.h"
-#include "Scenes/BattleScene.h"
 #include "Scenes/GameServices.h"
 #include "States/StartState.h"
 #include "Utils/CollectionManager.h"
@@ -69,7 +68,22 @@ bool DevEntry::StartNewRun(const std::string& difficulty) {
                      static_cast<int>(engine::Random::NextU32() & 0x7fffffff));
 }
 
-bool DevEntry::StartNewRun(const std::string& difficulty, const std::filesystem::path& resources, int seed) {
+bool DevEntry::ContinueRun(const std::filesystem::path& resources, const std::string& scene) {
+  auto& services = world_.GetService<GameServices>();
+  if (!services.Load(resources)) return false;
+  services.LoadStoredData();
+  SaveData& saveData = services.GetSaveData();
+  if (saveData.settings.locale.empty()) saveData.settings.locale = "en";
+  if (saveData.GetData().zone < 0) {
+    engine::Log::Info("The saved game holds no run");
+    return false;
+  }
+  services.RegisterScenes();
+  return world_.GetService<engine::SceneManager>().Load(scene) != nullptr;
+}
+
+bool DevEntry::StartNewRun(const std::string& difficulty, const std::filesystem::path& resources, int seed,
+                           const std::string& scene) {
   std::optional<DifficultySettings> settings = DifficultySettings::Preset(difficulty);
   if (!settings) {
     engine::Log::Error("Unknown difficulty: ", difficulty);
@@ -91,7 +105,7 @@ bool DevEntry::StartNewRun(const std::string& difficulty, const std::filesystem:
   for (const char* key : {"start", "energy", "drawCard", "enemyAttack"})
     saveData.settings.tutorials.push_back(key);
   services.RegisterScenes();
-  return world_.GetService<engine::SceneManager>().Load(BattleScene::kName) != nullptr;
+  return world_.GetService<engine::SceneManager>().Load(scene) != nullptr;
 }
 
 void DevEntry::PlayOpening() {

@@ -2,8 +2,13 @@
 
 #include "Language/LanguageManager.h"
 #include "Scenes/BattleScene.h"
+#include "Scenes/CrewScene.h"
 #include "Scenes/IntroScene.h"
+#include "Scenes/InventoryScene.h"
+#include "Scenes/NewsScene.h"
+#include "Scenes/QuestScene.h"
 #include "Scenes/StartScene.h"
+#include "UI/StartScreen.h"
 #include "Utils/CollectionManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
@@ -28,6 +33,10 @@ bool GameServices::Load(const std::filesystem::path& resources) {
   return true;
 }
 
+void GameServices::LoadStoredData() {
+  StartScreen::LoadStoredData(saveData_);
+}
+
 void GameServices::RegisterScenes() {
   auto& scenes = world_.GetService<engine::SceneManager>();
   if (!scenes.IsRegistered(StartScene::kName)) StartScene::Register(scenes, saveData_);
@@ -41,4 +50,8 @@ void GameServices::RegisterScenes() {
     }
     BattleScene::Register(scenes, saveData_, std::move(battle));
   }
+  if (!scenes.IsRegistered(CrewScene::kName)) CrewScene::Register(scenes, saveData_);
+  if (!scenes.IsRegistered(QuestScene::kName)) QuestScene::Register(scenes, saveData_);
+  if (!scenes.IsRegistered(NewsScene::kName)) NewsScene::Register(scenes, saveData_);
+  if (!scenes.IsRegistered(InventoryScene::kName)) InventoryScene::Register(scenes, saveData_);
 }

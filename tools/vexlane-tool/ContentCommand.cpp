@@ -40,8 +40,14 @@ const char* const kFixedKeys[] = {
     // labels and pop-ups of the built screens
     "CHOOSE_ONE_ITEM", "CONTINUE", "DONE", "END_TURN", "FINISH_SELECTION", "TUTORIAL_DRAW_CARD",
     "TUTORIAL_ENEMY_ATTACK", "TUTORIAL_ENERGY", "TUTORIAL_START", "WASTED",
+    // the crew and quest screens
+    "BACK", "CHALLENGE", "CLASS_CARDS", "CLOSE", "DIFFICULTY", "EDIT_CREW", "INFO", "NEW_GAME",
+    "NORMAL_EXPLAIN", "PICK_CREW", "QUEST", "QUEST_DAY", "QUEST_INFO", "START", "STARTING_DECK", "UNLOCK",
+    // the news screen, the boss preview, the deck and crew views and the implant overlays
+    "BOSS", "BOSS_INFO", "CANCEL", "CHOOSE_IMPLANT", "CREW", "DECK", "DEFEATED", "FIGHT", "HENCHMEN",
+    "INJURED", "INSTALL", "LANE_NEWS", "NEXT", "NO_IMPLANTS_WAITING", "REPLACE_IMPLANT_SURE", "XP",
     // the start screen and the intro
-    "COMMUNITY", "LANGUAGE", "NEW_GAME", "NEXT", "QUEST", "QUIT", "SETTINGS", "TAGLINE"};
+    "COMMUNITY", "LANGUAGE", "QUIT", "SETTINGS", "TAGLINE"};
 
 // Sound names the game plays by name.
 const char* const kSounds[] = {"ArmWeapon", "Booing",   "Button",  "Buy",       "Card",  "Cheer",
