@@ -9,12 +9,13 @@
 
 #include "Scenes/BattleScene.h"
 #include "Scenes/CreditsScene.h"
-#include "Scenes/DemoScene.h"
 #include "Scenes/DevEntry.h"
 #include "Scenes/GameServices.h"
 #include "Scenes/InventoryScene.h"
 #include "Scenes/NewsScene.h"
 #include "Scenes/ShopScene.h"
+#include "Scenes/StartScene.h"
+#include "UI/StartScreen.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
@@ -40,7 +41,7 @@ constexpr int kScreenshotWidth = 1152;
 constexpr int kScreenshotHeight = 648;
 constexpr double kFrame = 1.0 / 60.0;
 
-// The scenes that need a run, entered by name until the start screen exists.
+// The scenes of a run, which a development entry (--scene, --new-run) opens with a run of its own.
 bool IsRunScene(const std::string& name) {
   return name == BattleScene::kName || name == NewsScene::kName || name == InventoryScene::kName ||
          name == ShopScene::kName;
@@ -71,8 +72,6 @@ class Game {
     ui.SetFontProvider(&fonts_);
     ui.SetDefaultFont("unifont");
     ui.SetSpriteRegistry(&sprites_);
-    auto& scenes = world_.GetService<engine::SceneManager>();
-    scenes.Register(DemoScene::kName, [](engine::Scene& scene) { DemoScene::Build(scene); });
     // The game switches the screen filter as the player chooses; --crt on|off overrides it.
     world_.GetService<engine::RenderSettings>().SetCrtOverride(options_.crt);
   }
@@ -80,11 +79,11 @@ class Game {
   bool LoadFirstScene() {
     const std::string name = !options_.scene.empty()    ? options_.scene
                              : !options_.newRun.empty() ? BattleScene::kName
-                                                        : DemoScene::kName;
+                                                        : StartScene::kName;
     // The credits of a development run come with that run already won.
     if (IsRunScene(name) || (name == CreditsScene::kName && !options_.newRun.empty())) {
-      // Until the start screen exists, a run's scene is entered with a fresh run, or with the run
-      // saved in the data folder given by --data-dir.
+      // A development entry into a run's scene: a fresh run, or the run saved in the data folder
+      // given by --data-dir.
       auto& dev = world_.GetService<DevEntry>();
       if (options_.newRun.empty() && !options_.dataDir.empty() && dev.ContinueRun(resources_, name))
         return true;
@@ -97,7 +96,11 @@ class Game {
     }
     // A game scene entered directly, past the start screen: the services and the save that the
     // start screen would have loaded, with its screen filter and reader language.
-    if (name != DemoScene::kName) return world_.GetService<DevEntry>().OpenScene(name, resources_);
+    if (name != StartScene::kName) return world_.GetService<DevEntry>().OpenScene(name, resources_);
+    // Content and texts are loaded once, for every scene of the program.
+    auto& services = world_.GetService<GameServices>();
+    if (!services.Load(resources_)) return false;
+    services.RegisterScenes();
     return world_.GetService<engine::SceneManager>().Load(name) != nullptr;
   }
 

@@ -4,7 +4,6 @@
 
 #include "Accessible/AccessibleUtils.h"
 #include "AudioManager/AudioManager.h"
-#include "AudioManager/ThemeManager.h"
 #include "Battler/Battler.h"
 #include "Battler/BattlerDropZone.h"
 #include "Battler/BattlerHealth.h"
@@ -26,11 +25,14 @@
 #include "Player/PlayerHand.h"
 #include "Player/PlayerMana.h"
 #include "Player/PlayerState.h"
+#include "Scenes/BackgroundsBuilder.h"
 #include "Scenes/BattleSprites.h"
 #include "Scenes/ChooseImplantOverlayBuilder.h"
 #include "Scenes/ChooseOverlayBuilder.h"
 #include "Scenes/OptionsOverlayBuilder.h"
+#include "Scenes/SceneAudio.h"
 #include "Scenes/SceneKit.h"
+#include "Scenes/SceneTransitionBuilder.h"
 #include "Settings/OptionsOverlay.h"
 #include "States/DefeatState.h"
 #include "States/EnemyState.h"
@@ -487,28 +489,14 @@ void BattleScene::Build(engine::Scene& scene, SaveData& saveData, const Options&
   battleGroup.initialGroup = true;
   battleGroup.canvasGroup = &canvas.AddComponent<engine::CanvasGroup>();
   groups.activeGroups.emplace_back(&battleGroup);
-  Node& background = Place(canvas, "Background", {0.5f, 0.5f}, {0, 0}, canvasSize);
-  AddImage(background,
-           (std::string(S::backgroundPrefix) + std::to_string(saveData.GetData().bgIndex)).c_str(),
-           Color{1, 1, 1, 0.6f});
+  BackgroundsBuilder::Build(canvas, saveData, 0.6f);
 
   // Services of the scene.
-  Node& audio = canvas.CreateChild("Audio");
-  auto& sounds = audio.AddComponent<AudioManager>();
-  sounds.audioData = catalog ? catalog->GetAudio("SoundEffects") : nullptr;
-  sounds.saveData = &saveData;
-  auto& shortcuts = audio.AddComponent<AccessibleUtils>();
-  shortcuts.inputSystem = options.input;
-  shortcuts.controlsAsset = options.controls;
-  if (!ThemeManager::instance) {
-    Node& music = world.CreateNode("Music");
-    auto& themes = music.AddComponent<ThemeManager>();
-    themes.saveData = &saveData;
-    if (catalog) {
-      for (const char* list : {"Music", "BattleThemes", "BossThemes", "ShopThemes"})
-        if (auto data = catalog->GetAudio(list)) themes.audioDataSets.push_back(data);
-    }
-    world.DontDestroyOnLoad(music);
+  AudioManager& sounds = SceneAudio::Build(canvas, saveData);
+  if (options.input) {
+    auto* shortcuts = sounds.GetNode().GetComponent<AccessibleUtils>();
+    shortcuts->inputSystem = options.input;
+    shortcuts->controlsAsset = options.controls;
   }
 
   Node& templates = canvas.CreateChild("Templates");
@@ -768,6 +756,7 @@ void BattleScene::Build(engine::Scene& scene, SaveData& saveData, const Options&
   start.bottomGameGroup = &bottom;
   start.startTutorial = &startTutorial;
   start.firstBattler = player.battlers[0]->accessibleButton;
+  battleGroup.firstButton = start.firstBattler;
   start.inputSystem = options.input;
   start.controlsAsset = options.controls;
   player.inputSystem = options.input;
@@ -846,5 +835,6 @@ void BattleScene::Build(engine::Scene& scene, SaveData& saveData, const Options&
     optionsOverlay.controlsAsset = options.controls;
   }
   player.optionsOverlay = &optionsOverlay;
+  SceneTransitionBuilder::Build(canvas);
   world.SetBuildScene(nullptr);
 }

@@ -15,6 +15,7 @@
 #include "Scenes/ShopScene.h"
 #include "Settings/CRTToggle.h"
 #include "States/StartState.h"
+#include "UI/StartScreen.h"
 #include "Utils/CollectionManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -123,7 +124,9 @@ bool DevEntry::OpenScene(const std::string& scene, const std::filesystem::path& 
   if (!services.Load(resources)) return false;
   services.LoadStoredData();
   SaveData& saveData = services.GetSaveData();
-  // A player who never chose a language reads English here; the start screen would ask.
+  // A player who never chose a language reads the system's here, else English; the start screen
+  // would ask.
+  if (saveData.settings.locale.empty()) saveData.settings.locale = StartScreen::GetSystemLanguage();
   if (saveData.settings.locale.empty()) saveData.settings.locale = "en";
   CRTToggle::Apply(world_, saveData.settings.crtOn);
   AccessibleUtils::UpdateReaderLanguage(saveData);

@@ -5,6 +5,8 @@
 #include "AudioManager/ThemeManager.h"
 #include "Controller/GroupController.h"
 #include "Controller/InputGroup.h"
+#include "Language/TranslateText.h"
+#include "Scenes/SceneAudio.h"
 #include "Scenes/SceneKit.h"
 #include "Settings/ToggleButton.h"
 #include "UI/ButtonPop.h"
@@ -39,12 +41,30 @@ Node& MakeButton(Node& parent, std::string name, Vec2 anchor, Vec2 position, Vec
   button.spriteState.pressedSprite = base + "Pressed";
   button.spriteState.selectedSprite = base + "Selected";
   button.spriteState.disabledSprite = base + "Disabled";
-  if (pop) node.AddComponent<ButtonPop>();
+  if (pop) node.AddComponent<ButtonPop>().controllerInUse = InputGroup::HasController(parent.GetWorld());
   if (!label.empty()) {
     Node& text = Place(node, "Label", {0.5f, 0.5f}, {0, 1}, size);
     AddText(text, label, fontSize, engine::TextAnchor::MiddleCenter);
   }
   return node;
+}
+
+Node& AddButton(Node& parent, std::string name, Vec2 anchor, Vec2 position, Vec2 size, const char* style,
+                std::string_view key, float fontSize) {
+  Node& node = MakeButton(parent, std::move(name), anchor, position, size, "", style, fontSize);
+  if (!key.empty()) {
+    Node& label = node.CreateChild("Label");
+    label.FillParent();
+    AddKeyText(label, key, fontSize, engine::TextAnchor::MiddleCenter);
+  }
+  return node;
+}
+
+engine::Text& AddKeyText(Node& node, std::string_view key, float size, engine::TextAnchor alignment,
+                         Color color) {
+  engine::Text& label = AddText(node, key, size, alignment, color);
+  node.AddComponent<TranslateText>();
+  return label;
 }
 
 Node& MakeIconButton(Node& parent, std::string name, Vec2 position, const char* icon) {
@@ -115,28 +135,7 @@ InputGroup& AddOverlayGroup(Node& node, Node* firstButton, bool closeOnKey) {
 }
 
 void AddServices(Node& canvas, SaveData& saveData) {
-  engine::World& world = canvas.GetWorld();
-  CollectionManager* catalog = CollectionManager::instance;
-  Node& audio = canvas.CreateChild("Audio");
-  auto& sounds = audio.AddComponent<AudioManager>();
-  sounds.audioData = catalog ? catalog->GetAudio("SoundEffects") : nullptr;
-  sounds.saveData = &saveData;
-  if (!ThemeManager::instance) {
-    Node& music = world.CreateNode("Music");
-    auto& themes = music.AddComponent<ThemeManager>();
-    themes.saveData = &saveData;
-    if (catalog) {
-      for (const char* list : {"Music", "BattleThemes", "BossThemes", "ShopThemes"})
-        if (auto data = catalog->GetAudio(list)) themes.audioDataSets.push_back(data);
-    }
-    world.DontDestroyOnLoad(music);
-  }
-  auto& shortcuts = audio.AddComponent<AccessibleUtils>();
-  auto& input = world.GetService<engine::InputService>();
-  if (!input.GetResourcesFolder().empty()) {
-    shortcuts.inputSystem = &input.GetInput();
-    shortcuts.controlsAsset = input.GetControlsAsset();
-  }
+  SceneAudio::Build(canvas, saveData);
 }
 
 }  // namespace MenuKit

@@ -3,15 +3,17 @@
 #include <string>
 #include <string_view>
 
+#include "Scenes/SceneKit.h"
 #include "engine/core/Math.h"
 #include "engine/core/Node.h"
+#include "engine/ui/Text.h"
 
 class InputGroup;
 class SaveData;
 class ToggleButton;
 
-// The pieces the menu screens share (settings, options, credits): framed buttons in the interface
-// kit's styles, on/off switches, volume sliders, and the services a menu scene carries.
+// The pieces the menu screens share (start, intro, settings, options, credits): framed buttons in the
+// interface kit's styles, on/off switches, volume sliders, and the services a menu scene carries.
 namespace MenuKit {
 
 inline constexpr const char* panelDark = "UI/Panel/Dark";
@@ -32,6 +34,13 @@ inline constexpr const char* logo = "UI/Logo";
 engine::Node& MakeButton(engine::Node& parent, std::string name, engine::Vec2 anchor, engine::Vec2 position,
                          engine::Vec2 size, std::string_view label, const char* style = "Default",
                          float fontSize = 8, bool pop = true);
+// The same button with a label that shows the translation of `key` and follows language changes
+// (no label when `key` is empty).
+engine::Node& AddButton(engine::Node& parent, std::string name, engine::Vec2 anchor, engine::Vec2 position,
+                        engine::Vec2 size, const char* style, std::string_view key, float fontSize = 8);
+// A label showing the translation of `key` that follows language changes.
+engine::Text& AddKeyText(engine::Node& node, std::string_view key, float size, engine::TextAnchor alignment,
+                         engine::Color color = engine::Color::White());
 // A small square button showing an icon.
 engine::Node& MakeIconButton(engine::Node& parent, std::string name, engine::Vec2 position, const char* icon);
 // An on/off button: a switch picture and the "On"/"Off" label, run by the ToggleButton on it.

@@ -56,7 +56,9 @@ const char* const kFixedKeys[] = {
     // the shop, its deck-editing overlay and the blackjack table
     "BUST", "CARDS_TAB", "CONFIRM", "HIT", "LEAVE", "LEAVE_SHOP_SURE", "PLACE_BET", "REROLL", "SHOP", "STAY",
     "STICK", "TUTORIAL_IMPLANT_1", "TUTORIAL_IMPLANT_2", "TUTORIAL_SHOP_1", "TUTORIAL_SHOP_2", "VOUCHERS_TAB",
-    "YOU_WIN"};
+    "YOU_WIN",
+    // the start screen and the intro
+    "COMMUNITY", "LANGUAGE", "QUIT", "TAGLINE"};
 
 // Sound names the game plays by name.
 const char* const kSounds[] = {"ArmWeapon", "Booing",   "Button",  "Buy",       "Card",  "Cheer",
