@@ -1,15 +1,29 @@
 #include "Scenes/ShopScene.h"
 
+#include "Accessible/AccessibleUtils.h"
 #include "AudioManager/AudioManager.h"
-#include "AudioManager/ThemeManager.h"
 #include "Cards/CardCore.h"
 #include "Controller/GroupController.h"
 #include "Controller/InputGroup.h"
+#include "CrewScreen/ClassOverlay.h"
 #include "Data/SaveData.h"
+#include "Inventory/CrewState.h"
+#include "Inventory/DeckState.h"
+#include "NewsScreen/BossOverlay.h"
+#include "Scenes/BackgroundsBuilder.h"
 #include "Scenes/BlackJackOverlayBuilder.h"
+#include "Scenes/BossOverlayBuilder.h"
+#include "Scenes/ChooseImplantOverlayBuilder.h"
+#include "Scenes/ClassOverlayBuilder.h"
+#include "Scenes/CrewOverlayBuilder.h"
+#include "Scenes/InventoryBuilder.h"
 #include "Scenes/MultiSelectOverlayBuilder.h"
+#include "Scenes/OptionsOverlayBuilder.h"
 #include "Scenes/PreviewCardBuilder.h"
+#include "Scenes/SceneAudio.h"
+#include "Scenes/SceneTransitionBuilder.h"
 #include "Scenes/ShopKit.h"
+#include "Settings/OptionsOverlay.h"
 #include "Shop/BlackJackOverlay.h"
 #include "Shop/MultiSelectOverlay.h"
 #include "Shop/ShopCard.h"
@@ -17,6 +31,8 @@
 #include "Shop/ShopPanel.h"
 #include "Shop/ShopState.h"
 #include "Shop/SureOverlay.h"
+#include "UI/ChooseImplantOverlay.h"
+#include "UI/CrewOverlay.h"
 #include "UI/Display.h"
 #include "UI/Tooltip.h"
 #include "UI/TutorialPopup.h"
@@ -176,24 +192,14 @@ ShopState& ShopScene::Build(engine::Scene& scene, SaveData& saveData, const Opti
   shopGroup.initialGroup = true;
   shopGroup.canvasGroup = &canvas.AddComponent<engine::CanvasGroup>();
   groups.activeGroups.emplace_back(&shopGroup);
-  Node& background = Centered(canvas, "Background", {0, 0}, canvasSize);
-  AddImage(background, ("Backgrounds/" + std::to_string(saveData.GetData().bgIndex)).c_str(),
-           Color{1, 1, 1, 0.35f});
+  BackgroundsBuilder::Build(canvas, saveData, 0.35f);
 
   // Services of the scene.
-  Node& audio = canvas.CreateChild("Audio");
-  auto& sounds = audio.AddComponent<AudioManager>();
-  sounds.audioData = catalog ? catalog->GetAudio("SoundEffects") : nullptr;
-  sounds.saveData = &saveData;
-  if (!ThemeManager::instance) {
-    Node& music = world.CreateNode("Music");
-    auto& themes = music.AddComponent<ThemeManager>();
-    themes.saveData = &saveData;
-    if (catalog) {
-      for (const char* list : {"Music", "BattleThemes", "BossThemes", "ShopThemes"})
-        if (auto data = catalog->GetAudio(list)) themes.audioDataSets.push_back(data);
-    }
-    world.DontDestroyOnLoad(music);
+  AudioManager& sounds = SceneAudio::Build(canvas, saveData);
+  if (options.input) {
+    auto* shortcuts = sounds.GetNode().GetComponent<AccessibleUtils>();
+    shortcuts->inputSystem = options.input;
+    shortcuts->controlsAsset = options.controls;
   }
 
   // The views' state machine; the deck and crew views join it when they are built.
@@ -263,17 +269,48 @@ ShopState& ShopScene::Build(engine::Scene& scene, SaveData& saveData, const Opti
   challenge.SetActive(false);
   shop.challengeText = &challenge;
 
-  // The deck and crew views (the states DeckState and CrewState of the machine above) belong
-  // here, after the shop view and before the dialogs, so the dialogs cover them too.
+  // The deck and crew views, states of the machine above, after the shop view and before the
+  // dialogs so the dialogs cover them too. They switch through the top bar's tabs: the views' own
+  // tabs give way, the crew's alert moving onto the bar's crew button.
+  DeckState& deck = InventoryBuilder::BuildDeckView(canvas, saveData);
+  CrewState& crew = InventoryBuilder::BuildCrewView(canvas, saveData);
+  deck.stateMachine = crew.stateMachine = &machine;
+  if (deck.deckButton) world.Destroy(*deck.deckButton);
+  if (crew.alertIcon) crew.alertIcon->SetParent(shop.crewButton.Get());
+  if (crew.crewButton) world.Destroy(*crew.crewButton);
+  deck.deckButton = shop.deckButton;
+  crew.crewButton = shop.crewButton;
+  deck.defaultSprite = crew.defaultSprite = shop.shopButtonDefault;
+  deck.selectedSprite = crew.selectedSprite = shop.shopButtonSelected;
+  shop.deckState = &deck;
+  shop.crewState = &crew;
 
   // Dialogs over the shop, then the hints over everything.
   shop.multiSelectOverlay =
       &MultiSelectOverlayBuilder::Build(canvas, saveData, options.input, options.controls);
   shop.blackJackOverlay = &BlackJackOverlayBuilder::Build(canvas, saveData);
   shop.sureOverlay = &MakeSureOverlay(canvas, shop, options);
+  BossOverlay& boss = BossOverlayBuilder::Build(canvas, saveData);
+  shop.bossOverlay = [&boss] { boss.Open(); };
+  ChooseImplantOverlay& implants = ChooseImplantOverlayBuilder::Build(canvas, saveData);
+  shop.chooseImplantOverlay = [&implants] { implants.Open(); };
+  CrewOverlay& details = CrewOverlayBuilder::Build(canvas, saveData);
+  crew.crewOverlay = &details;
+  ClassOverlay& classPage = ClassOverlayBuilder::Build(canvas, saveData);
+  details.classOverlay = [&classPage](const CrewDataPtr& hero) {
+    if (hero) classPage.Open(*hero);
+  };
   shop.tutorial = &MakeTutorial(canvas, saveData, "shop", "TUTORIAL_SHOP_1", "TUTORIAL_SHOP_2");
   shop.implantTutorial =
       &MakeTutorial(canvas, saveData, "implant", "TUTORIAL_IMPLANT_1", "TUTORIAL_IMPLANT_2");
+  // The options menu pauses everything, so it lies above everything.
+  OptionsOverlay& menu = OptionsOverlayBuilder::Build(canvas, saveData);
+  if (options.input) {
+    menu.inputSystem = options.input;
+    menu.controlsAsset = options.controls;
+  }
+  shop.optionsOverlay = [&menu] { menu.Open(); };
+  SceneTransitionBuilder::Build(canvas);
   world.SetBuildScene(nullptr);
   return shop;
 }

@@ -7,6 +7,7 @@
 #include "UI/Display.h"
 #include "UI/Tooltip.h"
 #include "UI/TutorialPopup.h"
+#include "Utils/StateMachine.h"
 #include "engine/input/InputService.h"
 #include "support/ShopFixture.h"
 
@@ -34,11 +35,16 @@ TEST(ShopScene, OpeningStocksTheShelvesFromTheSalePoolAndSaves) {
   EXPECT_EQ(f.CardSlot(1).GetCard()->GetCardType(), CardData::TYPE::WEAPON);
   for (size_t i = 0; i < 4; ++i) EXPECT_EQ(f.VoucherSlot(i).GetCard()->GetName(), f.run.shopVouchers[i]);
   EXPECT_EQ(Display::GetText(f.Shop().creditsText), "CREDITS: 50");
-  // What other parts of the game build shows only once it is wired: here the boss preview is.
+  // The scene wires every view and dialog; the fixture counts the boss preview's openings.
   ASSERT_TRUE(f.Click(f.Shop().bossButton.Get()));
   EXPECT_EQ(f.bossPreviews, 1);
-  EXPECT_FALSE(Display::IsShown(f.Shop().optionsButton));
-  EXPECT_FALSE(Usable(f.Shop().deckButton));
+  EXPECT_TRUE(Display::IsShown(f.Shop().optionsButton));
+  ASSERT_TRUE(Usable(f.Shop().deckButton));
+  ASSERT_TRUE(f.Click(f.Shop().deckButton.Get()));
+  EXPECT_TRUE(f.Shop().stateMachine->IsCurrent(f.Shop().deckState.Get()))
+      << "the bar's tab opens the deck view";
+  ASSERT_TRUE(f.Click(f.Shop().shopButton.Get()));
+  EXPECT_TRUE(f.Shop().stateMachine->IsCurrent(&f.Shop()));
   const auto saved = f.Saved();
   ASSERT_TRUE(saved && saved->standardData);
   EXPECT_EQ(saved->standardData->shopCards, f.run.shopCards) << "saved on opening";
@@ -133,7 +139,8 @@ TEST(ShopScene, LeavingEmptiesTheStockSavesAndGoesToTheNews) {
   const auto saved = f.Saved();
   ASSERT_TRUE(saved && saved->standardData);
   EXPECT_TRUE(saved->standardData->shopCards.empty()) << "between battles again";
-  f.Frames(3);
+  // The scene changes once the transition has covered the screen.
+  f.Advance(1.0);
   EXPECT_EQ(f.SceneName(), "NewsScene");
 }
 
@@ -154,7 +161,7 @@ TEST(ShopScene, ImplantsWaitingMakeLeavingAskFirst) {
   EXPECT_EQ(f.SceneName(), ShopScene::kName);
   f.PressKey(engine::Key::Escape);
   EXPECT_TRUE(f.run.shopCards.empty());
-  f.Frames(3);
+  f.Advance(1.0);
   EXPECT_EQ(f.SceneName(), "NewsScene");
 }
 
