@@ -1,5 +1,8 @@
 #include "Scenes/CreditsScene.h"
 
+#include "Scenes/BackgroundsBuilder.h"
+#include "Scenes/SceneTransitionBuilder.h"
+
 #include <string>
 
 #include "Data/SaveData.h"
@@ -94,9 +97,7 @@ void CreditsScene::Build(engine::Scene& scene, SaveData& saveData) {
   canvas.anchorMin = canvas.anchorMax = {0.5f, 0.5f};
   canvas.sizeDelta = canvasSize;
   AddImage(canvas, nullptr, Hex("#140f22"));
-  Node& background = Place(canvas, "Background", {0.5f, 0.5f}, {0, 0}, canvasSize);
-  AddImage(background, ("Backgrounds/" + std::to_string(saveData.GetData().bgIndex)).c_str(),
-           Color{1, 1, 1, 0.3f});
+  BackgroundsBuilder::Build(canvas, saveData, 0.3f);
   MenuKit::AddServices(canvas, saveData);
 
   auto& screen = canvas.AddComponent<CreditsScreen>();
@@ -181,5 +182,6 @@ void CreditsScene::Build(engine::Scene& scene, SaveData& saveData) {
   MenuKit::AddScreenGroup(canvas, &skip);
   MenuKit::AddOverlayGroup(rank, &endGame, false);
   rank.SetActive(false);
+  SceneTransitionBuilder::Build(canvas);
   world.SetBuildScene(nullptr);
 }

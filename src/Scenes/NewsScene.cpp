@@ -1,5 +1,11 @@
 #include "Scenes/NewsScene.h"
 
+#include "Scenes/BackgroundsBuilder.h"
+#include "Scenes/OptionsOverlayBuilder.h"
+#include "Scenes/SceneAudio.h"
+#include "Scenes/SceneTransitionBuilder.h"
+#include "Settings/OptionsOverlay.h"
+
 #include <string>
 
 #include "AudioManager/AudioManager.h"
@@ -164,7 +170,6 @@ void NewsScene::Build(engine::Scene& scene, SaveData& saveData, const Options& o
   engine::World& world = scene.GetWorld();
   world.SetBuildScene(&scene);
   const Vec2 canvasSize = world.GetCanvasSize();
-  CollectionManager* catalog = CollectionManager::instance;
 
   Node& canvas = world.CreateNode("Canvas");
   canvas.anchorMin = canvas.anchorMax = {0.5f, 0.5f};
@@ -176,25 +181,8 @@ void NewsScene::Build(engine::Scene& scene, SaveData& saveData, const Options& o
   screenGroup.initialGroup = true;
   screenGroup.canvasGroup = &canvas.AddComponent<engine::CanvasGroup>();
   groups.activeGroups.emplace_back(&screenGroup);
-  Node& background = Place(canvas, "Background", {0.5f, 0.5f}, {0, 0}, canvasSize);
-  AddImage(background,
-           (std::string(S::backgroundPrefix) + std::to_string(saveData.GetData().bgIndex)).c_str(),
-           Color{1, 1, 1, 0.35f});
-
-  Node& audio = canvas.CreateChild("Audio");
-  auto& sounds = audio.AddComponent<AudioManager>();
-  sounds.audioData = catalog ? catalog->GetAudio("SoundEffects") : nullptr;
-  sounds.saveData = &saveData;
-  if (!ThemeManager::instance) {
-    Node& music = world.CreateNode("Music");
-    auto& themes = music.AddComponent<ThemeManager>();
-    themes.saveData = &saveData;
-    if (catalog) {
-      for (const char* list : {"Music", "BattleThemes", "BossThemes", "ShopThemes"})
-        if (auto data = catalog->GetAudio(list)) themes.audioDataSets.push_back(data);
-    }
-    world.DontDestroyOnLoad(music);
-  }
+  BackgroundsBuilder::Build(canvas, saveData, 0.35f);
+  SceneAudio::Build(canvas, saveData);
 
   Node& screenNode = canvas.CreateChild("NewsScreen");
   auto& screen = screenNode.AddComponent<NewsScreen>();
@@ -222,5 +210,9 @@ void NewsScene::Build(engine::Scene& scene, SaveData& saveData, const Options& o
   BossOverlay& boss = BossOverlayBuilder::Build(canvas, saveData);
   screen.bossOverlay = &boss;
   screen.acceptButton = boss.closeButton;
+  // The options menu pauses everything, so it lies above everything.
+  OptionsOverlay& menu = OptionsOverlayBuilder::Build(canvas, saveData);
+  screen.optionsOverlay = [&menu] { menu.Open(); };
+  SceneTransitionBuilder::Build(canvas);
   world.SetBuildScene(nullptr);
 }

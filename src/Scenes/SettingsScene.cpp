@@ -1,5 +1,7 @@
 #include "Scenes/SettingsScene.h"
 
+#include "Scenes/SceneTransitionBuilder.h"
+
 #include <string>
 
 #include "Accessible/AccessibleTranslation.h"
@@ -121,5 +123,6 @@ void SettingsScene::Build(engine::Scene& scene, SaveData& saveData) {
   screen.doneButton = &done;
   // A pad starts on the music volume, at the top of the panel.
   MenuKit::AddScreenGroup(canvas, sound.musicSlider.Get());
+  SceneTransitionBuilder::Build(canvas);
   world.SetBuildScene(nullptr);
 }

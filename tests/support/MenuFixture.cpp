@@ -121,7 +121,8 @@ engine::RecordingScreenReader& MenuFixture::Reader() const {
 }
 
 std::string MenuFixture::SceneNow() {
-  Advance(0.1);
+  // Long enough for a scene transition to cover the screen and switch.
+  Advance(0.6);
   engine::Scene* scene = world.GetService<engine::SceneManager>().GetActiveScene();
   return scene ? scene->GetName() : "";
 }
