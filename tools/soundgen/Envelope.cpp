@@ -1,0 +1,26 @@
+#include "soundgen/Envelope.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace soundgen {
+
+double Envelope::Held(double t) const {
+  if (t < attack) return t / attack;
+  t -= attack;
+  if (t < hold) return 1.0;
+  t -= hold;
+  if (decay <= 0) return sustain;
+  if (t >= decay) return sustain;
+  return sustain + (1.0 - sustain) * std::pow(1.0 - t / decay, curve);
+}
+
+double Envelope::At(double t, double gate) const {
+  if (t < 0) return 0;
+  if (t < gate) return Held(t);
+  const double after = t - gate;
+  if (release <= 0 || after >= release) return 0;
+  return Held(gate) * (1.0 - after / release);
+}
+
+}  // namespace soundgen
