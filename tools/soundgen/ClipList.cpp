@@ -39,13 +39,15 @@ bool ClipList::Load(const std::string& folder) {
     }
     for (const auto& sound : *sounds) {
       const auto clip = sound.is_object() ? sound.find("clip") : sound.end();
-      if (!sound.is_object() || clip == sound.end() || !clip->is_string() || clip->get<std::string>().empty()) {
+      if (!sound.is_object() || clip == sound.end() || !clip->is_string() ||
+          clip->get<std::string>().empty()) {
         engine::Log::Error(file.string(), ": a sound without a clip");
         ok = false;
         continue;
       }
       const std::string name = clip->get<std::string>();
-      const bool known = std::any_of(clips_.begin(), clips_.end(), [&](const Use& u) { return u.clip == name; });
+      const bool known =
+          std::any_of(clips_.begin(), clips_.end(), [&](const Use& u) { return u.clip == name; });
       if (!known) clips_.push_back({name, file.filename().string()});
     }
   }

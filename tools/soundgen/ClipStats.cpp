@@ -39,8 +39,9 @@ ClipStats ClipStats::Measure(const engine::AudioClip& clip) {
 
 std::string ClipStats::Describe() const {
   char line[160];
-  std::snprintf(line, sizeof line, "%6.2f s  peak %6.1f dB  rms %6.1f dB  loudest %6.1f dB  seam %.4f (%.4f near)",
-                seconds, Number::GainToDb(peak), Number::GainToDb(rms), Number::GainToDb(loudest), seam, nearSeam);
+  std::snprintf(line, sizeof line,
+                "%6.2f s  peak %6.1f dB  rms %6.1f dB  loudest %6.1f dB  seam %.4f (%.4f near)", seconds,
+                Number::GainToDb(peak), Number::GainToDb(rms), Number::GainToDb(loudest), seam, nearSeam);
   return line;
 }
 

@@ -80,7 +80,8 @@ int Composer::Snap(int step, const Chord& chord) const {
 bool Composer::Plays(Part part, SectionKind kind) const {
   const PartPlan& plan = theme_.Get(part);
   if (!plan.on) return false;
-  if (!plan.sections.empty()) return std::find(plan.sections.begin(), plan.sections.end(), kind) != plan.sections.end();
+  if (!plan.sections.empty())
+    return std::find(plan.sections.begin(), plan.sections.end(), kind) != plan.sections.end();
   switch (part) {
     case Part::Lead:
       return kind != SectionKind::Intro;
@@ -188,10 +189,18 @@ void Composer::Bass(int bar, SectionKind kind, bool lastBar) {
     const int root = rootOf(chord);
     int note = root;
     switch (c) {
-      case 'O': note = root + 7; break;
-      case '3': note = root + 2; break;
-      case '5': note = root + 4; break;
-      case '7': note = root + 6; break;
+      case 'O':
+        note = root + 7;
+        break;
+      case '3':
+        note = root + 2;
+        break;
+      case '5':
+        note = root + 4;
+        break;
+      case '7':
+        note = root + 6;
+        break;
       case 'a': {
         // A step towards the root of the chord that comes next.
         int next = step + 1;
@@ -205,7 +214,8 @@ void Composer::Bass(int bar, SectionKind kind, bool lastBar) {
         }
         break;
       }
-      default: break;
+      default:
+        break;
     }
     const double accent = i % 4 == 0 ? 1.0 : 0.8;
     AddNote(Part::Bass, step, length, Midi(note, plan.octave), accent);
@@ -250,7 +260,8 @@ void Composer::Chords(Part part, int firstStep, int endStep) {
   while (step < endStep) {
     const Chord chord = ChordAt(step);
     int end = step + 1;
-    while (end < endStep && ChordAt(end).degree == chord.degree && ChordAt(end).seventh == chord.seventh) ++end;
+    while (end < endStep && ChordAt(end).degree == chord.degree && ChordAt(end).seventh == chord.seventh)
+      ++end;
     Chord voiced = chord;
     voiced.seventh = chord.seventh || plan.seventh;
     const std::vector<int> notes = Voicing(voiced, plan.octave, previous);
@@ -262,7 +273,8 @@ void Composer::Chords(Part part, int firstStep, int endStep) {
         const char c = plan.pattern[at];
         if (c != 'x' && c != 'X') continue;
         int length = 1;
-        while (s + length < end && plan.pattern[(at + static_cast<size_t>(length)) % plan.pattern.size()] == '-')
+        while (s + length < end &&
+               plan.pattern[(at + static_cast<size_t>(length)) % plan.pattern.size()] == '-')
           ++length;
         for (int midi : notes) AddNote(part, s, length, midi, c == 'X' ? 1.0 : 0.75);
       }
@@ -285,7 +297,8 @@ void Composer::Arp(int bar) {
     const int root = chord.degree >= 4 ? chord.degree - 7 : chord.degree;
     std::vector<int> tones;
     for (int o = 0; o < span; ++o)
-      for (int i = 0; i < (chord.seventh ? 4 : 3); ++i) tones.push_back(Midi(root + 2 * i + 7 * o, plan.octave));
+      for (int i = 0; i < (chord.seventh ? 4 : 3); ++i)
+        tones.push_back(Midi(root + 2 * i + 7 * o, plan.octave));
     std::sort(tones.begin(), tones.end());
     const int n = static_cast<int>(tones.size());
     int pick = 0;
@@ -314,15 +327,19 @@ Composer::Motif Composer::MakeMotif(int bars, double density) const {
   const int length = 16 * bars;
   for (int p = 0; p < length; ++p) {
     const int inBar = p % 16;
-    double weight = inBar == 0 ? 0.95 : inBar == 8 ? 0.7 : inBar % 4 == 0 ? 0.55
-                    : inBar % 2 == 0 ? 0.25 + 0.45 * density : 0.04 + 0.3 * density;
+    double weight = inBar == 0       ? 0.95
+                    : inBar == 8     ? 0.7
+                    : inBar % 4 == 0 ? 0.55
+                    : inBar % 2 == 0 ? 0.25 + 0.45 * density
+                                     : 0.04 + 0.3 * density;
     // Room to breathe before the motif comes round again.
     if (p >= length - 3) weight = 0;
     if (p == 0 || engine::Random::Value() < weight) motif.onsets.push_back(p);
   }
   const size_t fewest = static_cast<size_t>(3 * bars), most = static_cast<size_t>(7 * bars);
   for (int p : {8, 4, 12, 6, 10, 2})
-    if (motif.onsets.size() < fewest && std::find(motif.onsets.begin(), motif.onsets.end(), p) == motif.onsets.end())
+    if (motif.onsets.size() < fewest &&
+        std::find(motif.onsets.begin(), motif.onsets.end(), p) == motif.onsets.end())
       motif.onsets.push_back(p);
   std::sort(motif.onsets.begin(), motif.onsets.end());
   while (motif.onsets.size() > most) {

@@ -80,7 +80,8 @@ void DrumKit::Render(const KitSpec& kit, Drum drum, double start, double velocit
         const double t = static_cast<double>(i) / rate;
         const double hz = tune * (kit.kickEndHz + (kit.kickHz - kit.kickEndHz) * std::exp(-t / kit.kickBend));
         phase += hz / rate;
-        double body = kit.chip ? 4.0 * std::fabs(phase - std::floor(phase) - 0.5) - 1.0 : std::sin(kTau * phase);
+        double body =
+            kit.chip ? 4.0 * std::fabs(phase - std::floor(phase) - 0.5) - 1.0 : std::sin(kTau * phase);
         if (kit.kickDrive > 0) body = std::tanh(kit.kickDrive * body) / drive;
         const double env = std::exp(-t / kit.kickDecay) * Onset(t);
         const double snap = kit.kickClick * click.Process(White()) * std::exp(-t / 0.004);
@@ -103,13 +104,15 @@ void DrumKit::Render(const KitSpec& kit, Drum drum, double start, double velocit
       for (int64_t i = 0; i < n; ++i) {
         const double t = static_cast<double>(i) / rate;
         phase += baseHz * (1.0 + 0.6 * std::exp(-t / 0.02)) / rate;
-        const double tone = (kit.chip ? (phase - std::floor(phase) < 0.5 ? 0.7 : -0.7) : std::sin(kTau * phase)) *
-                            std::exp(-t / (decay * 0.45));
+        const double tone =
+            (kit.chip ? (phase - std::floor(phase) < 0.5 ? 0.7 : -0.7) : std::sin(kTau * phase)) *
+            std::exp(-t / (decay * 0.45));
         double noise = 0;
         if (snare) {
           const double raw = kit.chip ? held.Next(9000) : White();
-          noise = (0.6 * band.Process(static_cast<float>(raw)) + 0.4 * high.Process(static_cast<float>(raw))) *
-                  std::exp(-t / decay) * 1.6;
+          noise =
+              (0.6 * band.Process(static_cast<float>(raw)) + 0.4 * high.Process(static_cast<float>(raw))) *
+              std::exp(-t / decay) * 1.6;
         }
         const double mix = snare ? (1.0 - kit.snareNoise) * tone + kit.snareNoise * noise : tone;
         put(i, mix * Onset(t));
@@ -134,7 +137,9 @@ void DrumKit::Render(const KitSpec& kit, Drum drum, double start, double velocit
     case Drum::Hat:
     case Drum::Open:
     case Drum::Crash: {
-      const double decay = drum == Drum::Hat ? kit.hatDecay : drum == Drum::Open ? kit.openDecay : kit.crashDecay;
+      const double decay = drum == Drum::Hat    ? kit.hatDecay
+                           : drum == Drum::Open ? kit.openDecay
+                                                : kit.crashDecay;
       Filter high(Filter::Mode::HighPass, rate);
       high.Set(drum == Drum::Crash ? kit.hatCut * 0.6 : kit.hatCut, 0.8);
       Filter band(Filter::Mode::BandPass, rate);

@@ -19,9 +19,13 @@ std::string Rest(const artgen::Entry& entry) {
 bool ReadLayer(const artgen::Entry& entry, EffectLayer& layer) {
   OptionReader o(entry);
   const auto wave = ParseWave(entry.Word(1));
-  if (!wave) o.Fail("layer needs a wave (sine triangle square pulse saw noise crackle fm), not \"" +
-                    entry.Word(1) + "\"");
+  if (!wave)
+    o.Fail("layer needs a wave (sine triangle square pulse saw noise crackle fm), not \"" + entry.Word(1) +
+           "\"");
   layer.voice = VoiceSpec::Read(o, wave.value_or(Wave::Sine));
+  // Noise is white unless it is given a rate to hold its values at; crackle pops sixty times a second.
+  if (layer.voice.wave == Wave::Noise) layer.hz = {0, 0};
+  if (layer.voice.wave == Wave::Crackle) layer.hz = {60, 60};
   layer.hz = o.FrequencySpan("freq", layer.hz);
   layer.start = o.Number("start", 0, 0, 10);
   layer.gate = o.Number("length", layer.gate, 0.001, 10);
@@ -95,7 +99,8 @@ bool EffectBook::Parse(std::string_view text, std::string_view origin) {
       ok = ReadLayer(entry, layer) && ok;
       current->layers.push_back(std::move(layer));
     } else {
-      engine::Log::Error(entry.origin, ":", entry.line, ": expected \"sound\" or \"layer\", not \"", kind, "\"");
+      engine::Log::Error(entry.origin, ":", entry.line, ": expected \"sound\" or \"layer\", not \"", kind,
+                         "\"");
       ok = false;
     }
   }

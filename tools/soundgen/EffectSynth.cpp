@@ -22,7 +22,7 @@ void ForEachVoice(const EffectLayer& layer, Play play) {
     const double when = layer.start + r * (layer.notes.empty() ? layer.every : layer.step);
     Span hz = layer.hz;
     if (!layer.notes.empty()) {
-      const double ratio = layer.hz.to / layer.hz.from;
+      const double ratio = layer.hz.from > 0 ? layer.hz.to / layer.hz.from : 1.0;
       hz = {layer.notes[static_cast<size_t>(r)], layer.notes[static_cast<size_t>(r)] * ratio};
     }
     const double climb = std::exp2(layer.rise * r / 12.0);
@@ -32,7 +32,8 @@ void ForEachVoice(const EffectLayer& layer, Play play) {
       if (layer.spread > 0) start += engine::Random::Value() * layer.spread;
       double cents = layer.scatter > 0 ? engine::Random::Range(-1.0f, 1.0f) * layer.scatter : 0.0;
       const double off = climb * std::exp2(cents / 1200.0);
-      play(VoiceNote{std::max(0.0, start), layer.gate, {hz.from * off, hz.to * off}, gain / std::sqrt(layer.voices)});
+      play(VoiceNote{
+          std::max(0.0, start), layer.gate, {hz.from * off, hz.to * off}, gain / std::sqrt(layer.voices)});
     }
     gain *= layer.fade;
   }

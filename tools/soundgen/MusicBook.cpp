@@ -64,8 +64,9 @@ std::vector<std::string> SplitCommas(const std::string& text) {
 }
 
 bool ValidRhythm(const std::string& line, std::string_view allowed) {
-  return !line.empty() && line.size() % 16 == 0 &&
-         std::all_of(line.begin(), line.end(), [&](char c) { return allowed.find(c) != std::string_view::npos; });
+  return !line.empty() && line.size() % 16 == 0 && std::all_of(line.begin(), line.end(), [&](char c) {
+    return allowed.find(c) != std::string_view::npos;
+  });
 }
 
 constexpr std::string_view kDrumSteps = "Xxo.";
@@ -182,7 +183,9 @@ bool MusicBook::ReadThemeLine(const artgen::Entry& entry, ThemeData& theme) {
   } else if (kind == "key") {
     const auto pc = Pitch::ParseClass(word(1));
     if (!pc || !Scale::Named(word(2), 0) || entry.words.size() != 3)
-      o.Fail("key needs a note and a mode: key A minor (major minor dorian phrygian mixolydian lydian harmonic)");
+      o.Fail(
+          "key needs a note and a mode: key A minor (major minor dorian phrygian mixolydian lydian "
+          "harmonic)");
     theme.key = pc.value_or(0);
     theme.scale = word(2);
   } else if (kind == "form") {
@@ -199,7 +202,8 @@ bool MusicBook::ReadThemeLine(const artgen::Entry& entry, ThemeData& theme) {
       if (const auto chord = ParseChord(word(i)))
         theme.chords.push_back(*chord);
       else
-        o.Fail("\"" + word(i) + "\" is not a chord: a numeral I to VII, 7 for the seventh, :bars for its length");
+        o.Fail("\"" + word(i) +
+               "\" is not a chord: a numeral I to VII, 7 for the seventh, :bars for its length");
     }
   } else if (kind == "drums") {
     DrumPlan& d = theme.drums;
@@ -221,8 +225,8 @@ bool MusicBook::ReadThemeLine(const artgen::Entry& entry, ThemeData& theme) {
     static constexpr std::pair<std::string_view, Part> kParts[] = {
         {"bass", Part::Bass}, {"pad", Part::Pad},         {"arp", Part::Arp},
         {"lead", Part::Lead}, {"harmony", Part::Harmony}, {"stab", Part::Stab}};
-    const auto found = std::find_if(std::begin(kParts), std::end(kParts),
-                                    [&](const auto& p) { return p.first == kind; });
+    const auto found =
+        std::find_if(std::begin(kParts), std::end(kParts), [&](const auto& p) { return p.first == kind; });
     if (found == std::end(kParts)) {
       o.Fail("\"" + kind + "\" is not a line of a theme");
       return false;
@@ -234,7 +238,11 @@ bool MusicBook::ReadThemeLine(const artgen::Entry& entry, ThemeData& theme) {
     p.echo = o.Number("echo", 0, 0, 1);
     p.reverb = o.Number("reverb", 0, 0, 1);
     p.duck = o.Number("duck", 0, 0, 1);
-    p.octave = o.Integer("octave", found->second == Part::Bass ? 2 : found->second == Part::Lead ? 5 : 4, 0, 8);
+    p.octave = o.Integer("octave",
+                         found->second == Part::Bass   ? 2
+                         : found->second == Part::Lead ? 5
+                                                       : 4,
+                         0, 8);
     p.pattern = o.Text("pattern");
     p.fill = o.Text("fill");
     p.breakPattern = o.Text("break");
@@ -287,7 +295,8 @@ bool MusicBook::Resolve(ThemeData& theme) {
       continue;
     }
     part.voice = &it->second;
-    if ((i == static_cast<size_t>(Part::Bass) || i == static_cast<size_t>(Part::Stab)) && part.pattern.empty())
+    if ((i == static_cast<size_t>(Part::Bass) || i == static_cast<size_t>(Part::Stab)) &&
+        part.pattern.empty())
       fail("needs a pattern= for its bass and stabs");
   }
   return ok;

@@ -46,8 +46,8 @@ Span OptionReader::NumberSpan(std::string_view key, Span fallback, double min, d
   if (!text) return fallback;
   const size_t arrow = text->find('>');
   const auto from = soundgen::Number::Parse(std::string_view(*text).substr(0, arrow));
-  const auto to = arrow == std::string::npos ? from
-                                             : soundgen::Number::Parse(std::string_view(*text).substr(arrow + 1));
+  const auto to =
+      arrow == std::string::npos ? from : soundgen::Number::Parse(std::string_view(*text).substr(arrow + 1));
   if (!from || !to || std::min(*from, *to) < min || std::max(*from, *to) > max) {
     Fail(engine::Log::Concat(key, "=", *text, " is not a number (or from>to) within ", min, " to ", max));
     return fallback;

@@ -15,7 +15,8 @@ bool SoundWriter::IsValidName(std::string_view clip) {
   if (clip.empty() || clip.front() == '/' || clip.back() == '/' || clip.find("//") != std::string_view::npos)
     return false;
   for (char c : clip)
-    if (!std::isalnum(static_cast<unsigned char>(c)) && c != ' ' && c != '-' && c != '_' && c != '/') return false;
+    if (!std::isalnum(static_cast<unsigned char>(c)) && c != ' ' && c != '-' && c != '_' && c != '/')
+      return false;
   return clip.front() != ' ';
 }
 
@@ -44,8 +45,9 @@ bool SoundWriter::WriteAll(const SoundGenerator& generator, const ClipList& clip
     }
     if (drawn(use.clip)) continue;
     if (!generator.Has(use.clip)) {
-      engine::Log::Error(use.record, " names the clip \"", use.clip,
-                         "\" that nothing makes: describe it in the sound generator's effects.txt or music.txt");
+      engine::Log::Error(
+          use.record, " names the clip \"", use.clip,
+          "\" that nothing makes: describe it in the sound generator's effects.txt or music.txt");
       ok = false;
       continue;
     }

@@ -41,7 +41,8 @@ void Fft(std::vector<Complex>& a) {
 
 // Dark blue through magenta and orange to pale yellow.
 void Colour(double level, png_byte* rgb) {
-  static constexpr double kStops[][3] = {{8, 6, 20}, {40, 20, 110}, {150, 30, 140}, {240, 110, 40}, {255, 240, 170}};
+  static constexpr double kStops[][3] = {
+      {8, 6, 20}, {40, 20, 110}, {150, 30, 140}, {240, 110, 40}, {255, 240, 170}};
   level = std::clamp(level, 0.0, 1.0) * 4.0;
   const int i = std::min(3, static_cast<int>(level));
   const double f = level - i;
@@ -75,7 +76,8 @@ bool Spectrogram::Write(const engine::AudioClip& clip, const std::string& path, 
     const size_t to = std::max(from + 1, frames * static_cast<size_t>(x + 1) / static_cast<size_t>(width));
     // Loudness strip: the column's peak, mirrored about the middle.
     double peak = 0;
-    for (size_t i = from; i < to && i < frames; ++i) peak = std::max(peak, std::fabs(samples[i * channels] / 32768.0));
+    for (size_t i = from; i < to && i < frames; ++i)
+      peak = std::max(peak, std::fabs(samples[i * channels] / 32768.0));
     const int half = static_cast<int>(peak * (kWave / 2 - 2));
     for (int y = kWave / 2 - half; y <= kWave / 2 + half; ++y) {
       png_byte* p = pixel(x, y);
@@ -86,7 +88,9 @@ bool Spectrogram::Write(const engine::AudioClip& clip, const std::string& path, 
     const size_t centre = (from + to) / 2;
     for (size_t i = 0; i < n; ++i) {
       const auto at = static_cast<int64_t>(centre) + static_cast<int64_t>(i) - static_cast<int64_t>(n / 2);
-      const double v = at >= 0 && at < static_cast<int64_t>(frames) ? samples[static_cast<size_t>(at) * channels] / 32768.0 : 0.0;
+      const double v = at >= 0 && at < static_cast<int64_t>(frames)
+                           ? samples[static_cast<size_t>(at) * channels] / 32768.0
+                           : 0.0;
       bins[i] = Complex(v * window[i], 0);
     }
     Fft(bins);
@@ -117,8 +121,8 @@ bool Spectrogram::Write(const engine::AudioClip& clip, const std::string& path, 
     return false;
   }
   png_init_io(png, file);
-  png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(rows), 8, PNG_COLOR_TYPE_RGB,
-               PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(rows), 8,
+               PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   png_write_info(png, info);
   for (int y = 0; y < rows; ++y) png_write_row(png, pixel(0, y));
   png_write_end(png, nullptr);

@@ -13,7 +13,8 @@ class Spectrogram {
  public:
   // `width` columns for the whole clip (at most one a millisecond); false (logged) when the PNG
   // cannot be written.
-  static bool Write(const engine::AudioClip& clip, const std::string& path, int width = 1200, int height = 300);
+  static bool Write(const engine::AudioClip& clip, const std::string& path, int width = 1200,
+                    int height = 300);
 };
 
 }  // namespace soundgen

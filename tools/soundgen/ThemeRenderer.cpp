@@ -34,18 +34,20 @@ float SoftCeiling(float x, float knee, float ceiling) {
 }
 }  // namespace
 
-Signal ThemeRenderer::Render(const ThemeData& theme, const MusicBook& book, const Score& score, Levels* levels) {
+Signal ThemeRenderer::Render(const ThemeData& theme, const MusicBook& book, const Score& score,
+                             Levels* levels) {
   engine::Random::Seed(artgen::Dice::Hash(theme.clip) + 7);
   const int rate = theme.rate;
   const auto length = static_cast<size_t>(std::llround(score.length * rate));
-  std::array<Signal, kPartCount> parts{
-      Signal(rate, length, true), Signal(rate, length, true), Signal(rate, length, true),
-      Signal(rate, length, true), Signal(rate, length, true), Signal(rate, length, true)};
+  std::array<Signal, kPartCount> parts{Signal(rate, length, true), Signal(rate, length, true),
+                                       Signal(rate, length, true), Signal(rate, length, true),
+                                       Signal(rate, length, true), Signal(rate, length, true)};
   for (const Score::Note& note : score.notes) {
     const PartPlan& plan = theme.Get(note.part);
     if (!plan.voice) continue;
     const double hz = Pitch::Hz(note.midi);
-    Voice::Render(*plan.voice, {note.start, note.gate, {hz, hz}, note.velocity}, parts[static_cast<size_t>(note.part)]);
+    Voice::Render(*plan.voice, {note.start, note.gate, {hz, hz}, note.velocity},
+                  parts[static_cast<size_t>(note.part)]);
   }
   // Kick apart from the rest of the kit: the room is for snares and hats, not for the low end.
   Signal kick(rate, length, true), kit(rate, length, true);
@@ -61,7 +63,8 @@ Signal ThemeRenderer::Render(const ThemeData& theme, const MusicBook& book, cons
     if (hit.drum != Drum::Kick) continue;
     const auto at = static_cast<size_t>(std::llround(hit.start * rate));
     for (size_t i = 0; i < down + back * 4; ++i) {
-      const double level = i < down ? static_cast<double>(i) / down : std::exp(-static_cast<double>(i - down) / back);
+      const double level =
+          i < down ? static_cast<double>(i) / down : std::exp(-static_cast<double>(i - down) / back);
       float& d = duck[(at + i) % length];
       d = std::max(d, static_cast<float>(level * std::min(1.0, hit.velocity)));
     }

@@ -16,7 +16,8 @@ class ThemeRenderer {
  public:
   // RMS of each part as it enters the mix (the drums last), for balancing a theme.
   using Levels = std::array<double, kPartCount + 1>;
-  static Signal Render(const ThemeData& theme, const MusicBook& book, const Score& score, Levels* levels = nullptr);
+  static Signal Render(const ThemeData& theme, const MusicBook& book, const Score& score,
+                       Levels* levels = nullptr);
   // The ceiling every theme's peaks stay under.
   static constexpr float kCeiling = 0.89f;
 };

@@ -58,11 +58,13 @@ int PrintScore(const std::string& clip, const std::string& data) {
     for (size_t p = 0; p < soundgen::kPartCount; ++p) {
       std::string line;
       for (const auto& note : score->notes) {
-        if (static_cast<size_t>(note.part) != p || note.start < b * bar - 1e-6 || note.start >= (b + 1) * bar - 1e-6)
+        if (static_cast<size_t>(note.part) != p || note.start < b * bar - 1e-6 ||
+            note.start >= (b + 1) * bar - 1e-6)
           continue;
         const double step = (note.start - b * bar) / theme->StepSeconds();
         char at[48];
-        std::snprintf(at, sizeof at, " %s@%.0f/%.1f", NoteName(note.midi).c_str(), step, note.gate / theme->StepSeconds());
+        std::snprintf(at, sizeof at, " %s@%.0f/%.1f", NoteName(note.midi).c_str(), step,
+                      note.gate / theme->StepSeconds());
         line += at;
       }
       if (!line.empty()) std::printf("  %-8s%s\n", kParts[p], line.c_str());
