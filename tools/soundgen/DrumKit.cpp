@@ -4,14 +4,13 @@
 #include <numbers>
 
 #include "engine/core/Random.h"
+#include "soundgen/FastMath.h"
 #include "soundgen/Filter.h"
 #include "soundgen/Oscillator.h"
 
 namespace soundgen {
 
 namespace {
-constexpr double kTau = 2.0 * std::numbers::pi;
-
 float White() {
   return engine::Random::Range(-1.0f, 1.0f);
 }
@@ -74,18 +73,17 @@ void DrumKit::Render(const KitSpec& kit, Drum drum, double start, double velocit
       double phase = 0;
       Filter click(Filter::Mode::HighPass, rate);
       click.Set(kit.chip ? 2000 : 3500, 0.7);
-      const double drive = kit.kickDrive > 0 ? std::tanh(kit.kickDrive) : 1.0;
+      const double drive = kit.kickDrive > 0 ? FastMath::Saturate(kit.kickDrive) : 1.0;
+      Decay bend(kit.kickBend, rate), body(kit.kickDecay, rate), snap(0.004, rate);
       const int64_t n = samples(kit.kickDecay * 7.0);
       for (int64_t i = 0; i < n; ++i) {
         const double t = static_cast<double>(i) / rate;
-        const double hz = tune * (kit.kickEndHz + (kit.kickHz - kit.kickEndHz) * std::exp(-t / kit.kickBend));
+        const double hz = tune * (kit.kickEndHz + (kit.kickHz - kit.kickEndHz) * bend.Next());
         phase += hz / rate;
-        double body =
-            kit.chip ? 4.0 * std::fabs(phase - std::floor(phase) - 0.5) - 1.0 : std::sin(kTau * phase);
-        if (kit.kickDrive > 0) body = std::tanh(kit.kickDrive * body) / drive;
-        const double env = std::exp(-t / kit.kickDecay) * Onset(t);
-        const double snap = kit.kickClick * click.Process(White()) * std::exp(-t / 0.004);
-        put(i, body * env + snap * Onset(t));
+        double x = kit.chip ? 4.0 * std::fabs(phase - std::floor(phase) - 0.5) - 1.0 : FastMath::Sine(phase);
+        if (kit.kickDrive > 0) x = FastMath::Saturate(kit.kickDrive * x) / drive;
+        const double tap = kit.kickClick * click.Process(White()) * snap.Next();
+        put(i, (x * body.Next() + tap) * Onset(t));
       }
       break;
     }
@@ -99,20 +97,21 @@ void DrumKit::Render(const KitSpec& kit, Drum drum, double start, double velocit
       high.Set(1200, 0.7);
       Oscillator held(Wave::Noise, rate);
       const double decay = snare ? kit.snareDecay : kit.snareDecay * 1.8;
+      Decay drop(0.02, rate), ring(decay * 0.45, rate), rattle(decay, rate);
       const int64_t n = samples(decay * 7.0);
       double phase = 0;
       for (int64_t i = 0; i < n; ++i) {
         const double t = static_cast<double>(i) / rate;
-        phase += baseHz * (1.0 + 0.6 * std::exp(-t / 0.02)) / rate;
+        phase += baseHz * (1.0 + 0.6 * drop.Next()) / rate;
         const double tone =
-            (kit.chip ? (phase - std::floor(phase) < 0.5 ? 0.7 : -0.7) : std::sin(kTau * phase)) *
-            std::exp(-t / (decay * 0.45));
+            (kit.chip ? (phase - std::floor(phase) < 0.5 ? 0.7 : -0.7) : FastMath::Sine(phase)) * ring.Next();
         double noise = 0;
+        const double fall = rattle.Next();
         if (snare) {
           const double raw = kit.chip ? held.Next(9000) : White();
           noise =
               (0.6 * band.Process(static_cast<float>(raw)) + 0.4 * high.Process(static_cast<float>(raw))) *
-              std::exp(-t / decay) * 1.6;
+              fall * 1.6;
         }
         const double mix = snare ? (1.0 - kit.snareNoise) * tone + kit.snareNoise * noise : tone;
         put(i, mix * Onset(t));
@@ -123,13 +122,16 @@ void DrumKit::Render(const KitSpec& kit, Drum drum, double start, double velocit
       Filter band(Filter::Mode::BandPass, rate);
       band.Set(1300, 1.2);
       const int64_t n = samples(kit.clapDecay * 7.0 + 0.03);
+      // Three quick slaps and the room after them.
+      static constexpr double kSlaps[] = {0.0, 0.011, 0.022};
+      Decay slaps[] = {Decay(0.006, rate), Decay(0.006, rate), Decay(0.006, rate)};
+      Decay room(kit.clapDecay, rate);
       for (int64_t i = 0; i < n; ++i) {
         const double t = static_cast<double>(i) / rate;
-        // Three quick slaps and the room after them.
         double env = 0;
-        for (double slap : {0.0, 0.011, 0.022})
-          if (t >= slap) env = std::max(env, std::exp(-(t - slap) / 0.006));
-        if (t >= 0.022) env = std::max(env, 0.7 * std::exp(-(t - 0.022) / kit.clapDecay));
+        for (size_t s = 0; s < 3; ++s)
+          if (t >= kSlaps[s]) env = std::max(env, slaps[s].Next());
+        if (t >= 0.022) env = std::max(env, 0.7 * room.Next());
         put(i, band.Process(White()) * env * 2.2 * Onset(t));
       }
       break;
@@ -148,7 +150,9 @@ void DrumKit::Render(const KitSpec& kit, Drum drum, double start, double velocit
       static constexpr double kRatios[] = {1.0, 1.342, 1.2312, 1.6532, 1.9523, 2.1523};
       double phases[6] = {0, 0.3, 0.6, 0.1, 0.8, 0.45};
       Oscillator held(Wave::Noise, rate);
-      const int64_t n = samples(decay * 7.0);
+      Decay fall(decay, rate);
+      // Long cymbals stop sooner, with a fade at the end that keeps the stop from being heard.
+      const int64_t n = samples(decay * (drum == Drum::Crash ? 4.5 : 7.0));
       for (int64_t i = 0; i < n; ++i) {
         const double t = static_cast<double>(i) / rate;
         double raw = 0;
@@ -163,7 +167,8 @@ void DrumKit::Render(const KitSpec& kit, Drum drum, double start, double velocit
         } else {
           raw = White();
         }
-        const double env = std::exp(-t / decay);
+        const double env =
+            fall.Next() * std::min(1.0, static_cast<double>(n - i) / (0.3 * static_cast<double>(n)));
         const float shaped = high.Process(static_cast<float>(raw));
         put(i, (0.7 * shaped + 0.3 * band.Process(shaped)) * env * 1.4 * Onset(t));
       }

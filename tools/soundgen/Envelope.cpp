@@ -12,7 +12,13 @@ double Envelope::Held(double t) const {
   t -= hold;
   if (decay <= 0) return sustain;
   if (t >= decay) return sustain;
-  return sustain + (1.0 - sustain) * std::pow(1.0 - t / decay, curve);
+  const double left = 1.0 - t / decay;
+  // The usual curves without a pow call.
+  const double shaped = curve == 2   ? left * left
+                        : curve == 1 ? left
+                        : curve == 3 ? left * left * left
+                                     : std::pow(left, curve);
+  return sustain + (1.0 - sustain) * shaped;
 }
 
 double Envelope::At(double t, double gate) const {

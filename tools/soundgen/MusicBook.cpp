@@ -213,7 +213,7 @@ bool MusicBook::ReadThemeLine(const artgen::Entry& entry, ThemeData& theme) {
     d.fill = o.Text("fill");
     d.kit = o.Text("kit");
     d.crash = o.Integer("crash", 1, 0, 1) == 1;
-    d.gain = o.Number("gain", d.gain, 0, 4);
+    d.level = o.Number("level", d.level, -40, -6);
     d.reverb = o.Number("reverb", d.reverb, 0, 1);
   } else if (kind == "mix") {
     theme.echoBeats = o.Number("echo", theme.echoBeats, 0.05, 4);
@@ -234,7 +234,9 @@ bool MusicBook::ReadThemeLine(const artgen::Entry& entry, ThemeData& theme) {
     PartPlan& p = theme.Get(found->second);
     p.on = true;
     p.sound = o.Text("sound");
-    p.gain = o.Number("gain", p.gain, 0, 4);
+    // Each part is set to a loudness of its own, so a theme is balanced whatever its instruments.
+    static constexpr double kLevels[] = {-20, -27, -28, -21, -28, -27};
+    p.level = o.Number("level", kLevels[static_cast<size_t>(found->second)], -40, -6);
     p.echo = o.Number("echo", 0, 0, 1);
     p.reverb = o.Number("reverb", 0, 0, 1);
     p.duck = o.Number("duck", 0, 0, 1);

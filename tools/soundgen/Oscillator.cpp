@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "engine/core/Random.h"
+#include "soundgen/FastMath.h"
 
 namespace soundgen {
 
@@ -46,7 +47,7 @@ float Oscillator::Next(double hz, double duty, double fmRatio, double fmIndex) {
   double out = 0;
   switch (wave_) {
     case Wave::Sine:
-      out = std::sin(kTau * phase_);
+      out = FastMath::Sine(phase_);
       break;
     case Wave::Triangle:
       out = 4.0 * std::fabs(phase_ - 0.5) - 1.0;
@@ -78,7 +79,7 @@ float Oscillator::Next(double hz, double duty, double fmRatio, double fmIndex) {
       return static_cast<float>(out);
     }
     case Wave::Fm: {
-      out = std::sin(kTau * phase_ + fmIndex * std::sin(kTau * modPhase_));
+      out = FastMath::Sine(phase_ + fmIndex / kTau * FastMath::Sine(modPhase_));
       modPhase_ += dt * fmRatio;
       modPhase_ -= std::floor(modPhase_);
       break;

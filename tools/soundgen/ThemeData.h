@@ -38,7 +38,9 @@ struct PartPlan {
   bool on = false;
   std::string sound;
   const VoiceSpec* voice = nullptr;
-  double gain = 0.5, echo = 0, reverb = 0, duck = 0;
+  double level =
+      -24;  // dB RMS of the part in the mix while it plays (before the whole is brought to loudness)
+  double echo = 0, reverb = 0, duck = 0;
   std::vector<SectionKind> sections;  // where it plays; empty: the part's usual sections
   int octave = 4;                     // the octave of its middle (MIDI octave: 4 holds middle C)
   std::string pattern, fill, breakPattern;
@@ -54,7 +56,7 @@ struct PartPlan {
 struct DrumPlan {
   std::string main, intro, breakName, fill, kit;
   bool crash = true;
-  double gain = 0.8, reverb = 0.08;
+  double level = -19, reverb = 0.08;
 };
 
 // Everything a theme is composed from.

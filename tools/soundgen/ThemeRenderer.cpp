@@ -25,6 +25,22 @@ void AroundTwice(const std::vector<float>& in, std::vector<float>& out, Process 
     }
 }
 
+// RMS over the twentieths of a second in which the part sounds at all, so a part that rests
+// through a section is not pushed up for it.
+double ActiveRms(const std::vector<float>& s, int rate) {
+  const size_t window = std::max(1, rate / 20);
+  double sum = 0;
+  size_t counted = 0;
+  for (size_t from = 0; from + window <= s.size(); from += window) {
+    double part = 0;
+    for (size_t i = from; i < from + window; ++i) part += static_cast<double>(s[i]) * s[i];
+    if (part / window < 1e-10) continue;
+    sum += part;
+    counted += window;
+  }
+  return counted ? std::sqrt(sum / static_cast<double>(counted)) : 0.0;
+}
+
 float SoftCeiling(float x, float knee, float ceiling) {
   const float a = std::fabs(x);
   if (a <= knee) return x;
@@ -76,9 +92,11 @@ Signal ThemeRenderer::Render(const ThemeData& theme, const MusicBook& book, cons
     const PartPlan& plan = theme.parts[p];
     if (!plan.on) continue;
     const auto& s = parts[p].Samples();
+    const double active = ActiveRms(s, rate);
+    const double gain = active > 0 ? Number::DbToGain(plan.level) / active : 0.0;
     double sum = 0;
     for (size_t i = 0; i < length; ++i) {
-      const float v = s[i] * static_cast<float>(plan.gain * (1.0 - plan.duck * duck[i]));
+      const float v = s[i] * static_cast<float>(gain * (1.0 - plan.duck * duck[i]));
       sum += static_cast<double>(v) * v;
       mix.Samples()[i] += v;
       echoSend[i] += v * static_cast<float>(plan.echo);
@@ -87,9 +105,14 @@ Signal ThemeRenderer::Render(const ThemeData& theme, const MusicBook& book, cons
     if (levels) (*levels)[p] = std::sqrt(sum / static_cast<double>(length));
   }
   double drumSum = 0;
+  Signal drumBus = kick;
+  drumBus.Mix(kit, 1.0f);
+  const double drumActive = ActiveRms(drumBus.Samples(), rate);
+  const auto drumGain =
+      static_cast<float>(drumActive > 0 ? Number::DbToGain(theme.drums.level) / drumActive : 0.0);
   for (size_t i = 0; i < length; ++i) {
-    const float k = kick.Samples()[i] * static_cast<float>(theme.drums.gain);
-    const float rest = kit.Samples()[i] * static_cast<float>(theme.drums.gain);
+    const float k = kick.Samples()[i] * drumGain;
+    const float rest = kit.Samples()[i] * drumGain;
     mix.Samples()[i] += k + rest;
     drumSum += static_cast<double>(k + rest) * (k + rest);
     roomSend[i] += rest * static_cast<float>(theme.drums.reverb);

@@ -2,15 +2,13 @@
 
 #include <array>
 #include <cmath>
-#include <numbers>
 
 #include "engine/core/Random.h"
+#include "soundgen/FastMath.h"
 
 namespace soundgen {
 
 namespace {
-constexpr double kTau = 2.0 * std::numbers::pi;
-
 // Three formants of a sung vowel: centre Hz and loudness.
 struct Vowel {
   std::array<double, 3> hz;
@@ -89,7 +87,7 @@ void Voice::Render(const VoiceSpec& spec, const VoiceNote& note, Signal& out) {
   const double sweepOctaves = note.hz.Moves() ? std::log2(note.hz.to / note.hz.from) : 0.0;
   const double sweepTime = spec.glide > 0 ? spec.glide : std::max(note.gate, 1e-4);
   const bool cutoffMoves = spec.filter != Filter::Mode::None && (spec.cutoff.Moves() || spec.envCut > 0);
-  const double drive = spec.drive > 0 ? std::tanh(spec.drive) : 1.0;
+  const double drive = spec.drive > 0 ? FastMath::Saturate(spec.drive) : 1.0;
   const double steps = spec.crush > 0 ? std::exp2(spec.crush - 1) : 0.0;
 
   for (int u = 0; u < spec.unison; ++u) {
@@ -104,23 +102,29 @@ void Voice::Render(const VoiceSpec& spec, const VoiceNote& note, Signal& out) {
     if (spec.vowel >= 0)
       for (size_t f = 0; f < 3; ++f) formants[f].Set(kVowels[spec.vowel].hz[f], 7.0);
     double held = 0, holdPhase = 1;
+    double k = 0, hz = note.hz.from * ratio;
+    Decay cutEnvelope(spec.cutDecay, rate);
+    double cutLevel = 1;
     for (int64_t i = 0; i < length; ++i) {
       const double t = static_cast<double>(i) / rate;
       const double level = spec.envelope.At(t, note.gate);
       if (level <= 0 && t > note.gate) break;
-      double k = std::min(1.0, t / sweepTime);
-      if (spec.sweep != 1) k = std::pow(k, spec.sweep);
-      double hz = sweepOctaves != 0 ? note.hz.from * std::exp2(k * sweepOctaves) : note.hz.from;
-      if (spec.vibratoDepth > 0) {
-        const double ramp = spec.vibratoDelay > 0 ? std::min(1.0, t / spec.vibratoDelay) : 1.0;
-        hz *= std::exp2(spec.vibratoDepth * ramp * std::sin(kTau * spec.vibratoRate * t) / 12.0);
+      // Pitch and cutoff move slowly next to the samples: worked out every eighth sample.
+      if ((i & 7) == 0) {
+        k = std::min(1.0, t / sweepTime);
+        if (spec.sweep != 1) k = std::pow(k, spec.sweep);
+        hz = sweepOctaves != 0 ? note.hz.from * std::exp2(k * sweepOctaves) : note.hz.from;
+        if (spec.vibratoDepth > 0) {
+          const double ramp = spec.vibratoDelay > 0 ? std::min(1.0, t / spec.vibratoDelay) : 1.0;
+          hz *= std::exp2(spec.vibratoDepth * ramp * FastMath::Sine(spec.vibratoRate * t) / 12.0);
+        }
+        hz *= ratio;
       }
-      hz *= ratio;
       double x = osc.Next(hz, spec.duty.At(k), spec.fmRatio, spec.fmIndex.At(k));
       if (spec.sub > 0) x += spec.sub * subOsc.Next(hz * 0.5);
-      if (spec.ring > 0) x *= std::sin(kTau * spec.ring * t);
-      if (cutoffMoves && (i & 15) == 0)
-        filter.Set(spec.cutoff.At(k) + spec.envCut * std::exp(-t / spec.cutDecay), spec.q);
+      if (spec.ring > 0) x *= FastMath::Sine(spec.ring * t);
+      cutLevel = cutEnvelope.Next();
+      if (cutoffMoves && (i & 15) == 0) filter.Set(spec.cutoff.At(k) + spec.envCut * cutLevel, spec.q);
       x = filter.Process(static_cast<float>(x));
       if (spec.vowel >= 0) {
         double shaped = 0;
@@ -128,10 +132,10 @@ void Voice::Render(const VoiceSpec& spec, const VoiceNote& note, Signal& out) {
           shaped += kVowels[spec.vowel].gain[f] * formants[f].Process(static_cast<float>(x));
         x = shaped * 1.6;
       }
-      if (spec.drive > 0) x = std::tanh(spec.drive * x) / drive;
+      if (spec.drive > 0) x = FastMath::Saturate(spec.drive * x) / drive;
       x *= level * voiceGain;
       if (spec.tremoloDepth > 0)
-        x *= 1.0 - spec.tremoloDepth * 0.5 * (1.0 - std::cos(kTau * spec.tremoloRate * t));
+        x *= 1.0 - spec.tremoloDepth * 0.5 * (1.0 - FastMath::Sine(spec.tremoloRate * t + 0.25));
       if (spec.downsample > 0) {
         holdPhase += spec.downsample / rate;
         if (holdPhase >= 1) {

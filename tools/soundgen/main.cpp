@@ -72,8 +72,10 @@ int PrintScore(const std::string& clip, const std::string& data) {
     std::string drums[std::size(kDrums)];
     for (const auto& hit : score->hits) {
       if (hit.start < b * bar - 1e-6 || hit.start >= (b + 1) * bar - 1e-6) continue;
-      drums[static_cast<size_t>(hit.drum)] +=
-          " " + std::to_string(static_cast<int>(std::lround((hit.start - b * bar) / theme->StepSeconds())));
+      // Appended piece by piece: GCC 12 at -O3 takes " " + std::string for overlapping copies.
+      std::string& line = drums[static_cast<size_t>(hit.drum)];
+      line += ' ';
+      line += std::to_string(static_cast<int>(std::lround((hit.start - b * bar) / theme->StepSeconds())));
     }
     for (size_t d = 0; d < std::size(kDrums); ++d)
       if (!drums[d].empty()) std::printf("  %-8s%s\n", kDrums[d], drums[d].c_str());
