@@ -9,8 +9,12 @@
 
 #include "AudioManager/AudioOutput.h"
 #include "Scenes/BattleScene.h"
+#include "Scenes/CreditsScene.h"
 #include "Scenes/DemoScene.h"
 #include "Scenes/DevEntry.h"
+#include "Scenes/GameServices.h"
+#include "Scenes/InventoryScene.h"
+#include "Scenes/NewsScene.h"
 #include "engine/audio/OpenALAudioDevice.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -19,6 +23,7 @@
 #include "engine/input/InputService.h"
 #include "engine/platform/CommandLine.h"
 #include "engine/platform/DesktopPlatform.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/render/SpriteRegistry.h"
 #include "engine/render/TtfFontProvider.h"
 #include "engine/render/sdl/SdlInput.h"
@@ -27,6 +32,7 @@
 #include "engine/render/sdl/SdlRenderer.h"
 #include "engine/render/sdl/SdlWindow.h"
 #include "engine/render/sdl/WorldInputSink.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/UIContext.h"
 
 namespace {
@@ -34,6 +40,11 @@ namespace {
 constexpr int kScreenshotWidth = 1152;
 constexpr int kScreenshotHeight = 648;
 constexpr double kFrame = 1.0 / 60.0;
+
+// The scenes that need a run, entered by name until the start screen exists.
+bool IsRunScene(const std::string& name) {
+  return name == BattleScene::kName || name == NewsScene::kName || name == InventoryScene::kName;
+}
 
 // The built resources beside the executable (build/<preset>/resources).
 std::filesystem::path FindResources() {
@@ -68,32 +79,41 @@ class Game {
     ui.SetSpriteRegistry(&sprites_);
     auto& scenes = world_.GetService<engine::SceneManager>();
     scenes.Register(DemoScene::kName, [](engine::Scene& scene) { DemoScene::Build(scene); });
+    // The game switches the screen filter as the player chooses; --crt on|off overrides it.
+    world_.GetService<engine::RenderSettings>().SetCrtOverride(options_.crt);
   }
 
   bool LoadFirstScene() {
     const std::string name = !options_.scene.empty()    ? options_.scene
                              : !options_.newRun.empty() ? BattleScene::kName
                                                         : DemoScene::kName;
-    if (name == BattleScene::kName) {
-      // Until the start screen exists, the battle is entered with a fresh run.
+    // The credits of a development run come with that run already won.
+    if (IsRunScene(name) || (name == CreditsScene::kName && !options_.newRun.empty())) {
+      // Until the start screen exists, a run's scene is entered with a fresh run, or with the run
+      // saved in the data folder given by --data-dir.
+      auto& dev = world_.GetService<DevEntry>();
+      if (options_.newRun.empty() && !options_.dataDir.empty() && dev.ContinueRun(resources_, name))
+        return true;
       const uint32_t seed = options_.seed ? *options_.seed : engine::Random::NextU32();
-      auto& entry = world_.GetService<DevEntry>();
-      if (!entry.StartNewRun(options_.newRun.empty() ? "NORMAL" : options_.newRun, resources_,
-                             static_cast<int>(seed & 0x7fffffff)))
+      if (!dev.StartNewRun(options_.newRun.empty() ? "NORMAL" : options_.newRun, resources_,
+                           static_cast<int>(seed & 0x7fffffff), name))
         return false;
-      if (options_.opening) entry.PlayOpening();
+      if (options_.opening && name == BattleScene::kName) dev.PlayOpening();
       return true;
     }
+    // A game scene entered directly, past the start screen: the services and the save that the
+    // start screen would have loaded, with its screen filter and reader language.
+    if (name != DemoScene::kName) return world_.GetService<DevEntry>().OpenScene(name, resources_);
     return world_.GetService<engine::SceneManager>().Load(name) != nullptr;
   }
 
   int RunScreenshot() {
+    PressClicks();
     world_.Advance(options_.after, kFrame);
     engine::SdlLibrary sdl(false);
     engine::SdlOffscreen target(kScreenshotWidth, kScreenshotHeight);
     if (!sdl.IsReady() || !target.IsValid()) return 1;
     engine::SdlRenderer renderer(target.GetRenderer(), sprites_, fonts_);
-    renderer.SetCrtEnabled(options_.crt.value_or(false));
     DrawFrame(renderer);
     if (!target.SavePng(options_.screenshot)) return 1;
     engine::Log::Info("Screenshot written to ", options_.screenshot);
@@ -101,6 +121,7 @@ class Game {
   }
 
   int RunHeadless() {
+    PressClicks();
     engine::RealClock clock;
     while (!engine::Platform::Get().IsQuitRequested() && !TimeIsUp()) {
       if (options_.realClock) {
@@ -119,7 +140,6 @@ class Game {
     auto window = engine::SdlWindow::Open({});
     if (!window) return 1;
     engine::SdlRenderer renderer(window->GetRenderer(), sprites_, fonts_);
-    renderer.SetCrtEnabled(options_.crt.value_or(false));
     // The window's input goes to the world's devices and to the UI, whatever the scene.
     engine::WorldInputSink sink(world_);
     engine::SdlInput input(sink);
@@ -141,11 +161,26 @@ class Game {
   }
 
  private:
+  // The --click buttons, each a frame after the one before, the first once the scene has started.
+  void PressClicks() {
+    for (const auto& path : options_.clicks) {
+      world_.Step(kFrame);
+      engine::Node* node = world_.Find(path);
+      auto* button = node ? node->GetComponent<engine::Button>() : nullptr;
+      if (!button) {
+        engine::Log::Warning("No button to click at ", path);
+        continue;
+      }
+      button->Press();
+    }
+  }
+
   bool TimeIsUp() const { return options_.quitAfter && world_.GetTime().unscaledTime >= *options_.quitAfter; }
 
   void DrawFrame(engine::SdlRenderer& renderer) {
     renderer.SetCanvasSize(world_.GetCanvasSize());
     renderer.SetTime(world_.GetTime().unscaledTime);
+    renderer.SetCrtEnabled(world_.GetService<engine::RenderSettings>().IsCrtShown());
     // Every scene is drawn through the UI's list.
     world_.GetService<engine::UIContext>().BuildDrawList(list_);
     renderer.Render(list_);
@@ -175,7 +210,7 @@ int main(int argc, char** argv) {
   auto platform = std::make_unique<engine::DesktopPlatform>();
   if (!options.dataDir.empty()) {
     platform->SetDataFolder(options.dataDir);
-  } else if (!options.newRun.empty() || options.scene == BattleScene::kName) {
+  } else if (!options.newRun.empty() || IsRunScene(options.scene)) {
     // A development run saves (its defeat resets the run); it must never touch the player's own save.
     platform->SetDataFolder(platform->GetDataFolder() / "dev-run");
   }

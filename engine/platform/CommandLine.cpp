@@ -39,11 +39,13 @@ const char* CommandLine::Usage() {
          "  --after SECONDS       seconds of play before the screenshot (default 1)\n"
          "  --quit-after SECONDS  quit after this many seconds of play\n"
          "  --scene NAME          start in the scene NAME\n"
-         "  --new-run DIFFICULTY  start a fresh run (NORMAL, HARD, EXPERT, NIGHTMARE) in its first battle\n"
+         "  --new-run DIFFICULTY  start a fresh run (NORMAL, HARD, EXPERT, NIGHTMARE) in its first battle;\n"
+         "                        with --scene CreditsScene, the run already won\n"
          "  --opening             with --new-run: place the crew and play a weapon (for pictures of play)\n"
          "  --seed N              seed the random generator with N (0 to 4294967295)\n"
          "  --data-dir DIR        keep the save file and settings in DIR\n"
-         "  --crt on|off          switch the CRT screen filter on or off\n"
+         "  --crt on|off          switch the CRT screen filter on or off, whatever the settings say\n"
+         "  --click PATH          press the button at the node path PATH once the scene is up (repeatable)\n"
          "  --help                show this text\n";
 }
 
@@ -128,6 +130,13 @@ bool CommandLine::Parse(std::span<const char* const> args) {
         return false;
       }
       crt = text == "on";
+    } else if (option == "--click") {
+      if (!value(text)) return false;
+      if (text.empty()) {
+        error_ = "--click needs a node path";
+        return false;
+      }
+      clicks.push_back(text);
     } else {
       error_ = "unknown option " + option;
       return false;

@@ -4,6 +4,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -23,6 +24,8 @@ class CommandLine {
   std::optional<uint32_t> seed;
   std::string dataDir;
   std::optional<bool> crt;
+  // Buttons pressed in order, by node path, once the scene is up (to look at overlays).
+  std::vector<std::string> clicks;
 
   // Arguments without the program name. False with `error` set on an unknown option, a missing
   // value or a value that does not parse.

@@ -9,11 +9,13 @@
 #include "Battler/BattlerWeapon.h"
 #include "Cards/CardCore.h"
 #include "Cards/CardTarget.h"
+#include "Controller/InputGroup.h"
 #include "Data/SaveData.h"
 #include "Player/ActorCard.h"
 #include "Player/PlayerCrewHand.h"
 #include "Player/PlayerHand.h"
 #include "Player/PlayerMana.h"
+#include "Settings/OptionsOverlay.h"
 #include "States/EnemyState.h"
 #include "States/VictoryState.h"
 #include "UI/Banner.h"
@@ -71,12 +73,28 @@ void PlayerState::Start() {
   UpdateCreditsText();
   Display::OnClick(endTurnButton, [this] { EndTurn(); });
   Display::OnClick(cancelOverlay, [this] { ClearTargets(); });
+  Display::OnClick(optionButton, [this] {
+    if (optionsOverlay) optionsOverlay->Open();
+  });
   Display::Show(optionButton, !controllerInUse || CanvasManager::IsMobile());
   if (saveData)
     for (const auto& voucher : saveData->GetData().vouchers)
       if (VoucherHas(voucher, "TURN_LIMIT_CHALLENGE")) turnsLimit = 6;
   Display::SetInteractable(endTurnButton, false);
   UpdateCardText();
+  if (inputGroup) {
+    inputGroup->AddFreezeListener([this] {
+      if (controls) controls->Disable();
+    });
+    inputGroup->AddThawListener([this](engine::Node* last) {
+      if (InputGroup::IsSelectable(last)) {
+        InputGroup::SelectButton(last);
+      } else {
+        SelectMiddleCard();
+      }
+      if (controls && IsActive()) controls->Enable();
+    });
+  }
 }
 
 bool PlayerState::IsActive() const {
@@ -110,7 +128,8 @@ void PlayerState::StateEnter() {
   } else if (enemyAttackTutorial) {
     enemyAttackTutorial->Open();
   }
-  if (controls) controls->Enable();
+  // A hint opened above stops the turn's keys until it closes.
+  if (controls && (!inputGroup || inputGroup->IsActive())) controls->Enable();
   if (saveData) {
     const std::vector<std::string> vouchers = saveData->GetData().vouchers;
     for (const auto& voucher : vouchers) {
@@ -342,6 +361,7 @@ void PlayerState::ShowSelectOverlay(bool show) {
 
 void PlayerState::SelectMiddleCard() {
   if (!Display::IsShown(engine::Ref<engine::Node>(&GetNode()))) return;
+  if (inputGroup && !inputGroup->IsActive()) return;
   engine::EventSystem& events = GetWorld().GetService<engine::EventSystem>();
   engine::Node* target = nullptr;
   if (playerHand && playerHand->HandSize() > 0) {

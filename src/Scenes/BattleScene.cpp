@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "Accessible/AccessibleUtils.h"
 #include "AudioManager/AudioManager.h"
 #include "AudioManager/ThemeManager.h"
 #include "Battler/Battler.h"
@@ -17,6 +18,8 @@
 #include "Cards/CardVisual.h"
 #include "Cards/EnergyIcon.h"
 #include "Cards/Targets/TargetCrew.h"
+#include "Controller/GroupController.h"
+#include "Controller/InputGroup.h"
 #include "Data/SaveData.h"
 #include "Player/ActorCard.h"
 #include "Player/PlayerCrewHand.h"
@@ -24,8 +27,11 @@
 #include "Player/PlayerMana.h"
 #include "Player/PlayerState.h"
 #include "Scenes/BattleSprites.h"
+#include "Scenes/ChooseImplantOverlayBuilder.h"
 #include "Scenes/ChooseOverlayBuilder.h"
+#include "Scenes/OptionsOverlayBuilder.h"
 #include "Scenes/SceneKit.h"
+#include "Settings/OptionsOverlay.h"
 #include "States/DefeatState.h"
 #include "States/EnemyState.h"
 #include "States/StartState.h"
@@ -35,6 +41,7 @@
 #include "UI/Bonus.h"
 #include "UI/ButtonPop.h"
 #include "UI/CameraShake.h"
+#include "UI/ChooseImplantOverlay.h"
 #include "UI/Display.h"
 #include "UI/FxGroup.h"
 #include "UI/ImageAnimation.h"
@@ -100,6 +107,19 @@ Ref<Node> MakeBonusTemplate(Node& templates, const char* name) {
   node.AddComponent<engine::CanvasGroup>().blocksRaycasts = false;
   node.SetActive(false);
   return Ref<Node>(&node);
+}
+
+// An overlay's input group: it takes focus while shown and freezes the battle below it. Its container
+// ignores the battle's, which is switched off while the overlay is up.
+InputGroup& AddOverlayGroup(Node& node, Node* firstButton, bool closeOnKey) {
+  auto* container = node.GetComponent<engine::CanvasGroup>();
+  if (!container) container = &node.AddComponent<engine::CanvasGroup>();
+  container->ignoreParentGroups = true;
+  auto& group = node.AddComponent<InputGroup>();
+  group.canvasGroup = container;
+  group.firstButton = firstButton;
+  group.closeOnKey = closeOnKey;
+  return group;
 }
 
 struct Templates {
@@ -438,6 +458,7 @@ TutorialPopup& MakeTutorial(Node& canvas, SaveData& saveData, const char* key, c
   Node& done = MakeButton(node, "Done", {0.5f, 0}, {0, 12}, {50, 14}, nullptr, CardUtils::Translate("DONE"));
   popup.doneButton = &done;
   Display::OnClick(Ref<Node>(&done), [&popup] { popup.Close(); });
+  AddOverlayGroup(node, &done, true);
   node.SetActive(false);
   return popup;
 }
@@ -458,6 +479,14 @@ void BattleScene::Build(engine::Scene& scene, SaveData& saveData, const Options&
   canvas.anchorMin = canvas.anchorMax = {0.5f, 0.5f};
   canvas.sizeDelta = canvasSize;
   AddImage(canvas, nullptr, Hex("#140f22"));
+  // Menu navigation: the battle itself is the initial group; its overlays stack above it.
+  auto& groups = canvas.AddComponent<GroupController>();
+  groups.inputSystem = options.input;
+  groups.controlsAsset = options.controls;
+  auto& battleGroup = canvas.AddComponent<InputGroup>();
+  battleGroup.initialGroup = true;
+  battleGroup.canvasGroup = &canvas.AddComponent<engine::CanvasGroup>();
+  groups.activeGroups.emplace_back(&battleGroup);
   Node& background = Place(canvas, "Background", {0.5f, 0.5f}, {0, 0}, canvasSize);
   AddImage(background,
            (std::string(S::backgroundPrefix) + std::to_string(saveData.GetData().bgIndex)).c_str(),
@@ -468,6 +497,9 @@ void BattleScene::Build(engine::Scene& scene, SaveData& saveData, const Options&
   auto& sounds = audio.AddComponent<AudioManager>();
   sounds.audioData = catalog ? catalog->GetAudio("SoundEffects") : nullptr;
   sounds.saveData = &saveData;
+  auto& shortcuts = audio.AddComponent<AccessibleUtils>();
+  shortcuts.inputSystem = options.input;
+  shortcuts.controlsAsset = options.controls;
   if (!ThemeManager::instance) {
     Node& music = world.CreateNode("Music");
     auto& themes = music.AddComponent<ThemeManager>();
@@ -697,6 +729,7 @@ void BattleScene::Build(engine::Scene& scene, SaveData& saveData, const Options&
   AddText(creditsTotal, "", 10, engine::TextAnchor::MiddleCenter, Hex("#f8b800"));
   Node& leave =
       MakeButton(group, "Leave", {0.5f, 0}, {0, 14}, {70, 16}, nullptr, CardUtils::Translate("CONTINUE"));
+  AddOverlayGroup(victoryOverlay, &leave, false);
   victoryOverlay.SetActive(false);
   Node& confetti = Place(canvas, "Confetti", {0.5f, 0.5f}, {0, 0}, canvasSize);
   for (int i = 0; i < 16; ++i) {
@@ -707,11 +740,15 @@ void BattleScene::Build(engine::Scene& scene, SaveData& saveData, const Options&
   }
   confetti.SetActive(false);
 
+  // After a sector boss: one implant out of three, before the credits are counted.
+  ChooseImplantOverlay& implantChooser = ChooseImplantOverlayBuilder::Build(canvas, saveData);
+
   Node& defeatOverlay = Place(canvas, "Defeat", {0.5f, 0.5f}, {0, 0}, canvasSize);
   AddImage(defeatOverlay, nullptr, Color{0.08f, 0, 0.02f, 0.85f}, true);
   defeatOverlay.AddComponent<engine::CanvasGroup>();
   Node& wasted = Place(defeatOverlay, "Wasted", {0.5f, 0.5f}, {0, 10}, {300, 40});
   AddText(wasted, CardUtils::Translate("WASTED"), 28, engine::TextAnchor::MiddleCenter, Hex("#e40058"));
+  AddOverlayGroup(defeatOverlay, nullptr, false);
   defeatOverlay.SetActive(false);
 
   // Tutorials.
@@ -753,6 +790,7 @@ void BattleScene::Build(engine::Scene& scene, SaveData& saveData, const Options&
   player.banner = &banner;
   player.creditsText = &credits;
   player.cardsText = &cards;
+  player.inputGroup = &battleGroup;
   player.energyTutorial = &energyTutorial;
   player.drawCardTutorial = &drawTutorial;
   player.enemyAttackTutorial = &attackTutorial;
@@ -782,6 +820,15 @@ void BattleScene::Build(engine::Scene& scene, SaveData& saveData, const Options&
   victory.stripe = &stripe;
   victory.victoryText = &victoryText;
   victory.flair = &flair;
+  // The chooser sets the credits counting once an implant is taken.
+  victory.chooseImplantOverlay = [chooser = Ref<ChooseImplantOverlay>(&implantChooser),
+                                  state = Ref<VictoryState>(&victory)](std::function<void()> chosen) {
+    if (chooser && state) {
+      chooser->Open(*state);
+    } else if (chosen) {
+      chosen();
+    }
+  };
 
   defeat.saveData = &saveData;
   defeat.playerState = &player;
@@ -791,5 +838,13 @@ void BattleScene::Build(engine::Scene& scene, SaveData& saveData, const Options&
   defeat.saveFolder = options.saveFolder;
 
   stats.confetti = &confetti;
+
+  // The options menu pauses everything, so it lies above everything.
+  OptionsOverlay& optionsOverlay = OptionsOverlayBuilder::Build(canvas, saveData);
+  if (options.input) {
+    optionsOverlay.inputSystem = options.input;
+    optionsOverlay.controlsAsset = options.controls;
+  }
+  player.optionsOverlay = &optionsOverlay;
   world.SetBuildScene(nullptr);
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Cards/CardCore.h"
+#include "Controller/InputGroup.h"
 #include "Scenes/BattleSprites.h"
 #include "Scenes/SceneKit.h"
 #include "UI/ButtonPop.h"
@@ -71,7 +72,13 @@ ChooseOverlay& ChooseOverlayBuilder::Build(Node& canvas, SaveData& saveData) {
 
   Node& group = Place(root, "Group", {0, 0}, size);
   AddImage(group, nullptr, Color{0.05f, 0.03f, 0.1f, 0.85f}, true);
-  group.AddComponent<engine::CanvasGroup>();
+  // It takes focus above the scene, whose own container is switched off meanwhile; there is no
+  // cancel, a card must be taken.
+  auto& container = group.AddComponent<engine::CanvasGroup>();
+  container.ignoreParentGroups = true;
+  auto& inputGroup = group.AddComponent<InputGroup>();
+  inputGroup.canvasGroup = &container;
+  inputGroup.closeOnKey = false;
   overlay.canvasGroup = &group;
 
   Node& info = Place(group, "Info", {0, 136}, {400, 16});
@@ -90,6 +97,7 @@ ChooseOverlay& ChooseOverlayBuilder::Build(Node& canvas, SaveData& saveData) {
     AddText(text, 7, engine::TextAnchor::UpperCenter);
     overlay.cardText[i] = &text;
   }
+  inputGroup.firstButton = overlay.buttons[1];
   group.SetActive(false);
   return overlay;
 }

@@ -2,7 +2,14 @@
 
 #include "Language/LanguageManager.h"
 #include "Scenes/BattleScene.h"
+#include "Scenes/CreditsScene.h"
+#include "Scenes/CrewScene.h"
+#include "Scenes/InventoryScene.h"
+#include "Scenes/NewsScene.h"
+#include "Scenes/QuestScene.h"
+#include "Scenes/SettingsScene.h"
 #include "Utils/CollectionManager.h"
+#include "Utils/SaveSystem.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/input/InputService.h"
@@ -26,6 +33,13 @@ bool GameServices::Load(const std::filesystem::path& resources) {
   return true;
 }
 
+void GameServices::LoadStoredData() {
+  std::optional<StoredData> stored = SaveSystem().LoadGame();
+  saveData_.standardData = stored && stored->standardData ? *stored->standardData : PersitentData{};
+  saveData_.questData = stored && stored->questData ? *stored->questData : PersitentData{};
+  saveData_.settings = stored && stored->settings ? *stored->settings : GameSettings{};
+}
+
 void GameServices::RegisterScenes() {
   auto& scenes = world_.GetService<engine::SceneManager>();
   if (!scenes.IsRegistered(BattleScene::kName)) {
@@ -37,4 +51,10 @@ void GameServices::RegisterScenes() {
     }
     BattleScene::Register(scenes, saveData_, std::move(battle));
   }
+  if (!scenes.IsRegistered(SettingsScene::kName)) SettingsScene::Register(scenes, saveData_);
+  if (!scenes.IsRegistered(CreditsScene::kName)) CreditsScene::Register(scenes, saveData_);
+  if (!scenes.IsRegistered(CrewScene::kName)) CrewScene::Register(scenes, saveData_);
+  if (!scenes.IsRegistered(QuestScene::kName)) QuestScene::Register(scenes, saveData_);
+  if (!scenes.IsRegistered(NewsScene::kName)) NewsScene::Register(scenes, saveData_);
+  if (!scenes.IsRegistered(InventoryScene::kName)) InventoryScene::Register(scenes, saveData_);
 }

@@ -24,6 +24,10 @@ class GameServices : public engine::WorldService {
   const std::filesystem::path& GetResources() const { return resources_; }
 
   SaveData& GetSaveData() { return saveData_; }
+  // Takes the save file's runs and settings into the run holder, or fresh records when there is no
+  // readable save (SaveSystem logs why). The start screen does this once per visit; a scene
+  // entered directly does it first.
+  void LoadStoredData();
 
   // Registers every scene of the game with the world's scene manager; a scene already registered
   // (a test's own builder, say) is left as it is.

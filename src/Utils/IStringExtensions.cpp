@@ -17,3 +17,10 @@ std::string IStringExtensions::TitleCase(std::string_view text) {
   }
   return result;
 }
+
+std::string IStringExtensions::ToUpper(std::string_view text) {
+  std::string result(text);
+  for (char& c : result)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  return result;
+}

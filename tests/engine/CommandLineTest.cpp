@@ -14,9 +14,11 @@ bool Parse(CommandLine& line, std::vector<const char*> args) {
 
 TEST(CommandLine, ReadsEveryOption) {
   CommandLine line;
-  ASSERT_TRUE(Parse(line, {"--headless", "--real-clock", "--screenshot", "out.png", "--after=2.5", "--scene",
-                           "ShopScene", "--seed", "4294967295", "--data-dir", "/tmp/v", "--crt", "on",
-                           "--quit-after", "3", "--new-run", "HARD"}))
+  ASSERT_TRUE(
+      Parse(line, {"--headless", "--real-clock", "--screenshot", "out.png",      "--after=2.5",
+                   "--scene",    "ShopScene",    "--seed",       "4294967295",   "--data-dir",
+                   "/tmp/v",     "--crt",        "on",           "--quit-after", "3",
+                   "--new-run",  "HARD",         "--click",      "Canvas/Open",  "--click=Canvas/Close"}))
       << line.GetError();
   EXPECT_TRUE(line.headless);
   EXPECT_TRUE(line.realClock);
@@ -28,6 +30,7 @@ TEST(CommandLine, ReadsEveryOption) {
   EXPECT_EQ(line.crt, true);
   EXPECT_EQ(line.quitAfter, 3.0);
   EXPECT_EQ(line.newRun, "HARD");
+  EXPECT_EQ(line.clicks, (std::vector<std::string>{"Canvas/Open", "Canvas/Close"}));
 
   CommandLine defaults;
   ASSERT_TRUE(Parse(defaults, {}));
@@ -52,6 +55,7 @@ TEST(CommandLine, RejectsWhatItCannotRead) {
       {"--screenshot", ""},
       {"--data-dir="},
       {"--new-run"},
+      {"--click="},
       {"extra"},
   };
   for (const auto& args : bad) {

@@ -158,6 +158,26 @@ TEST_F(BattleHandTest, TheFirstEndTurnWithEnergyLeftShowsThePaidDrawHint) {
   EXPECT_TRUE(f.InState(EnemyState::instance));
 }
 
+TEST_F(BattleHandTest, AHintOverTheTurnHoldsItsShortcutsUntilCancelClosesIt) {
+  f.save.settings.tutorials = {"start", "energy", "drawCard"};
+  f.run.crew.emplace_back("ACE");
+  f.run.deck = Sparks(10);
+  f.Wave("OneGrunt");
+  f.run.zones.push_back(f.run.zones[0]);
+  f.run.battle = 1;
+  f.Start();
+  f.PlaceCrew();
+  f.FinishSetUp();
+  engine::Node* hint = f.Find("Canvas/Tutorial_enemyAttack");
+  ASSERT_TRUE(hint->IsActiveSelf());
+  f.PressKey(engine::Key::E);
+  EXPECT_TRUE(f.InState(PlayerState::instance));
+  f.PressKey(engine::Key::Escape);
+  EXPECT_FALSE(hint->IsActiveSelf());
+  f.PressKey(engine::Key::E);
+  EXPECT_TRUE(f.InState(EnemyState::instance));
+}
+
 TEST_F(BattleHandTest, ShortcutsDrawEndTheTurnCancelAndReadTheEnergy) {
   Begin(Sparks(10), "OneGrunt");
   f.PressKey(engine::Key::D);

@@ -51,13 +51,14 @@ class FixedPlatform : public engine::Platform {
   float GetDpi() const override { return 96; }
   engine::Rect GetSafeArea() const override { return {{0, 0}, {1152, 648}}; }
   engine::LocalDateTime GetLocalTime() const override { return time; }
-  uint64_t GetTickCount() const override { return 0; }
+  uint64_t GetTickCount() const override { return tickCount; }
   std::filesystem::path GetDataFolder() const override { return dataFolder_; }
   bool OpenUrl(std::string_view) override { return false; }
   void Quit() override {}
   bool IsQuitRequested() const override { return false; }
 
   engine::LocalDateTime time{2031, 5, 17, 9, 30, 5, 6};
+  uint64_t tickCount = 0;
 
  private:
   std::filesystem::path dataFolder_;

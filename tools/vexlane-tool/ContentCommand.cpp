@@ -40,7 +40,20 @@ const char* const kFixedKeys[] = {
     "VICTORY_TOTAL_TURNS", "XP_TILL", "YOUR_SCORE", "YOUR_TURN",
     // labels and pop-ups of the built screens
     "CHOOSE_ONE_ITEM", "CONTINUE", "DONE", "END_TURN", "FINISH_SELECTION", "TUTORIAL_DRAW_CARD",
-    "TUTORIAL_ENEMY_ATTACK", "TUTORIAL_ENERGY", "TUTORIAL_START", "WASTED"};
+    "TUTORIAL_ENEMY_ATTACK", "TUTORIAL_ENERGY", "TUTORIAL_START", "WASTED",
+    // the crew and quest screens
+    "BACK", "CHALLENGE", "CLASS_CARDS", "CLOSE", "DIFFICULTY", "EDIT_CREW", "INFO", "NEW_GAME",
+    "NORMAL_EXPLAIN", "PICK_CREW", "QUEST", "QUEST_DAY", "QUEST_INFO", "START", "STARTING_DECK", "UNLOCK",
+    // the news screen, the boss preview, the deck and crew views and the implant overlays
+    "BOSS", "BOSS_INFO", "CANCEL", "CHOOSE_IMPLANT", "CREW", "DECK", "DEFEATED", "FIGHT", "HENCHMEN",
+    "INJURED", "INSTALL", "LANE_NEWS", "NEXT", "NO_IMPLANTS_WAITING", "REPLACE_IMPLANT_SURE", "XP",
+    // settings, options menu and credits
+    "BOSSES_DEFEATED", "COLOR_LABELS", "CREDITS_ART", "CREDITS_ART_BY", "CREDITS_DESIGN", "CREDITS_DESIGN_BY",
+    "CREDITS_FONTS", "CREDITS_FONTS_BY", "CREDITS_MUSIC", "CREDITS_MUSIC_BY", "CREDITS_THE_END",
+    "CREW_HIGHLIGHTS", "CREW_STATS", "END_GAME", "EXPERT", "HARD", "KEYWORDS", "LEAVE_RUN", "MUSIC",
+    "NIGHTMARE", "NORMAL", "OPTIONS", "RANK", "RESUME", "SCORE", "SCREEN_FILTER", "SCREEN_READER",
+    "SCREEN_READER_KEYS", "SETTINGS", "SKIP", "SOUND_EFFECTS", "THANKS_FOR_PLAYING", "VOLUME_DOWN",
+    "VOLUME_UP"};
 
 // Sound names the game plays by name.
 const char* const kSounds[] = {"ArmWeapon", "Booing",   "Button",  "Buy",       "Card",  "Cheer",

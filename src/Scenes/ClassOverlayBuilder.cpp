@@ -1,0 +1,146 @@
+#include "Scenes/ClassOverlayBuilder.h"
+
+#include <string>
+
+#include "Cards/CardCore.h"
+#include "Cards/EnergyIcon.h"
+#include "Controller/InputGroup.h"
+#include "CrewScreen/ClassOverlay.h"
+#include "Scenes/BattleSprites.h"
+#include "Scenes/CrewWidgets.h"
+#include "Scenes/SceneKit.h"
+#include "Utils/CardUtils.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectMask.h"
+#include "engine/ui/ScrollRect.h"
+
+namespace S = BattleSprites;
+using engine::Color;
+using engine::Node;
+using engine::Vec2;
+using SceneKit::AddImage;
+using SceneKit::AddText;
+using SceneKit::Hex;
+using SceneKit::Place;
+using SceneKit::Sliced;
+
+namespace {
+
+// A card face at three quarters of the 64 x 88 frame, for show: cost, art, name, weapon values.
+Node* MakeCardView(Node& parent, SaveData* saveData, const CardDataPtr& card) {
+  Node& node = Place(parent, "Card", {0.5f, 1}, {0, 0}, {48, 66});
+  auto& core = node.AddComponent<CardCore>();
+  core.saveData = saveData;
+  core.showTooltip = false;
+  Node& face = Place(node, "Face", {0.5f, 0.5f}, {0, 0}, {48, 66});
+  AddImage(face, nullptr);
+  core.background = &face;
+  core.framePrefix = S::cardFramePrefix;
+  core.redBg = S::stripeRed;
+  core.greenBg = S::stripeGreen;
+  core.blueBg = S::stripeBlue;
+  core.yellowBg = S::stripeYellow;
+  Node& stripe = Place(face, "Stripe", {0.5f, 0.5f}, {0, 1.5f}, {36, 36});
+  AddImage(stripe, nullptr);
+  core.iconBg = &stripe;
+  Node& art = Place(face, "Art", {0.5f, 0.5f}, {0, 1.5f}, {36, 36});
+  AddImage(art, nullptr);
+  core.art = &art;
+  Node& name = Place(face, "Name", {0.5f, 0.5f}, {0, 26}, {42, 8});
+  AddText(name, "", 6, engine::TextAnchor::MiddleCenter);
+  core.nameLabel = &name;
+  Node& damage = Place(face, "Damage", {0.5f, 0.5f}, {-14, -24.5f}, {12, 8});
+  AddText(damage, "", 6, engine::TextAnchor::MiddleCenter, Hex("#f8b800"));
+  core.weaponLabel = &damage;
+  Node& charges = Place(face, "Charges", {0.5f, 0.5f}, {13.5f, -24.5f}, {12, 8});
+  AddText(charges, "", 6, engine::TextAnchor::MiddleCenter, Hex("#2cc9e4"));
+  core.chargesLabel = &charges;
+  Node& badge = Place(face, "Energy", {0.5f, 0.5f}, {-22, 31}, {14, 14});
+  AddImage(badge, S::badgeWhite);
+  auto& icon = badge.AddComponent<EnergyIcon>();
+  icon.badge = &badge;
+  icon.white = S::badgeWhite;
+  icon.red = S::badgeRed;
+  icon.green = S::badgeGreen;
+  icon.blue = S::badgeBlue;
+  icon.yellow = S::badgeYellow;
+  icon.numbers = S::digits;
+  icon.redNumbers = S::digitsRed;
+  icon.greenNumbers = S::digitsGreen;
+  Node& digit = Place(badge, "Digit", {0.5f, 0.5f}, {0, 0}, {6, 8});
+  AddImage(digit, nullptr);
+  Node& digitOne = Place(badge, "DigitOne", {0.5f, 0.5f}, {-3, 0}, {6, 8});
+  AddImage(digitOne, nullptr);
+  Node& digitTwo = Place(badge, "DigitTwo", {0.5f, 0.5f}, {3, 0}, {6, 8});
+  AddImage(digitTwo, nullptr);
+  digitOne.SetActive(false);
+  digitTwo.SetActive(false);
+  icon.manaText = &digit;
+  icon.digitOne = &digitOne;
+  icon.digitTwo = &digitTwo;
+  core.energyIcon = &icon;
+  core.Init(card, CardCore::SOURCE::PREVIEW, saveData);
+  return &node;
+}
+
+}  // namespace
+
+ClassOverlay& ClassOverlayBuilder::Build(Node& canvas, SaveData& saveData) {
+  const Vec2 size = canvas.sizeDelta;
+  Node& root = Place(canvas, "ClassOverlay", {0.5f, 0.5f}, {0, 0}, size);
+  auto& overlay = root.AddComponent<ClassOverlay>();
+  overlay.saveData = &saveData;
+
+  Node& page = Place(root, "Page", {0.5f, 0.5f}, {0, 0}, size);
+  AddImage(page, "UI/Panel/Overlay", Color{1, 1, 1, 0.9f}, true);
+  page.AddComponent<engine::CanvasGroup>();
+  overlay.page = &page;
+  Node& panel = Place(page, "Panel", {0.5f, 0.5f}, {0, 0}, {548, 300});
+  Sliced(AddImage(panel, "UI/Panel/Popup", Color::White(), true), 8);
+
+  // The right-hand column: what the class is about.
+  Node& title = Place(panel, "Title", {1, 1}, {-104, -22}, {180, 16});
+  AddText(title, "", 13, engine::TextAnchor::MiddleLeft, Hex("#f8b800"));
+  overlay.classTitle = &title;
+  Node& description = Place(panel, "Description", {1, 1}, {-104, -36}, {180, 120}, {0.5f, 1});
+  AddText(description, "", 7, engine::TextAnchor::UpperLeft);
+  overlay.classDescription = &description;
+  Node& keyword = Place(panel, "Keyword", {1, 0}, {-104, 44}, {180, 60}, {0.5f, 0});
+  AddText(keyword, "", 7, engine::TextAnchor::LowerLeft);
+  overlay.keywordText = &keyword;
+  Node& close = CrewWidgets::Button(panel, "Close", {1, 0}, {-52, 22}, {76, 18}, "Default",
+                                    CardUtils::Translate("CLOSE"));
+  overlay.closeButton = &close;
+
+  // The left-hand column: the class cards, then the starting deck, in one scrolled list.
+  Node& viewport = Place(panel, "Cards", {0, 0.5f}, {176, 0}, {336, 284});
+  AddImage(viewport, "UI/Panel/Inset", Color::White(), true);
+  Sliced(*viewport.GetComponent<engine::Image>(), 6);
+  viewport.AddComponent<engine::RectMask>();
+  Node& content = Place(viewport, "Content", {0.5f, 1}, {0, 0}, {336, 250}, {0.5f, 1});
+  auto& scroll = viewport.AddComponent<engine::ScrollRect>();
+  scroll.content = &content;
+  scroll.horizontal = false;
+  scroll.movementType = engine::ScrollRect::MovementType::Clamped;
+  overlay.scrollRect = &content;
+  Node& cardsHeader = Place(content, "ClassCardsTitle", {0.5f, 1}, {0, -10}, {320, 12});
+  AddText(cardsHeader, CardUtils::Translate("CLASS_CARDS"), 8, engine::TextAnchor::MiddleCenter,
+          Hex("#9c8fc4"));
+  Node& cardContainer = Place(content, "ClassCards", {0.5f, 1}, {0, -8}, {320, 0}, {0.5f, 1});
+  overlay.cardContainer = &cardContainer;
+  // The deck keeps its place above the bottom of the list, which grows with the class cards.
+  Node& deckHeader = Place(content, "StartingDeckTitle", {0.5f, 0}, {0, 228}, {320, 12});
+  AddText(deckHeader, CardUtils::Translate("STARTING_DECK"), 8, engine::TextAnchor::MiddleCenter,
+          Hex("#9c8fc4"));
+  Node& deckContainer = Place(content, "StartingDeck", {0.5f, 0}, {0, 220}, {320, 0}, {0.5f, 1});
+  overlay.deckContainer = &deckContainer;
+
+  overlay.inputGroup = &CrewWidgets::Group(page, &close, false);
+  SaveData* save = &saveData;
+  overlay.cardPrefab = [save](Node& parent, const CardDataPtr& card, float, bool) {
+    return MakeCardView(parent, save, card);
+  };
+  page.SetActive(false);
+  return overlay;
+}
