@@ -23,7 +23,7 @@ double Envelope::Held(double t) const {
 
 double Envelope::At(double t, double gate) const {
   if (t < 0) return 0;
-  if (t < gate) return Held(t);
+  if (t < gate || sustain <= 0) return Held(t);
   const double after = t - gate;
   if (release <= 0 || after >= release) return 0;
   return Held(gate) * (1.0 - after / release);

@@ -66,7 +66,8 @@ bool Spectrogram::Write(const engine::AudioClip& clip, const std::string& path, 
   std::vector<png_byte> image(static_cast<size_t>(width * rows * 3), 0);
   auto pixel = [&](int x, int y) { return &image[static_cast<size_t>((y * width + x) * 3)]; };
 
-  const size_t n = 2048;
+  // Short clips get a short window: finer in time, coarser in pitch.
+  const size_t n = frames < static_cast<size_t>(rate) * 3 ? 512 : 2048;
   std::vector<double> window(n);
   for (size_t i = 0; i < n; ++i) window[i] = 0.5 - 0.5 * std::cos(2.0 * std::numbers::pi * i / (n - 1));
   const double lowest = 40.0, nyquist = rate / 2.0;

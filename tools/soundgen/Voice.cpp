@@ -108,7 +108,7 @@ void Voice::Render(const VoiceSpec& spec, const VoiceNote& note, Signal& out) {
     for (int64_t i = 0; i < length; ++i) {
       const double t = static_cast<double>(i) / rate;
       const double level = spec.envelope.At(t, note.gate);
-      if (level <= 0 && t > note.gate) break;
+      if (level <= 0 && t > spec.envelope.attack) break;
       // Pitch and cutoff move slowly next to the samples: worked out every eighth sample.
       if ((i & 7) == 0) {
         k = std::min(1.0, t / sweepTime);

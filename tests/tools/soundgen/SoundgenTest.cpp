@@ -69,7 +69,7 @@ TEST(Soundgen, EveryClipTheRecordsNameIsBuiltReadableWithASaneLengthAndHeadroom)
       EXPECT_LE(stats.seconds, 42.0);
     } else {
       EXPECT_EQ(clip->GetSampleRate(), 44100);
-      EXPECT_GE(stats.seconds, 0.04);
+      EXPECT_GE(stats.seconds, 0.05);
       EXPECT_LE(stats.seconds, 1.5);
     }
     // Loud enough to be heard, never at full scale.
