@@ -15,6 +15,7 @@
 #include "Scenes/GameServices.h"
 #include "Scenes/InventoryScene.h"
 #include "Scenes/NewsScene.h"
+#include "Scenes/ShopScene.h"
 #include "engine/audio/OpenALAudioDevice.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -43,7 +44,8 @@ constexpr double kFrame = 1.0 / 60.0;
 
 // The scenes that need a run, entered by name until the start screen exists.
 bool IsRunScene(const std::string& name) {
-  return name == BattleScene::kName || name == NewsScene::kName || name == InventoryScene::kName;
+  return name == BattleScene::kName || name == NewsScene::kName || name == InventoryScene::kName ||
+         name == ShopScene::kName;
 }
 
 // The built resources beside the executable (build/<preset>/resources).

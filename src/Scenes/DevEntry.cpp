@@ -12,6 +12,7 @@
 #include "Player/PlayerState.h"
 #include "Scenes/CreditsScene.h"
 #include "Scenes/GameServices.h"
+#include "Scenes/ShopScene.h"
 #include "Settings/CRTToggle.h"
 #include "States/StartState.h"
 #include "Utils/CollectionManager.h"
@@ -105,8 +106,14 @@ bool DevEntry::StartNewRun(const std::string& difficulty, const std::filesystem:
   engine::Random::Seed(static_cast<uint32_t>(seed));
   if (!saveData.NewGame(crew, *settings, "standard", seed)) return false;
   // The development run skips the hints a first-time player sees.
-  for (const char* key : {"start", "energy", "drawCard", "enemyAttack"})
+  for (const char* key : {"start", "energy", "drawCard", "enemyAttack", "shop", "implant"})
     saveData.settings.tutorials.push_back(key);
+  if (scene == ShopScene::kName) {
+    // Into the shop as after a won first battle: the battle counter moved on, and the credits of a
+    // typical first win to spend.
+    saveData.GetData().battle = 1;
+    saveData.GetData().credits = 60;
+  }
   if (scene == CreditsScene::kName) FinishRun();
   return Load(scene);
 }

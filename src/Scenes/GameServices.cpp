@@ -8,6 +8,7 @@
 #include "Scenes/NewsScene.h"
 #include "Scenes/QuestScene.h"
 #include "Scenes/SettingsScene.h"
+#include "Scenes/ShopScene.h"
 #include "Utils/CollectionManager.h"
 #include "Utils/SaveSystem.h"
 #include "engine/core/Log.h"
@@ -53,6 +54,15 @@ void GameServices::RegisterScenes() {
   }
   if (!scenes.IsRegistered(SettingsScene::kName)) SettingsScene::Register(scenes, saveData_);
   if (!scenes.IsRegistered(CreditsScene::kName)) CreditsScene::Register(scenes, saveData_);
+  if (!scenes.IsRegistered(ShopScene::kName)) {
+    auto& input = world_.GetService<engine::InputService>();
+    ShopScene::Options shop;
+    if (!input.GetResourcesFolder().empty()) {
+      shop.input = &input.GetInput();
+      shop.controls = input.GetControlsAsset();
+    }
+    ShopScene::Register(scenes, saveData_, std::move(shop));
+  }
   if (!scenes.IsRegistered(CrewScene::kName)) CrewScene::Register(scenes, saveData_);
   if (!scenes.IsRegistered(QuestScene::kName)) QuestScene::Register(scenes, saveData_);
   if (!scenes.IsRegistered(NewsScene::kName)) NewsScene::Register(scenes, saveData_);

@@ -53,7 +53,11 @@ const char* const kFixedKeys[] = {
     "CREW_HIGHLIGHTS", "CREW_STATS", "END_GAME", "EXPERT", "HARD", "KEYWORDS", "LEAVE_RUN", "MUSIC",
     "NIGHTMARE", "NORMAL", "OPTIONS", "RANK", "RESUME", "SCORE", "SCREEN_FILTER", "SCREEN_READER",
     "SCREEN_READER_KEYS", "SETTINGS", "SKIP", "SOUND_EFFECTS", "THANKS_FOR_PLAYING", "VOLUME_DOWN",
-    "VOLUME_UP"};
+    "VOLUME_UP",
+    // the shop, its deck-editing overlay and the blackjack table
+    "BUST", "CARDS_TAB", "CONFIRM", "HIT", "LEAVE", "LEAVE_SHOP_SURE", "PLACE_BET", "REROLL", "SHOP", "STAY",
+    "STICK", "TUTORIAL_IMPLANT_1", "TUTORIAL_IMPLANT_2", "TUTORIAL_SHOP_1", "TUTORIAL_SHOP_2", "VOUCHERS_TAB",
+    "YOU_WIN"};
 
 // Sound names the game plays by name.
 const char* const kSounds[] = {"ArmWeapon", "Booing",   "Button",  "Buy",       "Card",  "Cheer",
