@@ -7,6 +7,7 @@
 #include <memory>
 #include <thread>
 
+#include "AudioManager/AudioOutput.h"
 #include "Scenes/BattleScene.h"
 #include "Scenes/CreditsScene.h"
 #include "Scenes/DevEntry.h"
@@ -16,6 +17,7 @@
 #include "Scenes/ShopScene.h"
 #include "Scenes/StartScene.h"
 #include "UI/StartScreen.h"
+#include "engine/audio/OpenALAudioDevice.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
@@ -65,6 +67,12 @@ class Game {
       : options_(options), resources_(resources), sprites_((resources / "Sprites").string()) {
     // First among the input systems, so every frame begins with the devices up to date.
     world_.GetService<engine::InputService>().SetResourcesFolder(resources);
+    // A window is heard (a machine without sound says so once and plays on silently); headless runs
+    // and screenshots keep the silent output. Installed before any scene makes its players.
+    auto& audio = world_.GetService<AudioOutput>();
+    audio.SetResourcesFolder(resources.string());
+    if (options.screenshot.empty() && !options.headless)
+      audio.SetSystem(std::make_unique<engine::AudioSystem>(engine::OpenALAudioDevice::Open()));
     if (!fonts_.LoadGameFonts(resources / "Fonts"))
       engine::Log::Error("Texts cannot be shown without the fonts");
     // The UI lays out text with the same metrics the renderer draws with, window or not.

@@ -15,6 +15,7 @@
 #include "ToolOptions.h"
 #include "Utils/CollectionManager.h"
 #include "engine/access/ScreenReader.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 
@@ -167,6 +168,7 @@ class ContentCheck {
     CheckCoverage();
     CheckLanguages();
     CheckSprites();
+    CheckAudioClips();
 
     for (const auto& line : report_) std::printf("%s\n", line.c_str());
     const std::size_t loadProblems = library.GetProblems().Count();
@@ -630,6 +632,27 @@ class ContentCheck {
     for (const auto& effect : library.LoadEffects("Data")) check(effect->GetIcon(), effect->GetName());
     for (const auto& card : library.LoadPlayingCards("Data/PlayingCards"))
       check(card->GetSprite(), card->GetName());
+  }
+
+  // Every clip an audio record names must be among the built sounds (generated or made) and readable.
+  void CheckAudioClips() {
+    std::set<std::string> clips, present;
+    for (const auto& list : catalog_.GetLibrary().LoadAudio("Data")) {
+      for (const auto& sound : list->GetSounds()) {
+        if (!clips.insert(sound.clip).second) continue;
+        const std::filesystem::path file = resources_ / (sound.clip + ".wav");
+        const auto clip = std::filesystem::exists(file) ? engine::AudioClip::LoadWav(file) : nullptr;
+        if (!clip)
+          Problem("no sound " + sound.clip + ".wav (named by " + list->GetName() + "/" + sound.name + ")");
+        else if (clip->GetFrameCount() == 0)
+          Problem("the sound " + sound.clip + ".wav is empty (named by " + list->GetName() + "/" +
+                  sound.name + ")");
+        else
+          present.insert(sound.clip);
+      }
+    }
+    Report("audio clips: " + std::to_string(present.size()) + " of " + std::to_string(clips.size()) +
+           " present");
   }
 
   std::filesystem::path resources_;
