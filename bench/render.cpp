@@ -1,13 +1,17 @@
-// The demo scene, built of UI components, drawn off-screen at 1152 x 648 through the software
+// The start screen, the game's first scene, drawn off-screen at 1152 x 648 through the software
 // renderer frame after frame as the game draws it (world step, the UI's draw list, the renderer),
 // with the textures each steady frame creates (zero) as a counter.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <memory>
 
-#include "Scenes/DemoScene.h"
+#include "Scenes/GameServices.h"
+#include "Scenes/StartScene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
+#include "engine/platform/DesktopPlatform.h"
 #include "engine/render/SpriteRegistry.h"
 #include "engine/render/TtfFontProvider.h"
 #include "engine/render/sdl/SdlLibrary.h"
@@ -17,8 +21,12 @@
 
 namespace {
 
-void DrawDemo(benchmark::State& state, bool crt) {
+void DrawStartScreen(benchmark::State& state, bool crt) {
   setenv("SDL_VIDEODRIVER", "dummy", 0);
+  // No save of the player's is read: the screen starts as on a fresh machine.
+  auto platform = std::make_unique<engine::DesktopPlatform>();
+  platform->SetDataFolder(std::filesystem::temp_directory_path() / "vexlane-bench-render");
+  auto previous = engine::Platform::Install(std::move(platform));
   engine::SdlLibrary sdl(false);
   engine::TtfFontProvider fonts;
   fonts.LoadGameFonts(VEX_BENCH_RESOURCES "/Fonts");
@@ -28,9 +36,10 @@ void DrawDemo(benchmark::State& state, bool crt) {
   ui.SetFontProvider(&fonts);
   ui.SetDefaultFont("unifont");
   ui.SetSpriteRegistry(&sprites);
-  auto& scenes = world.GetService<engine::SceneManager>();
-  scenes.Register(DemoScene::kName, [](engine::Scene& scene) { DemoScene::Build(scene); });
-  scenes.Load(DemoScene::kName);
+  auto& services = world.GetService<GameServices>();
+  services.Load(VEX_BENCH_RESOURCES);
+  services.RegisterScenes();
+  world.GetService<engine::SceneManager>().Load(StartScene::kName);
   engine::DrawList list;
   engine::SdlOffscreen target(1152, 648);
   engine::SdlRenderer renderer(target.GetRenderer(), sprites, fonts);
@@ -42,7 +51,7 @@ void DrawDemo(benchmark::State& state, bool crt) {
     renderer.Render(list);
     SDL_RenderFlush(&target.GetRenderer());
   };
-  // Warm up past every glyph the moving ticker brings in.
+  // Warm up past the transition and every glyph the screen shows.
   for (int i = 0; i < 600; ++i) frame();
   const int64_t textures = renderer.GetTextureCreations();
   int64_t frames = 0;
@@ -55,17 +64,18 @@ void DrawDemo(benchmark::State& state, bool crt) {
   state.counters["glyphs"] = renderer.GetFrameStats().glyphs;
   state.counters["geometry_calls"] = renderer.GetFrameStats().geometryCalls;
   state.counters["commands"] = static_cast<double>(list.Commands().size());
+  engine::Platform::Install(std::move(previous));
 }
 
-void BM_DemoFrame(benchmark::State& state) {
-  DrawDemo(state, false);
+void BM_StartScreenFrame(benchmark::State& state) {
+  DrawStartScreen(state, false);
 }
-void BM_DemoFrameWithCrt(benchmark::State& state) {
-  DrawDemo(state, true);
+void BM_StartScreenFrameWithCrt(benchmark::State& state) {
+  DrawStartScreen(state, true);
 }
 
-BENCHMARK(BM_DemoFrame)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_DemoFrameWithCrt)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartScreenFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartScreenFrameWithCrt)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -7,10 +7,17 @@
 #include <memory>
 #include <thread>
 
+#include "AudioManager/AudioOutput.h"
 #include "Scenes/BattleScene.h"
-#include "Scenes/DemoScene.h"
+#include "Scenes/CreditsScene.h"
 #include "Scenes/DevEntry.h"
 #include "Scenes/GameServices.h"
+#include "Scenes/InventoryScene.h"
+#include "Scenes/NewsScene.h"
+#include "Scenes/ShopScene.h"
+#include "Scenes/StartScene.h"
+#include "UI/StartScreen.h"
+#include "engine/audio/OpenALAudioDevice.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
@@ -18,6 +25,7 @@
 #include "engine/input/InputService.h"
 #include "engine/platform/CommandLine.h"
 #include "engine/platform/DesktopPlatform.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/render/SpriteRegistry.h"
 #include "engine/render/TtfFontProvider.h"
 #include "engine/render/sdl/SdlInput.h"
@@ -34,6 +42,12 @@ namespace {
 constexpr int kScreenshotWidth = 1152;
 constexpr int kScreenshotHeight = 648;
 constexpr double kFrame = 1.0 / 60.0;
+
+// The scenes of a run, which a development entry (--scene, --new-run) opens with a run of its own.
+bool IsRunScene(const std::string& name) {
+  return name == BattleScene::kName || name == NewsScene::kName || name == InventoryScene::kName ||
+         name == ShopScene::kName;
+}
 
 // The built resources beside the executable (build/<preset>/resources).
 std::filesystem::path FindResources() {
@@ -53,6 +67,12 @@ class Game {
       : options_(options), resources_(resources), sprites_((resources / "Sprites").string()) {
     // First among the input systems, so every frame begins with the devices up to date.
     world_.GetService<engine::InputService>().SetResourcesFolder(resources);
+    // A window is heard (a machine without sound says so once and plays on silently); headless runs
+    // and screenshots keep the silent output. Installed before any scene makes its players.
+    auto& audio = world_.GetService<AudioOutput>();
+    audio.SetResourcesFolder(resources.string());
+    if (options.screenshot.empty() && !options.headless)
+      audio.SetSystem(std::make_unique<engine::AudioSystem>(engine::OpenALAudioDevice::Open()));
     if (!fonts_.LoadGameFonts(resources / "Fonts"))
       engine::Log::Error("Texts cannot be shown without the fonts");
     // The UI lays out text with the same metrics the renderer draws with, window or not.
@@ -60,34 +80,35 @@ class Game {
     ui.SetFontProvider(&fonts_);
     ui.SetDefaultFont("unifont");
     ui.SetSpriteRegistry(&sprites_);
-    auto& scenes = world_.GetService<engine::SceneManager>();
-    scenes.Register(DemoScene::kName, [](engine::Scene& scene) { DemoScene::Build(scene); });
+    // The game switches the screen filter as the player chooses; --crt on|off overrides it.
+    world_.GetService<engine::RenderSettings>().SetCrtOverride(options_.crt);
   }
 
   bool LoadFirstScene() {
     const std::string name = !options_.scene.empty()    ? options_.scene
                              : !options_.newRun.empty() ? BattleScene::kName
-                                                        : DemoScene::kName;
-    if (name == BattleScene::kName) {
-      // Until the start screen exists, the battle is entered with a fresh run.
+                                                        : StartScene::kName;
+    // The credits of a development run come with that run already won.
+    if (IsRunScene(name) || (name == CreditsScene::kName && !options_.newRun.empty())) {
+      // A development entry into a run's scene: a fresh run, or the run saved in the data folder
+      // given by --data-dir.
+      auto& dev = world_.GetService<DevEntry>();
+      if (options_.newRun.empty() && !options_.dataDir.empty() && dev.ContinueRun(resources_, name))
+        return true;
       const uint32_t seed = options_.seed ? *options_.seed : engine::Random::NextU32();
-      auto& entry = world_.GetService<DevEntry>();
-      if (!entry.StartNewRun(options_.newRun.empty() ? "NORMAL" : options_.newRun, resources_,
-                             static_cast<int>(seed & 0x7fffffff)))
+      if (!dev.StartNewRun(options_.newRun.empty() ? "NORMAL" : options_.newRun, resources_,
+                           static_cast<int>(seed & 0x7fffffff), name))
         return false;
-      if (options_.opening) entry.PlayOpening();
+      if (options_.opening && name == BattleScene::kName) dev.PlayOpening();
       return true;
     }
-    if (name != DemoScene::kName) {
-      // A game scene entered directly, past the start screen: the services and the save that the
-      // start screen would have loaded.
-      auto& services = world_.GetService<GameServices>();
-      if (!services.Load(resources_)) return false;
-      services.LoadStoredData();
-      // The start screen picks the language on a first start; entered past it, texts are English.
-      if (services.GetSaveData().settings.locale.empty()) services.GetSaveData().settings.locale = "en";
-      services.RegisterScenes();
-    }
+    // A game scene entered directly, past the start screen: the services and the save that the
+    // start screen would have loaded, with its screen filter and reader language.
+    if (name != StartScene::kName) return world_.GetService<DevEntry>().OpenScene(name, resources_);
+    // Content and texts are loaded once, for every scene of the program.
+    auto& services = world_.GetService<GameServices>();
+    if (!services.Load(resources_)) return false;
+    services.RegisterScenes();
     return world_.GetService<engine::SceneManager>().Load(name) != nullptr;
   }
 
@@ -98,7 +119,6 @@ class Game {
     engine::SdlOffscreen target(kScreenshotWidth, kScreenshotHeight);
     if (!sdl.IsReady() || !target.IsValid()) return 1;
     engine::SdlRenderer renderer(target.GetRenderer(), sprites_, fonts_);
-    renderer.SetCrtEnabled(options_.crt.value_or(false));
     DrawFrame(renderer);
     if (!target.SavePng(options_.screenshot)) return 1;
     engine::Log::Info("Screenshot written to ", options_.screenshot);
@@ -125,7 +145,6 @@ class Game {
     auto window = engine::SdlWindow::Open({});
     if (!window) return 1;
     engine::SdlRenderer renderer(window->GetRenderer(), sprites_, fonts_);
-    renderer.SetCrtEnabled(options_.crt.value_or(false));
     // The window's input goes to the world's devices and to the UI, whatever the scene.
     engine::WorldInputSink sink(world_);
     engine::SdlInput input(sink);
@@ -166,6 +185,7 @@ class Game {
   void DrawFrame(engine::SdlRenderer& renderer) {
     renderer.SetCanvasSize(world_.GetCanvasSize());
     renderer.SetTime(world_.GetTime().unscaledTime);
+    renderer.SetCrtEnabled(world_.GetService<engine::RenderSettings>().IsCrtShown());
     // Every scene is drawn through the UI's list.
     world_.GetService<engine::UIContext>().BuildDrawList(list_);
     renderer.Render(list_);
@@ -195,7 +215,7 @@ int main(int argc, char** argv) {
   auto platform = std::make_unique<engine::DesktopPlatform>();
   if (!options.dataDir.empty()) {
     platform->SetDataFolder(options.dataDir);
-  } else if (!options.newRun.empty() || options.scene == BattleScene::kName) {
+  } else if (!options.newRun.empty() || IsRunScene(options.scene)) {
     // A development run saves (its defeat resets the run); it must never touch the player's own save.
     platform->SetDataFolder(platform->GetDataFolder() / "dev-run");
   }

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <utility>
 
+#include "engine/access/AccessibleElement.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 
@@ -96,9 +97,11 @@ void SpeechDispatcherScreenReader::Speak(std::string_view text, bool interrupt) 
 }
 
 void SpeechDispatcherScreenReader::SetFocus(Node* node) {
-  // Reading the focused element aloud waits for the accessible-element components; for now the
-  // reader keeps the focus so the game can act on it.
   focus_ = Ref<Node>(node);
+  // The newly focused element is read at once, cutting off what was being read.
+  if (!active_ || !node) return;
+  const std::string text = AccessibleElement::SpokenTextOf(node);
+  if (!text.empty()) Say(text, true);
 }
 
 Node* SpeechDispatcherScreenReader::GetFocus() const {

@@ -39,11 +39,12 @@ const char* CommandLine::Usage() {
          "  --after SECONDS       seconds of play before the screenshot (default 1)\n"
          "  --quit-after SECONDS  quit after this many seconds of play\n"
          "  --scene NAME          start in the scene NAME\n"
-         "  --new-run DIFFICULTY  start a fresh run (NORMAL, HARD, EXPERT, NIGHTMARE) in its first battle\n"
+         "  --new-run DIFFICULTY  start a fresh run (NORMAL, HARD, EXPERT, NIGHTMARE) in its first battle;\n"
+         "                        with --scene CreditsScene, the run already won\n"
          "  --opening             with --new-run: place the crew and play a weapon (for pictures of play)\n"
          "  --seed N              seed the random generator with N (0 to 4294967295)\n"
          "  --data-dir DIR        keep the save file and settings in DIR\n"
-         "  --crt on|off          switch the CRT screen filter on or off\n"
+         "  --crt on|off          switch the CRT screen filter on or off, whatever the settings say\n"
          "  --click PATH          press the button at the node path PATH once the scene is up (repeatable)\n"
          "  --help                show this text\n";
 }

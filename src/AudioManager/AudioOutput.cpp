@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "engine/core/Log.h"
 #include "engine/ui/UIContext.h"
 
 AudioOutput::AudioOutput(engine::World& world)
@@ -25,7 +26,10 @@ std::shared_ptr<engine::AudioClip> AudioOutput::GetClip(std::string_view name) {
   std::shared_ptr<engine::AudioClip> clip;
   const std::filesystem::path file = std::filesystem::path(folder_) / (std::string(name) + ".wav");
   std::error_code error;
-  if (std::filesystem::exists(file, error)) clip = engine::AudioClip::LoadWav(file);
+  if (std::filesystem::exists(file, error))
+    clip = engine::AudioClip::LoadWav(file);  // a file it cannot read is logged there
+  else
+    engine::Log::Warning("No sound file ", file.string(), "; it plays as silence");
   if (!clip) {
     // Silence of the same name keeps the rules (which player, which clip) as they are.
     const std::string base = std::filesystem::path(std::string(name)).filename().string();

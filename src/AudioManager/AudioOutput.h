@@ -10,15 +10,17 @@
 #include "engine/core/World.h"
 
 // The sound output of the game's world and its clips by name: "Sounds/Card" is read once from
-// "<resources>/Sounds/Card.wav". A clip whose file is missing plays as silence, so the game runs
-// the same before its sounds exist. Until the back end installs a device, sound goes nowhere.
+// "<resources>/Sounds/Card.wav" (the build makes them). A clip whose file is missing is logged once
+// and plays as silence, so the game's rules run the same without it. Until the window installs the
+// sound device, sound goes to the silent output.
 class AudioOutput : public engine::WorldService, public engine::FrameSystem {
  public:
   explicit AudioOutput(engine::World& world);
   ~AudioOutput() override;
 
   engine::AudioSystem& GetSystem() { return *system_; }
-  // Replaces the output (the back end's OpenAL device); players made before keep the old one.
+  // Replaces the output (the window's OpenAL device). Players made before fall silent, so the
+  // output is installed before the first scene makes any.
   void SetSystem(std::unique_ptr<engine::AudioSystem> system);
   void SetResourcesFolder(std::string folder) { folder_ = std::move(folder); }
   std::shared_ptr<engine::AudioClip> GetClip(std::string_view name);

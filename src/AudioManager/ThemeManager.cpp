@@ -48,7 +48,8 @@ engine::Routine ThemeManager::Stop() {
   const float v = source->GetVolume();
   while (source->GetVolume() > 0) {
     co_await engine::NextFrame();
-    source->SetVolume(std::max(0.0f, source->GetVolume() - v * engine::Time::deltaTime() / 0.3f));
+    // Real time: the fade also ends while game time stands still (the options menu stops it).
+    source->SetVolume(std::max(0.0f, source->GetVolume() - v * engine::Time::unscaledDeltaTime() / 0.3f));
   }
   source->Stop();
   source->SetVolume(v);

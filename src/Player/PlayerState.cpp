@@ -15,6 +15,7 @@
 #include "Player/PlayerCrewHand.h"
 #include "Player/PlayerHand.h"
 #include "Player/PlayerMana.h"
+#include "Settings/OptionsOverlay.h"
 #include "States/EnemyState.h"
 #include "States/VictoryState.h"
 #include "UI/Banner.h"
@@ -72,6 +73,9 @@ void PlayerState::Start() {
   UpdateCreditsText();
   Display::OnClick(endTurnButton, [this] { EndTurn(); });
   Display::OnClick(cancelOverlay, [this] { ClearTargets(); });
+  Display::OnClick(optionButton, [this] {
+    if (optionsOverlay) optionsOverlay->Open();
+  });
   Display::Show(optionButton, !controllerInUse || CanvasManager::IsMobile());
   if (saveData)
     for (const auto& voucher : saveData->GetData().vouchers)

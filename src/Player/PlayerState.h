@@ -22,6 +22,7 @@ class StateMachine;
 class SaveData;
 class TutorialPopup;
 class Banner;
+class OptionsOverlay;
 class InputGroup;
 
 // The player's turn, and the battle's hub: the crew slots, the per-turn counters, the selection
@@ -72,6 +73,7 @@ class PlayerState : public State {
   engine::Ref<Banner> banner;
   engine::Ref<engine::Node> creditsText;
   engine::Ref<engine::Node> cardsText;
+  engine::Ref<OptionsOverlay> optionsOverlay;
   // The battle's own input group: while an overlay freezes it the turn's actions are off.
   engine::Ref<InputGroup> inputGroup;
   engine::Ref<TutorialPopup> energyTutorial;

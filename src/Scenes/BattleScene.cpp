@@ -2,8 +2,8 @@
 
 #include <cmath>
 
+#include "Accessible/AccessibleUtils.h"
 #include "AudioManager/AudioManager.h"
-#include "AudioManager/ThemeManager.h"
 #include "Battler/Battler.h"
 #include "Battler/BattlerDropZone.h"
 #include "Battler/BattlerHealth.h"
@@ -25,9 +25,15 @@
 #include "Player/PlayerHand.h"
 #include "Player/PlayerMana.h"
 #include "Player/PlayerState.h"
+#include "Scenes/BackgroundsBuilder.h"
 #include "Scenes/BattleSprites.h"
+#include "Scenes/ChooseImplantOverlayBuilder.h"
 #include "Scenes/ChooseOverlayBuilder.h"
+#include "Scenes/OptionsOverlayBuilder.h"
+#include "Scenes/SceneAudio.h"
 #include "Scenes/SceneKit.h"
+#include "Scenes/SceneTransitionBuilder.h"
+#include "Settings/OptionsOverlay.h"
 #include "States/DefeatState.h"
 #include "States/EnemyState.h"
 #include "States/StartState.h"
@@ -37,6 +43,7 @@
 #include "UI/Bonus.h"
 #include "UI/ButtonPop.h"
 #include "UI/CameraShake.h"
+#include "UI/ChooseImplantOverlay.h"
 #include "UI/Display.h"
 #include "UI/FxGroup.h"
 #include "UI/ImageAnimation.h"
@@ -482,25 +489,14 @@ void BattleScene::Build(engine::Scene& scene, SaveData& saveData, const Options&
   battleGroup.initialGroup = true;
   battleGroup.canvasGroup = &canvas.AddComponent<engine::CanvasGroup>();
   groups.activeGroups.emplace_back(&battleGroup);
-  Node& background = Place(canvas, "Background", {0.5f, 0.5f}, {0, 0}, canvasSize);
-  AddImage(background,
-           (std::string(S::backgroundPrefix) + std::to_string(saveData.GetData().bgIndex)).c_str(),
-           Color{1, 1, 1, 0.6f});
+  BackgroundsBuilder::Build(canvas, saveData, 0.6f);
 
   // Services of the scene.
-  Node& audio = canvas.CreateChild("Audio");
-  auto& sounds = audio.AddComponent<AudioManager>();
-  sounds.audioData = catalog ? catalog->GetAudio("SoundEffects") : nullptr;
-  sounds.saveData = &saveData;
-  if (!ThemeManager::instance) {
-    Node& music = world.CreateNode("Music");
-    auto& themes = music.AddComponent<ThemeManager>();
-    themes.saveData = &saveData;
-    if (catalog) {
-      for (const char* list : {"Music", "BattleThemes", "BossThemes", "ShopThemes"})
-        if (auto data = catalog->GetAudio(list)) themes.audioDataSets.push_back(data);
-    }
-    world.DontDestroyOnLoad(music);
+  AudioManager& sounds = SceneAudio::Build(canvas, saveData);
+  if (options.input) {
+    auto* shortcuts = sounds.GetNode().GetComponent<AccessibleUtils>();
+    shortcuts->inputSystem = options.input;
+    shortcuts->controlsAsset = options.controls;
   }
 
   Node& templates = canvas.CreateChild("Templates");
@@ -732,6 +728,9 @@ void BattleScene::Build(engine::Scene& scene, SaveData& saveData, const Options&
   }
   confetti.SetActive(false);
 
+  // After a sector boss: one implant out of three, before the credits are counted.
+  ChooseImplantOverlay& implantChooser = ChooseImplantOverlayBuilder::Build(canvas, saveData);
+
   Node& defeatOverlay = Place(canvas, "Defeat", {0.5f, 0.5f}, {0, 0}, canvasSize);
   AddImage(defeatOverlay, nullptr, Color{0.08f, 0, 0.02f, 0.85f}, true);
   defeatOverlay.AddComponent<engine::CanvasGroup>();
@@ -757,6 +756,7 @@ void BattleScene::Build(engine::Scene& scene, SaveData& saveData, const Options&
   start.bottomGameGroup = &bottom;
   start.startTutorial = &startTutorial;
   start.firstBattler = player.battlers[0]->accessibleButton;
+  battleGroup.firstButton = start.firstBattler;
   start.inputSystem = options.input;
   start.controlsAsset = options.controls;
   player.inputSystem = options.input;
@@ -809,6 +809,15 @@ void BattleScene::Build(engine::Scene& scene, SaveData& saveData, const Options&
   victory.stripe = &stripe;
   victory.victoryText = &victoryText;
   victory.flair = &flair;
+  // The chooser sets the credits counting once an implant is taken.
+  victory.chooseImplantOverlay = [chooser = Ref<ChooseImplantOverlay>(&implantChooser),
+                                  state = Ref<VictoryState>(&victory)](std::function<void()> chosen) {
+    if (chooser && state) {
+      chooser->Open(*state);
+    } else if (chosen) {
+      chosen();
+    }
+  };
 
   defeat.saveData = &saveData;
   defeat.playerState = &player;
@@ -818,5 +827,14 @@ void BattleScene::Build(engine::Scene& scene, SaveData& saveData, const Options&
   defeat.saveFolder = options.saveFolder;
 
   stats.confetti = &confetti;
+
+  // The options menu pauses everything, so it lies above everything.
+  OptionsOverlay& optionsOverlay = OptionsOverlayBuilder::Build(canvas, saveData);
+  if (options.input) {
+    optionsOverlay.inputSystem = options.input;
+    optionsOverlay.controlsAsset = options.controls;
+  }
+  player.optionsOverlay = &optionsOverlay;
+  SceneTransitionBuilder::Build(canvas);
   world.SetBuildScene(nullptr);
 }

@@ -1,5 +1,7 @@
 #include "Scenes/CrewScene.h"
 
+#include "Scenes/SceneTransitionBuilder.h"
+
 #include <algorithm>
 #include <string>
 
@@ -298,5 +300,6 @@ void CrewScene::Build(engine::Scene& scene, SaveData& saveData) {
     screen.selectedCrewBoxes[static_cast<size_t>(i)] = &CrewWidgets::CrewBox(
         boxes, "Box" + std::to_string(i), {(static_cast<float>(i) - 1) * 128, 0}, classPage);
   }
+  SceneTransitionBuilder::Build(canvas);
   world.SetBuildScene(nullptr);
 }

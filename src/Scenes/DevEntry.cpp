@@ -1,5 +1,6 @@
 #include "Scenes/DevEntry.h"
 
+#include "Accessible/AccessibleUtils.h"
 #include "Battler/Battler.h"
 #include "Battler/BattlerWeapon.h"
 #include "Cards/CardCore.h"
@@ -9,9 +10,12 @@
 #include "Player/PlayerCrewHand.h"
 #include "Player/PlayerHand.h"
 #include "Player/PlayerState.h"
-#include "Scenes/BattleScene.h"
+#include "Scenes/CreditsScene.h"
 #include "Scenes/GameServices.h"
+#include "Scenes/ShopScene.h"
+#include "Settings/CRTToggle.h"
 #include "States/StartState.h"
+#include "UI/StartScreen.h"
 #include "Utils/CollectionManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -69,7 +73,22 @@ bool DevEntry::StartNewRun(const std::string& difficulty) {
                      static_cast<int>(engine::Random::NextU32() & 0x7fffffff));
 }
 
-bool DevEntry::StartNewRun(const std::string& difficulty, const std::filesystem::path& resources, int seed) {
+bool DevEntry::ContinueRun(const std::filesystem::path& resources, const std::string& scene) {
+  auto& services = world_.GetService<GameServices>();
+  if (!services.Load(resources)) return false;
+  services.LoadStoredData();
+  SaveData& saveData = services.GetSaveData();
+  if (saveData.settings.locale.empty()) saveData.settings.locale = "en";
+  if (saveData.GetData().zone < 0) {
+    engine::Log::Info("The saved game holds no run");
+    return false;
+  }
+  services.RegisterScenes();
+  return world_.GetService<engine::SceneManager>().Load(scene) != nullptr;
+}
+
+bool DevEntry::StartNewRun(const std::string& difficulty, const std::filesystem::path& resources, int seed,
+                           const std::string& scene) {
   std::optional<DifficultySettings> settings = DifficultySettings::Preset(difficulty);
   if (!settings) {
     engine::Log::Error("Unknown difficulty: ", difficulty);
@@ -88,10 +107,49 @@ bool DevEntry::StartNewRun(const std::string& difficulty, const std::filesystem:
   engine::Random::Seed(static_cast<uint32_t>(seed));
   if (!saveData.NewGame(crew, *settings, "standard", seed)) return false;
   // The development run skips the hints a first-time player sees.
-  for (const char* key : {"start", "energy", "drawCard", "enemyAttack"})
+  for (const char* key : {"start", "energy", "drawCard", "enemyAttack", "shop", "implant"})
     saveData.settings.tutorials.push_back(key);
-  services.RegisterScenes();
-  return world_.GetService<engine::SceneManager>().Load(BattleScene::kName) != nullptr;
+  if (scene == ShopScene::kName) {
+    // Into the shop as after a won first battle: the battle counter moved on, and the credits of a
+    // typical first win to spend.
+    saveData.GetData().battle = 1;
+    saveData.GetData().credits = 60;
+  }
+  if (scene == CreditsScene::kName) FinishRun();
+  return Load(scene);
+}
+
+bool DevEntry::OpenScene(const std::string& scene, const std::filesystem::path& resources) {
+  auto& services = world_.GetService<GameServices>();
+  if (!services.Load(resources)) return false;
+  services.LoadStoredData();
+  SaveData& saveData = services.GetSaveData();
+  // A player who never chose a language reads the system's here, else English; the start screen
+  // would ask.
+  if (saveData.settings.locale.empty()) saveData.settings.locale = StartScreen::GetSystemLanguage();
+  if (saveData.settings.locale.empty()) saveData.settings.locale = "en";
+  CRTToggle::Apply(world_, saveData.settings.crtOn);
+  AccessibleUtils::UpdateReaderLanguage(saveData);
+  return Load(scene);
+}
+
+void DevEntry::FinishRun() {
+  PersitentData& run = GetSaveData().GetData();
+  const int sectors = static_cast<int>(run.zones.size() / 4);
+  run.zone = sectors - 1;
+  run.battle = 3;
+  run.totalTurns = engine::Random::Range(45, 90);
+  for (CrewMember& member : run.crew) {
+    member.totalKills = engine::Random::Range(3, 18);
+    member.damageDealt = engine::Random::Range(40, 240);
+    member.totalDeaths = engine::Random::Range(0, 4);
+    member.totalAttacks = engine::Random::Range(12, 60);
+  }
+}
+
+bool DevEntry::Load(const std::string& scene) {
+  world_.GetService<GameServices>().RegisterScenes();
+  return world_.GetService<engine::SceneManager>().Load(scene) != nullptr;
 }
 
 void DevEntry::PlayOpening() {

@@ -6,20 +6,32 @@
 #include "Data/SaveData.h"
 #include "engine/core/World.h"
 
-// A development entry into the battle: a fresh standard run with the default heroes, straight
-// into its first battle, through the program's own services (GameServices):
-//   world.GetService<DevEntry>().StartNewRun("NORMAL", resources, seed)
+// Development entries into the game's scenes, through the program's own services (GameServices):
+//   world.GetService<DevEntry>().StartNewRun("NORMAL", resources, seed)                // a fresh battle
+//   world.GetService<DevEntry>().StartNewRun("NORMAL", resources, seed, "NewsScene")   // another scene
+//   world.GetService<DevEntry>().OpenScene("SettingsScene", resources)                 // stored data
 class DevEntry : public engine::WorldService {
  public:
   explicit DevEntry(engine::World& world);
   ~DevEntry() override;
 
-  // Loads content and languages from `resources` (once), starts the run on `difficulty`
-  // ("NORMAL", "HARD", "EXPERT" or "NIGHTMARE") seeded with `seed`, registers the battle scene and
-  // loads it. False, logged, for an unknown difficulty or a run the content cannot lay out.
-  bool StartNewRun(const std::string& difficulty, const std::filesystem::path& resources, int seed);
+  // Loads content and languages from `resources` (once), starts a standard run with the default
+  // heroes on `difficulty` ("NORMAL", "HARD", "EXPERT" or "NIGHTMARE") seeded with `seed`,
+  // registers the scenes and loads `scene`. The credits get the run as if its final boss had just
+  // fallen. False, logged, for an unknown difficulty or a run the content cannot lay out.
+  bool StartNewRun(const std::string& difficulty, const std::filesystem::path& resources, int seed,
+                   const std::string& scene = "BattleScene");
   bool StartNewRun(const std::string& difficulty);
+  // Opens `scene` on the run saved in the platform's data folder; false when it holds no run.
+  bool ContinueRun(const std::filesystem::path& resources, const std::string& scene);
 
+  // Loads content and languages, takes the stored data from the save file as the start screen
+  // does (fresh records without one), applies the stored screen filter and loads `scene`.
+  bool OpenScene(const std::string& scene, const std::filesystem::path& resources);
+
+  // Makes the current run a won one: every sector passed and a plausible record for each member,
+  // drawn from the engine's generator.
+  void FinishRun();
   // Plays the opening of the loaded battle as a player would: once the crew cards are dealt, each
   // hero goes to its slot, the selection is finished, and the first weapon dealt is equipped on
   // the first hero it fits. For pictures and checks of a battle in play.
@@ -28,5 +40,6 @@ class DevEntry : public engine::WorldService {
   SaveData& GetSaveData();
 
  private:
+  bool Load(const std::string& scene);
   engine::World& world_;
 };

@@ -2,10 +2,17 @@
 
 #include "Language/LanguageManager.h"
 #include "Scenes/BattleScene.h"
+#include "Scenes/CreditsScene.h"
 #include "Scenes/CrewScene.h"
+#include "Scenes/IntroScene.h"
+#include "Scenes/InventoryScene.h"
+#include "Scenes/NewsScene.h"
 #include "Scenes/QuestScene.h"
+#include "Scenes/SettingsScene.h"
+#include "Scenes/ShopScene.h"
+#include "Scenes/StartScene.h"
+#include "UI/StartScreen.h"
 #include "Utils/CollectionManager.h"
-#include "Utils/SaveSystem.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/input/InputService.h"
@@ -30,14 +37,13 @@ bool GameServices::Load(const std::filesystem::path& resources) {
 }
 
 void GameServices::LoadStoredData() {
-  std::optional<StoredData> stored = SaveSystem().LoadGame();
-  saveData_.standardData = stored && stored->standardData ? *stored->standardData : PersitentData{};
-  saveData_.questData = stored && stored->questData ? *stored->questData : PersitentData{};
-  saveData_.settings = stored && stored->settings ? *stored->settings : GameSettings{};
+  StartScreen::LoadStoredData(saveData_);
 }
 
 void GameServices::RegisterScenes() {
   auto& scenes = world_.GetService<engine::SceneManager>();
+  if (!scenes.IsRegistered(StartScene::kName)) StartScene::Register(scenes, saveData_);
+  if (!scenes.IsRegistered(IntroScene::kName)) IntroScene::Register(scenes, saveData_);
   if (!scenes.IsRegistered(BattleScene::kName)) {
     auto& input = world_.GetService<engine::InputService>();
     BattleScene::Options battle;
@@ -47,6 +53,19 @@ void GameServices::RegisterScenes() {
     }
     BattleScene::Register(scenes, saveData_, std::move(battle));
   }
+  if (!scenes.IsRegistered(SettingsScene::kName)) SettingsScene::Register(scenes, saveData_);
+  if (!scenes.IsRegistered(CreditsScene::kName)) CreditsScene::Register(scenes, saveData_);
+  if (!scenes.IsRegistered(ShopScene::kName)) {
+    auto& input = world_.GetService<engine::InputService>();
+    ShopScene::Options shop;
+    if (!input.GetResourcesFolder().empty()) {
+      shop.input = &input.GetInput();
+      shop.controls = input.GetControlsAsset();
+    }
+    ShopScene::Register(scenes, saveData_, std::move(shop));
+  }
   if (!scenes.IsRegistered(CrewScene::kName)) CrewScene::Register(scenes, saveData_);
   if (!scenes.IsRegistered(QuestScene::kName)) QuestScene::Register(scenes, saveData_);
+  if (!scenes.IsRegistered(NewsScene::kName)) NewsScene::Register(scenes, saveData_);
+  if (!scenes.IsRegistered(InventoryScene::kName)) InventoryScene::Register(scenes, saveData_);
 }

@@ -1,5 +1,7 @@
 #include "Scenes/QuestScene.h"
 
+#include "Scenes/SceneTransitionBuilder.h"
+
 #include <string>
 
 #include "Controller/InputGroup.h"
@@ -99,5 +101,6 @@ void QuestScene::Build(engine::Scene& scene, SaveData& saveData) {
     screen.crewBoxes[static_cast<size_t>(i)] = &CrewWidgets::CrewBox(
         boxes, "Box" + std::to_string(i), {(static_cast<float>(i) - 1) * 128, 0}, classPage);
   }
+  SceneTransitionBuilder::Build(canvas);
   world.SetBuildScene(nullptr);
 }

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "Controller/InputGroup.h"
 #include "Data/SaveData.h"
 #include "UI/Display.h"
-#include "engine/access/ScreenReader.h"
 #include "engine/core/Node.h"
 
 void TutorialPopup::Start() {
@@ -25,7 +25,7 @@ void TutorialPopup::Open() {
 void TutorialPopup::Next() {
   Display::Show(firstGroup, false);
   Display::Show(secondGroup, true);
-  if (engine::ScreenReader::Get().IsActive()) engine::ScreenReader::Get().SetFocus(doneButton.Get());
+  InputGroup::SelectButton(doneButton.Get());
 }
 
 void TutorialPopup::Close() {

@@ -13,7 +13,9 @@ void StateMachine::Start() {
 
 engine::Routine StateMachine::EnterDefault() {
   co_await engine::FixedStep();
-  if (defaultState) defaultState->StateEnter();
+  // A state changed to before this step has been entered already; entering the default as well
+  // would leave two states shown at once.
+  if (defaultState && currentState.Get() == defaultState.Get()) defaultState->StateEnter();
 }
 
 void StateMachine::Update() {

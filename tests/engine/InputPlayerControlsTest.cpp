@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "Controller/PlayerControls.h"
 #include "engine/core/Log.h"
+#include "engine/input/Gamepad.h"
+#include "engine/input/Key.h"
 
 namespace {
 
@@ -41,6 +46,83 @@ TEST(InputPlayerControls, ExposesEveryActionOfTheSetByName) {
   input.Update();
   EXPECT_EQ(bumps, 0);
   EXPECT_EQ(toggles, 1);
+}
+
+// Each pad keeps its own convention: Nintendo pads confirm east and cancel south, Xbox and
+// PlayStation pads the other way round; the keyboard has no Primary.
+TEST(InputPlayerControls, FaceButtonsAndKeysReachTheirActionsOnEveryLayout) {
+  using engine::DeviceLayout;
+  using engine::GamepadButton;
+  struct PadCase {
+    DeviceLayout layout;
+    GamepadButton button;
+    const char* action;
+  };
+  const PadCase pads[] = {
+      {DeviceLayout::XInputController, GamepadButton::South, "Primary"},
+      {DeviceLayout::XInputController, GamepadButton::West, "Secondary"},
+      {DeviceLayout::XInputController, GamepadButton::East, "Cancel"},
+      {DeviceLayout::XInputController, GamepadButton::North, "Tertiary"},
+      {DeviceLayout::DualShockGamepad, GamepadButton::South, "Primary"},
+      {DeviceLayout::DualShockGamepad, GamepadButton::West, "Secondary"},
+      {DeviceLayout::DualShockGamepad, GamepadButton::East, "Cancel"},
+      {DeviceLayout::DualShockGamepad, GamepadButton::North, "Tertiary"},
+      {DeviceLayout::SwitchProControllerHID, GamepadButton::East, "Primary"},
+      {DeviceLayout::SwitchProControllerHID, GamepadButton::North, "Secondary"},
+      {DeviceLayout::SwitchProControllerHID, GamepadButton::South, "Cancel"},
+      {DeviceLayout::SwitchProControllerHID, GamepadButton::West, "Tertiary"},
+      {DeviceLayout::NPad, GamepadButton::East, "Primary"},
+      {DeviceLayout::NPad, GamepadButton::North, "Secondary"},
+      {DeviceLayout::NPad, GamepadButton::South, "Cancel"},
+      {DeviceLayout::NPad, GamepadButton::West, "Tertiary"},
+      {DeviceLayout::NPad, GamepadButton::Start, "Option"},
+      {DeviceLayout::Gamepad, GamepadButton::RightShoulder, "Right Bumper"},
+      {DeviceLayout::Gamepad, GamepadButton::LeftShoulder, "Left Bumper"},
+  };
+  const char* const faces[] = {"Primary", "Secondary",    "Cancel",     "Tertiary",
+                               "Option",  "Right Bumper", "Left Bumper"};
+  for (const PadCase& c : pads) {
+    engine::InputSystem input;
+    PlayerControls controls(input, PlayerControls::LoadAsset(VEX_TEST_RESOURCES));
+    controls.Enable();
+    engine::Gamepad& pad = input.AddGamepad(c.layout, "pad");
+    pad.SetButton(c.button, true);
+    input.Update();
+    for (const char* action : faces) {
+      EXPECT_EQ(controls.GetSet().FindAction("UI", action).WasPerformedThisFrame(),
+                std::string(action) == c.action)
+          << engine::LayoutName(c.layout) << " " << static_cast<int>(c.button) << " " << action;
+    }
+  }
+
+  struct KeyCase {
+    std::vector<engine::Key> keys;
+    const char* map;
+    const char* action;
+  };
+  const KeyCase keys[] = {
+      {{engine::Key::D}, "UI", "Secondary"},
+      {{engine::Key::E}, "UI", "Tertiary"},
+      {{engine::Key::Escape}, "UI", "Cancel"},
+      {{engine::Key::R}, "UI", "Read"},
+      {{engine::Key::RightBracket}, "UI", "Right Bumper"},
+      {{engine::Key::LeftBracket}, "UI", "Left Bumper"},
+      {{engine::Key::F8}, "Accessibility", "Toggle"},
+      {{engine::Key::LeftAlt, engine::Key::L}, "Accessibility", "Toggle"},
+      {{engine::Key::LeftAlt, engine::Key::P}, "Accessibility", "IncreaseSpeechRate"},
+      {{engine::Key::LeftAlt, engine::Key::O}, "Accessibility", "ReduceSpeechRate"},
+  };
+  for (const KeyCase& c : keys) {
+    engine::InputSystem input;
+    PlayerControls controls(input, PlayerControls::LoadAsset(VEX_TEST_RESOURCES));
+    controls.Enable();
+    for (engine::Key key : c.keys) {
+      input.GetKeyboard().SetKey(key, true);
+      input.Update();
+    }
+    EXPECT_TRUE(controls.GetSet().FindAction(c.map, c.action).WasPerformedThisFrame()) << c.action;
+    EXPECT_FALSE(controls.UI.Primary.WasPerformedThisFrame()) << c.action;
+  }
 }
 
 TEST(InputPlayerControls, AMissingSetLeavesHandlesThatDoNothing) {

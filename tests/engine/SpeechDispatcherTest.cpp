@@ -1,13 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "engine/access/AccessibleElement.h"
 #include "engine/access/SpeechDispatcherScreenReader.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/core/World.h"
+#include "engine/ui/Text.h"
 
 #ifdef __SANITIZE_ADDRESS__
 #include <sanitizer/lsan_interface.h>
@@ -184,6 +187,29 @@ TEST(SpeechDispatcher, FocusIsForgottenWithItsNode) {
   EXPECT_EQ(reader.GetFocus(), &title);
   reader.SetFocus(nullptr);
   EXPECT_EQ(reader.GetFocus(), nullptr);
+}
+
+TEST(SpeechDispatcher, FocusReadsTheElementWhileActive) {
+  engine::World world;
+  Wire wire;
+  Reader reader(FactoryFor(wire));
+  engine::Node& button = world.CreateNode("Button");
+  button.CreateChild("Label").AddComponent<engine::Text>().SetText("Continue");
+  reader.SetFocus(&button);
+  EXPECT_TRUE(wire.calls.empty()) << "an inactive reader says nothing";
+
+  reader.SetActive(true, false);
+  reader.SetFocus(&button);
+  engine::Node& rank = world.CreateNode("Rank");
+  rank.AddComponent<engine::Text>().SetText("rank art");
+  auto& element = engine::AccessibleElement::Of(rank);
+  element.text = "S";
+  element.readOwnLabel = false;
+  element.prefix = "Rank";
+  reader.SetFocus(&rank);
+  EXPECT_EQ(std::count(wire.calls.begin(), wire.calls.end(), "say Continue"), 1);
+  EXPECT_EQ(std::count(wire.calls.begin(), wire.calls.end(), "say Rank S"), 1)
+      << "its own text, not the label";
 }
 
 }  // namespace

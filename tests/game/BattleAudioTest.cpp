@@ -93,3 +93,39 @@ TEST_F(BattleAudioTest, MusicKeepsPlayingTheSameTrackAndFadesOutToItsOldVolume) 
 }
 
 }  // namespace
+
+// The built clips themselves: a theme loops on past its end at the music volume, an effect plays
+// its length and stops.
+TEST(ShippedAudio, ThemesLoopPastTheirEndAndEffectsEnd) {
+  engine::World world;
+  SaveData save;
+  save.settings.musicVolume = 7;
+  auto& output = world.GetService<AudioOutput>();
+  output.SetResourcesFolder(VEX_TEST_RESOURCES);
+  engine::Scene& scene = world.CreateScene("Audio");
+  world.SetBuildScene(&scene);
+  auto& music = world.CreateNode("Music").AddComponent<ThemeManager>();
+  music.saveData = &save;
+  music.audioDataSets = {List({Sound{"Title", "Title Screen"}})};
+  auto& sounds = world.CreateNode("Sounds").AddComponent<AudioManager>();
+  sounds.audioData = List({Sound{"Card", "Sounds/Card"}});
+  sounds.saveData = &save;
+  world.SetBuildScene(nullptr);
+  world.ActivateScene(scene);
+
+  music.Play("Title");
+  const double length = music.source->GetClip()->GetLength();
+  ASSERT_GT(length, 20.0);  // the generated theme, not the stand-in silence
+  EXPECT_FLOAT_EQ(music.source->GetVolume(), 0.7f);
+  sounds.Play("Card");
+  ASSERT_EQ(sounds.sources.size(), 1u);
+  const double card = sounds.sources[0]->GetClip()->GetLength();
+  ASSERT_GT(card, 0.04);
+  EXPECT_TRUE(sounds.sources[0]->IsPlaying());
+  world.Advance(card * 1.2 + 0.05);
+  EXPECT_FALSE(sounds.sources[0]->IsPlaying());
+
+  world.Advance(length + 1.0 - card * 1.2);
+  EXPECT_TRUE(music.IsPlaying());
+  EXPECT_LT(music.source->GetTime(), 2.0f);  // round again from the start
+}

@@ -67,7 +67,9 @@ CardEffectRegistry FixtureRegistry(std::vector<std::string>* hooks) {
 }  // namespace
 
 std::filesystem::path BattleFixture::ContentFolder() {
-  return std::filesystem::path(__FILE__).parent_path() / "BattleContent";
+  // From the build's absolute fixtures path: a compiler cache may write __FILE__ relative to the
+  // build folder, which the test programs do not run in.
+  return std::filesystem::path(VEX_TEST_FIXTURES).parent_path().parent_path() / "support" / "BattleContent";
 }
 
 BattleFixture::BattleFixture() : run(save.standardData) {

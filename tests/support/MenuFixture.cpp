@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 
+#include "Scenes/DevEntry.h"
 #include "Scenes/GameServices.h"
 #include "UI/Display.h"
 #include "Utils/SaveSystem.h"
@@ -47,6 +48,21 @@ void MenuFixture::Open(const std::string& scene) {
   Advance(0.1);
 }
 
+bool MenuFixture::OpenStored(const std::string& scene) {
+  if (!world.GetService<DevEntry>().OpenScene(scene, VEX_TEST_RESOURCES)) return false;
+  Frames(2);
+  engine::Scene* now = world.GetService<engine::SceneManager>().GetActiveScene();
+  return now && now->GetName() == scene;
+}
+
+bool MenuFixture::OpenCredits(const std::string& difficulty, int seed) {
+  if (!world.GetService<DevEntry>().StartNewRun(difficulty, VEX_TEST_RESOURCES, seed, "CreditsScene"))
+    return false;
+  Frames(2);
+  engine::Scene* now = world.GetService<engine::SceneManager>().GetActiveScene();
+  return now && now->GetName() == "CreditsScene";
+}
+
 void MenuFixture::Advance(double seconds) {
   world.Advance(seconds);
 }
@@ -78,8 +94,35 @@ void MenuFixture::PressKey(engine::Key key) {
   world.Step(1.0 / 60.0);
 }
 
+void MenuFixture::PressKey(engine::Key key, engine::Key modifier) {
+  auto& keyboard = world.GetService<engine::InputService>().GetInput().GetKeyboard();
+  keyboard.SetKey(modifier, true);
+  world.Step(1.0 / 60.0);
+  PressKey(key);
+  keyboard.SetKey(modifier, false);
+  world.Step(1.0 / 60.0);
+}
+
+void MenuFixture::Press(engine::Node& node, engine::Vec2 at) {
+  auto& events = world.GetService<engine::EventSystem>();
+  events.PointerMoved(node.LocalToWorld(at));
+  world.Step(1.0 / 60.0);
+  events.PointerDown();
+  events.PointerUp();
+  world.Step(1.0 / 60.0);
+}
+
+void MenuFixture::Frames(int count) {
+  for (int i = 0; i < count; ++i) world.Step(1.0 / 60.0);
+}
+
+engine::RecordingScreenReader& MenuFixture::Reader() const {
+  return static_cast<engine::RecordingScreenReader&>(engine::ScreenReader::Get());
+}
+
 std::string MenuFixture::SceneNow() {
-  Advance(0.1);
+  // Long enough for a scene transition to cover the screen and switch.
+  Advance(0.6);
   engine::Scene* scene = world.GetService<engine::SceneManager>().GetActiveScene();
   return scene ? scene->GetName() : "";
 }

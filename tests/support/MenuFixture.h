@@ -5,6 +5,7 @@
 
 #include "Data/SaveData.h"
 #include "Data/StoredData.h"
+#include "engine/access/RecordingScreenReader.h"
 #include "engine/core/World.h"
 #include "engine/input/Key.h"
 #include "support/DataFixtures.h"
@@ -26,6 +27,11 @@ class MenuFixture {
   engine::LocalDateTime& clock() { return platform.Get().time; }
   // Loads the scene and lets it start.
   void Open(const std::string& scene);
+  // Enters the scene as the executable does past the start screen (DevEntry::OpenScene): the save
+  // file read again, its screen filter and reader language applied. False when it did not load.
+  bool OpenStored(const std::string& scene);
+  // A won run of `difficulty` and its credits, as --new-run DIFFICULTY --scene CreditsScene does.
+  bool OpenCredits(const std::string& difficulty, int seed = 5);
   void Advance(double seconds);
   engine::Node* Find(const std::string& path) const;
   template <typename T>
@@ -35,6 +41,12 @@ class MenuFixture {
   bool Click(const std::string& path);
   // Presses and releases a key over two frames.
   void PressKey(engine::Key key);
+  // Holds `modifier`, presses and releases `key`, and lets go.
+  void PressKey(engine::Key key, engine::Key modifier);
+  // Moves the pointer to `at` in the node's own space and clicks there.
+  void Press(engine::Node& node, engine::Vec2 at);
+  void Frames(int count = 1);
+  engine::RecordingScreenReader& Reader() const;
   // The scene on screen once the transitions under way have ended.
   std::string SceneNow();
   // What the save file holds now.

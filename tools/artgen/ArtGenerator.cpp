@@ -11,6 +11,7 @@
 #include "artgen/NewsPainter.h"
 #include "artgen/PlayingCardPainter.h"
 #include "artgen/PortraitPainter.h"
+#include "artgen/ShopArtPainter.h"
 
 namespace artgen {
 
@@ -20,6 +21,7 @@ SpriteBook ArtGenerator::Generate(const ArtData& data) {
   EnemyPainter::Paint(data, book);
   CardPainter::Paint(data, book);
   CardArtPainter::Paint(data, book);
+  ShopArtPainter::Paint(data, book);
   BattlePainter::Paint(data, book);
   EffectPainter::Paint(data, book);
   BackgroundPainter::Paint(data, book);

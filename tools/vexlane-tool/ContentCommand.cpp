@@ -15,6 +15,7 @@
 #include "ToolOptions.h"
 #include "Utils/CollectionManager.h"
 #include "engine/access/ScreenReader.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 
@@ -42,7 +43,23 @@ const char* const kFixedKeys[] = {
     "TUTORIAL_ENEMY_ATTACK", "TUTORIAL_ENERGY", "TUTORIAL_START", "WASTED",
     // the crew and quest screens
     "BACK", "CHALLENGE", "CLASS_CARDS", "CLOSE", "DIFFICULTY", "EDIT_CREW", "INFO", "NEW_GAME",
-    "NORMAL_EXPLAIN", "PICK_CREW", "QUEST", "QUEST_DAY", "QUEST_INFO", "START", "STARTING_DECK", "UNLOCK"};
+    "NORMAL_EXPLAIN", "PICK_CREW", "QUEST", "QUEST_DAY", "QUEST_INFO", "START", "STARTING_DECK", "UNLOCK",
+    // the news screen, the boss preview, the deck and crew views and the implant overlays
+    "BOSS", "BOSS_INFO", "CANCEL", "CHOOSE_IMPLANT", "CREW", "DECK", "DEFEATED", "FIGHT", "HENCHMEN",
+    "INJURED", "INSTALL", "LANE_NEWS", "NEXT", "NO_IMPLANTS_WAITING", "REPLACE_IMPLANT_SURE", "XP",
+    // settings, options menu and credits
+    "BOSSES_DEFEATED", "COLOR_LABELS", "CREDITS_ART", "CREDITS_ART_BY", "CREDITS_DESIGN", "CREDITS_DESIGN_BY",
+    "CREDITS_FONTS", "CREDITS_FONTS_BY", "CREDITS_MUSIC", "CREDITS_MUSIC_BY", "CREDITS_THE_END",
+    "CREW_HIGHLIGHTS", "CREW_STATS", "END_GAME", "EXPERT", "HARD", "KEYWORDS", "LEAVE_RUN", "MUSIC",
+    "NIGHTMARE", "NORMAL", "OPTIONS", "RANK", "RESUME", "SCORE", "SCREEN_FILTER", "SCREEN_READER",
+    "SCREEN_READER_KEYS", "SETTINGS", "SKIP", "SOUND_EFFECTS", "THANKS_FOR_PLAYING", "VOLUME_DOWN",
+    "VOLUME_UP",
+    // the shop, its deck-editing overlay and the blackjack table
+    "BUST", "CARDS_TAB", "CONFIRM", "HIT", "LEAVE", "LEAVE_SHOP_SURE", "PLACE_BET", "REROLL", "SHOP", "STAY",
+    "STICK", "TUTORIAL_IMPLANT_1", "TUTORIAL_IMPLANT_2", "TUTORIAL_SHOP_1", "TUTORIAL_SHOP_2", "VOUCHERS_TAB",
+    "YOU_WIN",
+    // the start screen and the intro
+    "COMMUNITY", "LANGUAGE", "QUIT", "TAGLINE"};
 
 // Sound names the game plays by name.
 const char* const kSounds[] = {"ArmWeapon", "Booing",   "Button",  "Buy",       "Card",  "Cheer",
@@ -151,6 +168,7 @@ class ContentCheck {
     CheckCoverage();
     CheckLanguages();
     CheckSprites();
+    CheckAudioClips();
 
     for (const auto& line : report_) std::printf("%s\n", line.c_str());
     const std::size_t loadProblems = library.GetProblems().Count();
@@ -614,6 +632,27 @@ class ContentCheck {
     for (const auto& effect : library.LoadEffects("Data")) check(effect->GetIcon(), effect->GetName());
     for (const auto& card : library.LoadPlayingCards("Data/PlayingCards"))
       check(card->GetSprite(), card->GetName());
+  }
+
+  // Every clip an audio record names must be among the built sounds (generated or made) and readable.
+  void CheckAudioClips() {
+    std::set<std::string> clips, present;
+    for (const auto& list : catalog_.GetLibrary().LoadAudio("Data")) {
+      for (const auto& sound : list->GetSounds()) {
+        if (!clips.insert(sound.clip).second) continue;
+        const std::filesystem::path file = resources_ / (sound.clip + ".wav");
+        const auto clip = std::filesystem::exists(file) ? engine::AudioClip::LoadWav(file) : nullptr;
+        if (!clip)
+          Problem("no sound " + sound.clip + ".wav (named by " + list->GetName() + "/" + sound.name + ")");
+        else if (clip->GetFrameCount() == 0)
+          Problem("the sound " + sound.clip + ".wav is empty (named by " + list->GetName() + "/" +
+                  sound.name + ")");
+        else
+          present.insert(sound.clip);
+      }
+    }
+    Report("audio clips: " + std::to_string(present.size()) + " of " + std::to_string(clips.size()) +
+           " present");
   }
 
   std::filesystem::path resources_;

@@ -1,7 +1,9 @@
 #include "Cards/Effects/Misc.h"
 
 #include "Cards/Effects/EffectBattle.h"
+#include "Shop/ShopState.h"
 #include "Utils/CollectionManager.h"
+#include "engine/core/Log.h"
 
 using B = EffectBattle;
 
@@ -70,4 +72,12 @@ void Misc::OnPlayed(const CardDataPtr&, Battler* target) const {
       if (hand) hand->RandomiseIntoWeapons({0, 1});
       break;
   }
+}
+
+void Misc::OnPurchase(const CardDataPtr&, SaveData&) const {
+  if (type != TYPE::PLAY_BLACK_JACK) return;
+  if (ShopState::instance)
+    ShopState::instance->OpenBlackJack();
+  else
+    engine::Log::Warning("No shop open for a game of blackjack");
 }

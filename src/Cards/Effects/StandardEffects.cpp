@@ -4,6 +4,7 @@
 #include "Cards/Effects/AttackBonus.h"
 #include "Cards/Effects/Block.h"
 #include "Cards/Effects/CardsPlayed.h"
+#include "Cards/Effects/Challenges.h"
 #include "Cards/Effects/ChangeColor.h"
 #include "Cards/Effects/ColorCostChange.h"
 #include "Cards/Effects/Combo.h"
@@ -34,6 +35,7 @@
 #include "Cards/Effects/OnEquipWeapon.h"
 #include "Cards/Effects/OnKill.h"
 #include "Cards/Effects/OnMoveEffect.h"
+#include "Cards/Effects/OnPurchaseEffect.h"
 #include "Cards/Effects/OnTurnEndEffect.h"
 #include "Cards/Effects/OnTurnStartEffect.h"
 #include "Cards/Effects/OnWeaponBreakEffect.h"
@@ -123,4 +125,8 @@ void StandardEffects::RegisterAll(CardEffectRegistry& registry) {
                     Names(OnCardDiscardedEffect::typeNames));
   registry.Register("OnDiscardedEffect", CardEffectRegistry::LinkedFactory(&OnDiscardedEffect::Read),
                     Names(OnDiscardedEffect::typeNames));
+  registry.Register("OnPurchaseEffect", CardEffectRegistry::LinkedFactory(&OnPurchaseEffect::Read),
+                    Names(OnPurchaseEffect::typeNames));
+  registry.Register("Challenges", CardEffectRegistry::LinkedFactory(&Challenges::Read),
+                    Names(Challenges::typeNames));
 }

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Node.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/EventHandlers.h"
+
+class CardCore;
+class Tooltip;
+
+// One card of the deck view. Pointing at it or focusing it brings it to the front and shows its
+// rules text beside it; with a game controller it also scrolls the list to keep itself in view.
+class InventoryCard : public engine::Behaviour,
+                      public engine::PointerEnterHandler,
+                      public engine::PointerExitHandler,
+                      public engine::SelectHandler,
+                      public engine::DeselectHandler {
+ public:
+  engine::Ref<CardCore> cardCore;
+  engine::Ref<Tooltip> tooltip;        // large screens
+  engine::Ref<Tooltip> topTooltip;     // small screens: above the card
+  engine::Ref<Tooltip> bottomTooltip;  // small screens: below the card
+  float scrollOffset = -90;
+  engine::Ref<engine::Node> scollRect;  // the scrolled content the card sits in
+  bool flipped = false;                 // small screens: which side the tooltip opens on
+  bool mobile = false;
+
+  void OnPointerEnter(const engine::PointerEvent&) override { ShowTooltip(); }
+  void OnPointerExit(const engine::PointerEvent&) override { HideTooltip(); }
+  void OnSelect() override;
+  void OnDeselect() override { HideTooltip(); }
+
+  void ShowTooltip();
+  void HideTooltip();
+};

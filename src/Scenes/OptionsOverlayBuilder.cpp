@@ -1,0 +1,81 @@
+#include "Scenes/OptionsOverlayBuilder.h"
+
+#include "Controller/InputGroup.h"
+#include "Scenes/MenuKit.h"
+#include "Scenes/SceneKit.h"
+#include "Settings/KeywordOverlay.h"
+#include "Settings/OptionsOverlay.h"
+#include "Utils/CardUtils.h"
+#include "engine/core/World.h"
+#include "engine/input/InputService.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+using engine::Color;
+using engine::Node;
+using engine::Vec2;
+using SceneKit::AddImage;
+using SceneKit::AddText;
+using SceneKit::Hex;
+using SceneKit::Place;
+using SceneKit::Sliced;
+
+namespace {
+
+// The menu's buttons do not bounce: they are pressed while game time stands still.
+Node& MakeButton(Node& parent, const char* name, float y, const char* key, const char* style = "Default") {
+  return MenuKit::MakeButton(parent, name, {0.5f, 0.5f}, {0, y}, {120, 20}, CardUtils::Translate(key), style,
+                             8, false);
+}
+
+}  // namespace
+
+OptionsOverlay& OptionsOverlayBuilder::Build(Node& canvas, SaveData&) {
+  const Vec2 size = canvas.sizeDelta;
+  Node& root = Place(canvas, "OptionsOverlay", {0.5f, 0.5f}, {0, 0}, size);
+  auto& options = root.AddComponent<OptionsOverlay>();
+  auto& input = canvas.GetWorld().GetService<engine::InputService>();
+  if (!input.GetResourcesFolder().empty()) {
+    options.inputSystem = &input.GetInput();
+    options.controlsAsset = input.GetControlsAsset();
+  }
+
+  Node& modal = Place(root, "Modal", {0.5f, 0.5f}, {0, 0}, size);
+  AddImage(modal, nullptr, Color{0.05f, 0.03f, 0.1f, 0.8f}, true);
+  options.modal = &modal;
+
+  Node& panel = Place(modal, "Panel", {0.5f, 0.5f}, {0, 0}, {180, 150});
+  Sliced(AddImage(panel, MenuKit::panelPopup, Color::White(), true), 8);
+  Node& title = Place(panel, "Title", {0.5f, 1}, {0, -20}, {160, 16});
+  AddText(title, CardUtils::Translate("OPTIONS"), 12, engine::TextAnchor::MiddleCenter, Hex("#f8b800"));
+  options.closeButton = &MakeButton(panel, "Resume", 18, "RESUME", "Primary");
+  options.keywordButton = &MakeButton(panel, "Keywords", -8, "KEYWORDS");
+  options.leaveButton = &MakeButton(panel, "Leave", -44, "LEAVE_RUN", "Danger");
+
+  // The glossary covers the menu and takes its clicks while it is open; a sibling of the menu, so the
+  // menu's freezing leaves it free.
+  Node& glossary = Place(root, "KeywordOverlay", {0.5f, 0.5f}, {0, 0}, size);
+  AddImage(glossary, nullptr, Color{0.05f, 0.03f, 0.1f, 0.6f}, true);
+  auto& keywords = glossary.AddComponent<KeywordOverlay>();
+  Node& sheet = Place(glossary, "Panel", {0.5f, 0.5f}, {0, 0}, {300, 116});
+  Sliced(AddImage(sheet, MenuKit::panelPopup, Color::White(), true), 8);
+  Node& heading = Place(sheet, "Title", {0.5f, 1}, {0, -18}, {260, 16});
+  AddText(heading, CardUtils::Translate("KEYWORDS"), 12, engine::TextAnchor::MiddleCenter, Hex("#f8b800"));
+  Node& text = Place(sheet, "Text", {0.5f, 0.5f}, {0, 2}, {260, 44});
+  AddText(text, "", 8, engine::TextAnchor::UpperLeft);
+  keywords.text = &text;
+  keywords.closeButton = &MenuKit::MakeButton(sheet, "Close", {0.5f, 0}, {0, 20}, {80, 18},
+                                              CardUtils::Translate("CLOSE"), "Default", 8, false);
+  options.keywordOverlay = &keywords;
+  MenuKit::AddOverlayGroup(glossary, keywords.closeButton.Get(), true);
+  glossary.SetActive(false);
+
+  // Cancel closes the menu as Resume does, and the game runs on.
+  InputGroup& menu = MenuKit::AddOverlayGroup(modal, options.closeButton.Get(), true);
+  engine::Ref<OptionsOverlay> self(&options);
+  menu.AddCloseListener([self] {
+    if (self) self->Close();
+  });
+  modal.SetActive(false);
+  return options;
+}

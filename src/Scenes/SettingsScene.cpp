@@ -1,0 +1,128 @@
+#include "Scenes/SettingsScene.h"
+
+#include "Scenes/SceneTransitionBuilder.h"
+
+#include <string>
+
+#include "Accessible/AccessibleTranslation.h"
+#include "Data/SaveData.h"
+#include "Scenes/MenuKit.h"
+#include "Scenes/SceneKit.h"
+#include "Settings/CRTToggle.h"
+#include "Settings/ColorBlindToggle.h"
+#include "Settings/ScreenReaderToggle.h"
+#include "Settings/SettingsScreen.h"
+#include "Settings/SoundSettings.h"
+#include "Settings/ToggleButton.h"
+#include "Utils/CardUtils.h"
+#include "engine/core/World.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+using engine::Color;
+using engine::Node;
+using engine::Vec2;
+using SceneKit::AddImage;
+using SceneKit::AddText;
+using SceneKit::Hex;
+using SceneKit::Place;
+using SceneKit::Sliced;
+
+namespace {
+
+constexpr float kRowHeight = 26;
+constexpr float kLabelX = -80;
+constexpr float kControlX = 70;
+
+// A row of the panel: its label on the left; the control goes on the right.
+Node& MakeRow(Node& panel, const char* name, int index, const char* key) {
+  Node& row = Place(panel, name, {0.5f, 1}, {0, -28 - kRowHeight * static_cast<float>(index)}, {320, 22});
+  Node& label = Place(row, "Label", {0.5f, 0.5f}, {kLabelX, 0}, {140, 12});
+  AddText(label, CardUtils::Translate(key), 8, engine::TextAnchor::MiddleLeft);
+  return row;
+}
+
+// The reader names an icon button by what it does: "Music louder".
+void Speaks(Node& button, const std::string& templateText) {
+  auto& spoken = button.AddComponent<AccessibleTranslation>();
+  spoken.templateText = templateText;
+  spoken.accessibleButton = &button;
+}
+
+// The volume slider between its minus and plus buttons.
+void MakeVolume(Node& row, const char* key, Node*& slider, Node*& minus, Node*& plus) {
+  minus = &MenuKit::MakeIconButton(row, "Minus", {kControlX - 62, 0}, MenuKit::iconMinus);
+  Speaks(*minus, std::string("{") + key + "} {VOLUME_DOWN}");
+  slider = &MenuKit::MakeSlider(row, "Slider", {kControlX, 0}, 96, SoundSettings::kMaxVolume);
+  Speaks(*slider, std::string("{") + key + "}");
+  plus = &MenuKit::MakeIconButton(row, "Plus", {kControlX + 62, 0}, MenuKit::iconPlus);
+  Speaks(*plus, std::string("{") + key + "} {VOLUME_UP}");
+}
+
+}  // namespace
+
+void SettingsScene::Register(engine::SceneManager& scenes, SaveData& saveData) {
+  scenes.Register(kName, [&saveData](engine::Scene& scene) { Build(scene, saveData); });
+}
+
+void SettingsScene::Build(engine::Scene& scene, SaveData& saveData) {
+  engine::World& world = scene.GetWorld();
+  world.SetBuildScene(&scene);
+  const Vec2 canvasSize = world.GetCanvasSize();
+
+  Node& canvas = world.CreateNode("Canvas");
+  canvas.anchorMin = canvas.anchorMax = {0.5f, 0.5f};
+  canvas.sizeDelta = canvasSize;
+  AddImage(canvas, nullptr, Hex("#140f22"));
+  Node& background = Place(canvas, "Background", {0.5f, 0.5f}, {0, 0}, canvasSize);
+  AddImage(background, "Backgrounds/0", Color{1, 1, 1, 0.25f});
+  MenuKit::AddServices(canvas, saveData);
+
+  Node& title = Place(canvas, "Title", {0.5f, 1}, {0, -30}, {300, 20});
+  AddText(title, CardUtils::Translate("SETTINGS"), 16, engine::TextAnchor::MiddleCenter, Hex("#f8b800"));
+
+  Node& panel = Place(canvas, "Panel", {0.5f, 0.5f}, {0, 2}, {340, 196});
+  Sliced(AddImage(panel, MenuKit::panelDark), 6);
+
+  auto& screen = canvas.AddComponent<SettingsScreen>();
+
+  // Volumes.
+  auto& sound = panel.AddComponent<SoundSettings>();
+  sound.saveData = &saveData;
+  Node *slider = nullptr, *minus = nullptr, *plus = nullptr;
+  MakeVolume(MakeRow(panel, "Music", 0, "MUSIC"), "MUSIC", slider, minus, plus);
+  sound.musicSlider = slider;
+  sound.decreaseMusicButton = minus;
+  sound.increaseMusicButton = plus;
+  MakeVolume(MakeRow(panel, "Effects", 1, "SOUND_EFFECTS"), "SOUND_EFFECTS", slider, minus, plus);
+  sound.sfxSlider = slider;
+  sound.decreaseSfxButton = minus;
+  sound.increaseSfxButton = plus;
+
+  // Switches.
+  Node& crtRow = MakeRow(panel, "Crt", 2, "SCREEN_FILTER");
+  auto& crt = crtRow.AddComponent<CRTToggle>();
+  crt.saveData = &saveData;
+  crt.toggleButton = &MenuKit::MakeToggle(crtRow, "Toggle", {kControlX, 0});
+
+  Node& colorRow = MakeRow(panel, "ColorLabels", 3, "COLOR_LABELS");
+  auto& colors = colorRow.AddComponent<ColorBlindToggle>();
+  colors.saveData = &saveData;
+  colors.toggleButton = &MenuKit::MakeToggle(colorRow, "Toggle", {kControlX, 0});
+
+  Node& readerRow = MakeRow(panel, "ScreenReader", 4, "SCREEN_READER");
+  auto& reader = readerRow.AddComponent<ScreenReaderToggle>();
+  reader.toggleButton = &MenuKit::MakeToggle(readerRow, "Toggle", {kControlX, 0});
+
+  Node& keys = Place(panel, "ReaderKeys", {0.5f, 0}, {0, 26}, {310, 30});
+  AddText(keys, CardUtils::Translate("SCREEN_READER_KEYS"), 7, engine::TextAnchor::MiddleCenter,
+          Hex("#9c8fc4"));
+
+  Node& done = MenuKit::MakeButton(canvas, "Done", {0.5f, 0}, {0, 30}, {80, 20}, CardUtils::Translate("DONE"),
+                                   "Primary");
+  screen.doneButton = &done;
+  // A pad starts on the music volume, at the top of the panel.
+  MenuKit::AddScreenGroup(canvas, sound.musicSlider.Get());
+  SceneTransitionBuilder::Build(canvas);
+  world.SetBuildScene(nullptr);
+}

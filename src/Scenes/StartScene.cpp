@@ -1,0 +1,105 @@
+#include "Scenes/StartScene.h"
+
+#include "Controller/GroupController.h"
+#include "Controller/InputGroup.h"
+#include "Language/LanguagePicker.h"
+#include "Scenes/LanguagePickerBuilder.h"
+#include "Scenes/MenuKit.h"
+#include "Scenes/SceneAudio.h"
+#include "Scenes/SceneTransitionBuilder.h"
+#include "UI/StartScreen.h"
+#include "engine/core/World.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/ui/CanvasGroup.h"
+
+using engine::Node;
+using engine::Vec2;
+using SceneKit::AddImage;
+using SceneKit::Hex;
+using SceneKit::Place;
+
+void StartScene::Register(engine::SceneManager& scenes, SaveData& saveData) {
+  scenes.Register(kName, [&saveData](engine::Scene& scene) { Build(scene, saveData); });
+}
+
+void StartScene::Build(engine::Scene& scene, SaveData& saveData) {
+  engine::World& world = scene.GetWorld();
+  world.SetBuildScene(&scene);
+  const Vec2 canvasSize = world.GetCanvasSize();
+
+  Node& canvas = world.CreateNode("Canvas");
+  canvas.sizeDelta = canvasSize;
+  AddImage(canvas, nullptr, Hex("#140f22"));
+  auto& groups = canvas.AddComponent<GroupController>();
+  SceneAudio::Build(canvas, saveData);
+
+  // The backdrop: a station at night, dimmed, with a train crossing now and then.
+  Node& backdrop = Place(canvas, "Background", {0.5f, 0.5f}, {0, 0}, canvasSize);
+  AddImage(backdrop, "Backgrounds/0", engine::Color{1, 1, 1, 0.55f});
+  Node& train = Place(backdrop, "Train", {0.5f, 0.5f}, {-380, -46}, {100, 16});
+  AddImage(train, "Decor/Train", engine::Color{1, 1, 1, 0.8f});
+  world.GetService<engine::TweenManager>()
+      .MoveAnchoredX(train, 380, 9)
+      .SetEase(engine::Ease::Linear)
+      .SetDelay(1.5f)
+      .SetLoops(-1);
+  Node& shade = Place(canvas, "Shade", {0.5f, 0.5f}, {0, 0}, canvasSize);
+  AddImage(shade, nullptr, engine::Color{0.05f, 0.03f, 0.1f, 0.35f});
+
+  Node& menu = Place(canvas, "Menu", {0.5f, 0.5f}, {0, 0}, canvasSize);
+  auto& group = menu.AddComponent<InputGroup>();
+  group.initialGroup = true;
+  group.canvasGroup = &menu.AddComponent<engine::CanvasGroup>();
+  groups.activeGroups.emplace_back(&group);
+  auto& screen = menu.AddComponent<StartScreen>();
+  screen.saveData = &saveData;
+  screen.inputGroup = &group;
+  screen.rendererData = &world.GetService<engine::RenderSettings>();
+  screen.discordLink = StartScreen::DefaultDiscordLink();
+
+  Node& logo = Place(menu, "Logo", {0.5f, 1}, {0, -58}, {300, 82});
+  AddImage(logo, "UI/Logo");
+  Node& tagline = Place(menu, "Tagline", {0.5f, 1}, {0, -104}, {320, 12});
+  MenuKit::AddKeyText(tagline, "TAGLINE", 8, engine::TextAnchor::MiddleCenter, Hex("#9c8fc4"));
+
+  struct Entry {
+    const char* name;
+    const char* style;
+    const char* key;
+    engine::Ref<Node>* field;
+  };
+  const Entry entries[] = {
+      {"Continue", "Primary", "CONTINUE", &screen.continueButton},
+      {"NewGame", "Default", "NEW_GAME", &screen.newGameButton},
+      {"Quest", "Default", "QUEST", &screen.questButton},
+      {"Settings", "Default", "SETTINGS", &screen.settingsButton},
+      {"Quit", "Danger", "QUIT", &screen.quitButton},
+  };
+  float y = -4;
+  for (const Entry& entry : entries) {
+    *entry.field =
+        &MenuKit::AddButton(menu, entry.name, {0.5f, 0.5f}, {0, y}, {124, 20}, entry.style, entry.key);
+    y -= 25;
+  }
+  group.firstButton = screen.continueButton;
+
+  Node& discord = MenuKit::AddButton(menu, "Community", {0, 0}, {52, 18}, {88, 20}, "Default", "");
+  Node& chat = Place(discord, "Icon", {0, 0.5f}, {12, 0}, {12, 12});
+  AddImage(chat, "Icons/Chat");
+  Node& chatLabel = Place(discord, "Label", {0, 0.5f}, {22, 0}, {62, 16}, {0, 0.5f});
+  MenuKit::AddKeyText(chatLabel, "COMMUNITY", 7, engine::TextAnchor::MiddleLeft);
+  screen.discordButton = &discord;
+
+  Node& language = MenuKit::AddButton(menu, "Language", {1, 0}, {-52, 18}, {88, 20}, "Default", "");
+  Node& flag = Place(language, "Flag", {0, 0.5f}, {15, 0}, {18, 12});
+  AddImage(flag, "Flags/en");
+  Node& languageLabel = Place(language, "Label", {0, 0.5f}, {28, 0}, {56, 16}, {0, 0.5f});
+  MenuKit::AddKeyText(languageLabel, "LANGUAGE", 7, engine::TextAnchor::MiddleLeft);
+  screen.languageButton = &language;
+  screen.flagIcon = &flag;
+
+  screen.languagePicker = &LanguagePickerBuilder::Build(canvas, saveData);
+  SceneTransitionBuilder::Build(canvas);
+  world.SetBuildScene(nullptr);
+}

@@ -1,0 +1,148 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "Language/LanguageManager.h"
+#include "UI/SceneTransition.h"
+#include "UI/StartScreen.h"
+#include "Utils/SaveSystem.h"
+#include "engine/input/InputService.h"
+#include "engine/input/Key.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "support/FrontFixture.h"
+
+namespace {
+
+bool Interactable(engine::Node* node) {
+  auto* button = node ? node->GetComponent<engine::Button>() : nullptr;
+  return button && button->GetInteractable();
+}
+
+std::string Label(engine::Node* node) {
+  auto* text = node ? node->GetComponent<engine::Text>() : nullptr;
+  return text ? text->GetText() : std::string();
+}
+
+TEST(StartSceneTest, WithoutASaveContinueIsOffNewRunHasTheFocusAndTheSettingsAreTheDefaults) {
+  FrontFixture f;
+  f.ConnectPad();
+  f.Open("StartScene");
+  EXPECT_FALSE(Interactable(f.Find("Canvas/Menu/Continue")));
+  EXPECT_EQ(f.Selected(), f.Find("Canvas/Menu/NewGame"));
+  GameSettings defaults;
+  defaults.locale = "en";  // the system's language, found on the first start
+  EXPECT_EQ(f.saveData.settings, defaults);
+  EXPECT_EQ(f.saveData.standardData.zone, -1);
+  EXPECT_EQ(Label(f.Find("Canvas/Menu/NewGame/Label")), "New run");
+
+  f.Click("Canvas/Menu/Continue");
+  f.Advance(0.6);
+  EXPECT_EQ(f.ActiveScene(), "StartScene");
+}
+
+TEST(StartSceneTest, EachButtonLeadsToItsSceneOnceTheScreenIsCovered) {
+  struct Case {
+    const char* what;
+    std::function<void(PersitentData&)> run;
+    const char* button;
+    const char* scene;
+  };
+  const Case cases[] = {
+      {"a run between battles", [](PersitentData& r) { r.zone = 1; }, "Continue", "NewsScene"},
+      {"a run left in the shop",
+       [](PersitentData& r) {
+         r.zone = 0;
+         r.shopCards = {"Knife", "Spark:SOLD"};
+       },
+       "Continue", "ShopScene"},
+      {"a new run", [](PersitentData&) {}, "NewGame", "CrewScene"},
+      {"the daily quest", [](PersitentData& r) { r.zone = 2; }, "Quest", "QuestScene"},
+      {"the settings", [](PersitentData&) {}, "Settings", "SettingsScene"},
+  };
+  for (const Case& c : cases) {
+    FrontFixture f;
+    SaveData stored;
+    c.run(stored.standardData);
+    stored.settings.locale = "en";
+    stored.settings.mode = "quest";
+    f.Store(stored);
+    f.Open("StartScene");
+    EXPECT_EQ(f.saveData.standardData, stored.standardData) << c.what;
+    ASSERT_TRUE(f.Click(std::string("Canvas/Menu/") + c.button)) << c.what;
+    f.Advance(0.3);
+    EXPECT_EQ(f.ActiveScene(), "StartScene") << c.what << ": still covering";
+    f.Advance(0.2);
+    EXPECT_EQ(f.ActiveScene(), c.scene) << c.what;
+    if (std::string(c.button) == "Continue") {
+      EXPECT_EQ(f.saveData.settings.mode, "standard") << c.what;
+    }
+  }
+}
+
+TEST(StartSceneTest, TheTransitionCoversTheScreenThenSwitchesOnceAndIgnoresUnknownScenes) {
+  FrontFixture f;
+  f.ConnectPad();
+  f.Open("StartScene");
+  engine::Node* panels = f.Find("Canvas/Transition/Panels");
+  EXPECT_TRUE(panels->IsActiveSelf()) << "a scene starts covered";
+  f.Advance(0.45);
+  EXPECT_FALSE(panels->IsActiveSelf());
+
+  SceneTransition& transition = *SceneTransition::instance;
+  transition.Exit("NoSuchScene");
+  EXPECT_TRUE(f.Logged("Unknown scene: NoSuchScene"));
+  EXPECT_FALSE(transition.IsLeaving());
+  EXPECT_FALSE(panels->IsActiveSelf());
+
+  ASSERT_NE(f.Selected(), nullptr);
+  transition.Exit("QuestScene");
+  transition.Exit("SettingsScene");
+  EXPECT_EQ(f.Selected(), nullptr) << "focus is cleared before leaving";
+  EXPECT_TRUE(f.Find("Canvas/Transition/Blocker")->IsActiveSelf());
+  f.Advance(0.38);
+  EXPECT_EQ(f.ActiveScene(), "StartScene");
+  engine::Node* last = f.Find("Canvas/Transition/Panels/Panel9");
+  EXPECT_NEAR(last->sizeDelta.x, 57.6, 0.01) << "the last stripe is in place before the switch";
+  EXPECT_NEAR(last->GetComponent<engine::Image>()->color.a, 1, 0.01);
+  f.Advance(0.1);
+  EXPECT_EQ(f.ActiveScene(), "QuestScene");
+}
+
+TEST(StartSceneTest, AnUnknownSystemLanguageOpensThePickerWhichSwitchesSavesAndHandsFocusBack) {
+  FrontFixture f;
+  f.platform->language = "fr";
+  f.ConnectPad();
+  f.Open("StartScene");
+  engine::Node* picker = f.Find("Canvas/LanguagePicker");
+  ASSERT_TRUE(picker->IsActiveSelf());
+  EXPECT_EQ(f.Selected(), f.Find("Canvas/LanguagePicker/Panel/Language_en"));
+  auto& keyboard = f.world.GetService<engine::InputService>().GetInput().GetKeyboard();
+  keyboard.SetKey(engine::Key::Escape, true);
+  f.Advance(0.1);
+  keyboard.SetKey(engine::Key::Escape, false);
+  EXPECT_TRUE(picker->IsActiveSelf()) << "no language yet: the picker waits for one";
+
+  f.Advance(0.5);
+  ASSERT_TRUE(f.Click("Canvas/LanguagePicker/Panel/Language_de"));
+  EXPECT_FALSE(picker->IsActiveSelf());
+  EXPECT_EQ(f.saveData.settings.locale, "de");
+  std::optional<StoredData> saved = SaveSystem().LoadGame();
+  ASSERT_TRUE(saved && saved->settings);
+  EXPECT_EQ(saved->settings->locale, "de");
+  EXPECT_EQ(Label(f.Find("Canvas/Menu/NewGame/Label")), "Neuer Lauf");
+  EXPECT_EQ(f.Reader().Language(), "german");
+  EXPECT_EQ(f.Find("Canvas/Menu/Language/Flag")->GetComponent<engine::Image>()->GetSprite(), "Flags/de");
+  EXPECT_EQ(f.Selected(), f.Find("Canvas/Menu/Settings"));
+}
+
+TEST(StartSceneTest, TheCommunityButtonOpensTheConfiguredLink) {
+  FrontFixture f;
+  f.Open("StartScene");
+  f.Advance(0.5);
+  ASSERT_TRUE(f.Click("Canvas/Menu/Community"));
+  EXPECT_EQ(f.platform->opened, std::vector<std::string>{StartScreen::DefaultDiscordLink()});
+}
+
+}  // namespace
