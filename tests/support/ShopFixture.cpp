@@ -16,7 +16,9 @@
 #include "engine/ui/UIContext.h"
 
 std::filesystem::path ShopFixture::ContentFolder() {
-  return std::filesystem::path(__FILE__).parent_path() / "ShopContent";
+  // As BattleFixture: a compiler cache may write __FILE__ relative to the build folder, which the
+  // test programs do not run in.
+  return std::filesystem::path(VEX_TEST_FIXTURES).parent_path().parent_path() / "support" / "ShopContent";
 }
 
 ShopFixture::ShopFixture() : run(save.standardData) {
