@@ -1,6 +1,7 @@
 #include "engine/audio/AudioClip.h"
 
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <optional>
@@ -36,7 +37,19 @@ struct WavData {
 std::optional<std::vector<uint8_t>> ReadFile(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
   if (!in) return std::nullopt;
-  return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  std::vector<uint8_t> bytes;
+  // In one read where the size is known: a battle's music is a megabyte or more.
+  std::error_code error;
+  const auto size = std::filesystem::file_size(file, error);
+  if (!error) {
+    bytes.resize(static_cast<size_t>(size));
+    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    bytes.resize(static_cast<size_t>(in.gcount()));
+    if (!in) return bytes;  // it ended sooner than it said
+  }
+  // Whatever follows (all of it when the size is unknown).
+  bytes.insert(bytes.end(), std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  return bytes;
 }
 
 std::optional<WavData> Decode(std::span<const uint8_t> bytes, std::string_view source) {

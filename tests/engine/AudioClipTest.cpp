@@ -65,6 +65,16 @@ TEST(AudioClip, WaveFilesRoundTripAndEightBitIsWidened) {
   EXPECT_EQ(loaded->GetFrameCount(), 3u);
   EXPECT_EQ(std::vector<int16_t>(loaded->GetSamples().begin(), loaded->GetSamples().end()), samples);
 
+  // A file far larger than any stream buffer comes back whole, to the last sample.
+  std::vector<int16_t> longSamples(200001);
+  for (size_t i = 0; i < longSamples.size(); ++i) longSamples[i] = static_cast<int16_t>(i * 7919);
+  ASSERT_TRUE(AudioClip("long", 1, 44100, longSamples).SaveWav(path));
+  const auto longLoaded = AudioClip::LoadWav(path);
+  std::filesystem::remove(path);
+  ASSERT_NE(longLoaded, nullptr);
+  EXPECT_EQ(std::vector<int16_t>(longLoaded->GetSamples().begin(), longLoaded->GetSamples().end()),
+            longSamples);
+
   const auto bytes = Wav(1, 1, 8000, 8, {128, 255, 0});
   const auto narrow = AudioClip::DecodeWav(bytes, "narrow", "test");
   ASSERT_NE(narrow, nullptr);
