@@ -1,7 +1,6 @@
 #include "engine/audio/AudioClip.h"
 
 #include <cstring>
-#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <optional>
@@ -35,20 +34,14 @@ struct WavData {
 };
 
 std::optional<std::vector<uint8_t>> ReadFile(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
+  std::ifstream in(file, std::ios::binary | std::ios::ate);
   if (!in) return std::nullopt;
-  std::vector<uint8_t> bytes;
-  // In one read where the size is known: a battle's music is a megabyte or more.
-  std::error_code error;
-  const auto size = std::filesystem::file_size(file, error);
-  if (!error) {
-    bytes.resize(static_cast<size_t>(size));
-    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    bytes.resize(static_cast<size_t>(in.gcount()));
-    if (!in) return bytes;  // it ended sooner than it said
-  }
-  // Whatever follows (all of it when the size is unknown).
-  bytes.insert(bytes.end(), std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  // One read of the whole file: music clips are megabytes, too many to take a byte at a time.
+  const std::streamoff size = in.tellg();
+  if (size < 0) return std::nullopt;
+  std::vector<uint8_t> bytes(static_cast<size_t>(size));
+  in.seekg(0);
+  if (!in.read(reinterpret_cast<char*>(bytes.data()), size)) return std::nullopt;
   return bytes;
 }
 
