@@ -10,6 +10,7 @@
 #include "Inventory/InventoryCard.h"
 #include "Inventory/InventoryCrew.h"
 #include "Scenes/BattleSprites.h"
+#include "Scenes/CardFaceBuilder.h"
 #include "Scenes/PanelKit.h"
 #include "UI/CanvasManager.h"
 #include "UI/Display.h"
@@ -83,52 +84,7 @@ Node& MakeCardView(Node& parent, SaveData& saveData) {
   core.showTooltip = false;
   Node& face = Place(card, "Face", {0.5f, 0.5f}, {0, 0}, {48, 66});
   AddImage(face, nullptr);
-  core.background = &face;
-  core.framePrefix = S::cardFramePrefix;
-  core.redBg = S::stripeRed;
-  core.greenBg = S::stripeGreen;
-  core.blueBg = S::stripeBlue;
-  core.yellowBg = S::stripeYellow;
-  Node& stripe = Place(face, "Stripe", {0.5f, 0.5f}, {0, 1.5f}, {36, 36});
-  AddImage(stripe, nullptr);
-  core.iconBg = &stripe;
-  Node& art = Place(face, "Art", {0.5f, 0.5f}, {0, 1.5f}, {36, 36});
-  AddImage(art, nullptr);
-  core.art = &art;
-  Node& name = Place(face, "Name", {0.5f, 0.5f}, {0, 26}, {42, 8});
-  AddText(name, "", 6, TextAnchor::MiddleCenter);
-  core.nameLabel = &name;
-  Node& damage = Place(face, "Damage", {0.5f, 0.5f}, {-14, -24.5f}, {12, 8});
-  AddText(damage, "", 6, TextAnchor::MiddleCenter, Hex("#f8b800"));
-  core.weaponLabel = &damage;
-  Node& charges = Place(face, "Charges", {0.5f, 0.5f}, {13.5f, -24.5f}, {12, 8});
-  AddText(charges, "", 6, TextAnchor::MiddleCenter, Hex("#2cc9e4"));
-  core.chargesLabel = &charges;
-
-  Node& badge = Place(face, "Energy", {0.5f, 0.5f}, {-22, 31}, {14, 14});
-  AddImage(badge, S::badgeWhite);
-  auto& icon = badge.AddComponent<EnergyIcon>();
-  icon.badge = &badge;
-  icon.white = S::badgeWhite;
-  icon.red = S::badgeRed;
-  icon.green = S::badgeGreen;
-  icon.blue = S::badgeBlue;
-  icon.yellow = S::badgeYellow;
-  icon.numbers = S::digits;
-  icon.redNumbers = S::digitsRed;
-  icon.greenNumbers = S::digitsGreen;
-  Node& digit = Place(badge, "Digit", {0.5f, 0.5f}, {0, 0}, {6, 8});
-  AddImage(digit, nullptr);
-  Node& digitOne = Place(badge, "DigitOne", {0.5f, 0.5f}, {-3, 0}, {6, 8});
-  AddImage(digitOne, nullptr);
-  Node& digitTwo = Place(badge, "DigitTwo", {0.5f, 0.5f}, {3, 0}, {6, 8});
-  AddImage(digitTwo, nullptr);
-  digitOne.SetActive(false);
-  digitTwo.SetActive(false);
-  icon.manaText = &digit;
-  icon.digitOne = &digitOne;
-  icon.digitTwo = &digitTwo;
-  core.energyIcon = &icon;
+  CardFaceBuilder::Build(face, core);
   core.accessibleButton = &card;
 
   auto& view = card.AddComponent<InventoryCard>();
