@@ -11,11 +11,10 @@
 #include "Utils/CardUtils.h"
 #include "Utils/CollectionManager.h"
 #include "Utils/IListExtensions.h"
+#include "engine/core/World.h"
 
 void BlackJackOverlay::Start() {
-  if (CollectionManager::instance)
-    deck = CollectionManager::instance->GetLibrary().LoadPlayingCards("Data/PlayingCards");
-  IListExtensions::Shuffle(deck);
+  LoadDeck();
   Display::OnClick(hitButton, [this] { Hit(); });
   Display::OnClick(stickButton, [this] { Stick(); });
   Display::OnClick(confirmButton, [this] { ConfirmBet(); });
@@ -25,7 +24,35 @@ void BlackJackOverlay::Start() {
   RefreshScores();
 }
 
+void BlackJackOverlay::LoadDeck() {
+  deck.clear();
+  if (CollectionManager::instance)
+    deck = CollectionManager::instance->GetLibrary().LoadPlayingCards("Data/PlayingCards");
+  IListExtensions::Shuffle(deck);
+}
+
+void BlackJackOverlay::ClearTable() {
+  StopAllRoutines();
+  for (auto* hand : {&playerHand, &dealerHand}) {
+    for (const auto& card : *hand)
+      if (card) GetWorld().Destroy(card->GetNode());
+    hand->clear();
+  }
+  LoadDeck();
+  bet = kBetStep;
+  Display::Show(betBox, true);
+  for (const auto& node :
+       {dealerScoreText, playerScoreText, currentBetText, bustText, victoryText, winningsBox})
+    Display::Show(node, false);
+  Display::SetInteractable(hitButton, false);
+  Display::SetInteractable(stickButton, false);
+  RefreshScores();
+}
+
 void BlackJackOverlay::Open() {
+  // A second table bought in the same visit starts a new round on a full deck; the first open
+  // keeps the deck shuffled when the shop opened.
+  if (!playerHand.empty() || !dealerHand.empty()) ClearTable();
   Display::Show(overlay, true);
   RefreshCredits();
   Display::SetText(betText, std::to_string(bet));
@@ -161,13 +188,22 @@ engine::Routine BlackJackOverlay::DealerTurn() {
   }
 }
 
+void BlackJackOverlay::Settled() {
+  RefreshCredits();
+  // The voucher was saved as spent when bought; the round's credits are saved as they change, so
+  // quitting from here cannot undo a loss.
+  if (ShopState::instance) {
+    ShopState::instance->Refresh();
+    ShopState::instance->Save();
+  }
+}
+
 engine::Routine BlackJackOverlay::Win() {
   AudioManager::PlaySound("Cheer");
   Display::SetText(winningsText,
                    CardUtils::Format("+{0} {1}", {std::to_string(bet), CardUtils::Translate("CREDITS")}));
   if (saveData) saveData->GetData().credits += bet;
-  RefreshCredits();
-  if (ShopState::instance) ShopState::instance->Refresh();
+  Settled();
   Display::Show(victoryText, true);
   co_await engine::Wait(1.0);
   AudioManager::PlaySound("Sell");
@@ -181,8 +217,7 @@ engine::Routine BlackJackOverlay::Lose() {
                    CardUtils::Format("-{0} {1}", {std::to_string(bet), CardUtils::Translate("CREDITS")}));
   // Credits never go below 0, even for a starting bet above what the run holds.
   if (saveData) saveData->GetData().credits = std::max(saveData->GetData().credits - bet, 0);
-  RefreshCredits();
-  if (ShopState::instance) ShopState::instance->Refresh();
+  Settled();
   Display::Show(bustText, true);
   co_await engine::Wait(1.0);
   AudioManager::PlaySound("Sell");

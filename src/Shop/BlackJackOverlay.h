@@ -13,7 +13,8 @@ class SaveData;
 
 // One round of blackjack against the dealer, bought as a voucher: bet in steps of 5, hit or stand,
 // the dealer draws to 17, ties go to the dealer. A win adds the bet to the run's credits, a loss
-// takes it. The deck is shuffled once and never refilled; the overlay plays one round per shop.
+// takes it, and the shop saves the result at once. Each opening plays one round: a table opened
+// again in the same visit is cleared and deals from a full, freshly shuffled deck.
 // The component sits on an always-active root; `overlay` is the part shown while it is open.
 class BlackJackOverlay : public engine::Behaviour {
  public:
@@ -67,6 +68,11 @@ class BlackJackOverlay : public engine::Behaviour {
   engine::Routine DealerTurn();
   engine::Routine Win();
   engine::Routine Lose();
+  void LoadDeck();
+  // Back to betting: no cards on the table, the bet at 5, no result shown.
+  void ClearTable();
+  // The round's credits are in the run: show them and save.
+  void Settled();
   void Deal(engine::Node& row, std::vector<engine::Ref<PlayingCard>>& hand);
   void RefreshScores();
   void RefreshCredits();

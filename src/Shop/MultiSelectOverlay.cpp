@@ -9,6 +9,7 @@
 #include "Controller/PlayerControls.h"
 #include "Data/SaveData.h"
 #include "Shop/SelectableCard.h"
+#include "Shop/ShopState.h"
 #include "UI/CanvasManager.h"
 #include "UI/Display.h"
 #include "Utils/CardUtils.h"
@@ -259,6 +260,9 @@ void MultiSelectOverlay::Action() {
     for (const auto& view : selected)
       if (view) ApplyTo(deck, action, view->savedCardName);
   }
+  // The voucher was paid and saved when bought; its edit must reach the file too, or continuing
+  // would bring back the old deck with the voucher spent.
+  if (!selected.empty() && ShopState::instance) ShopState::instance->Save();
   Close();
 }
 

@@ -18,7 +18,7 @@ class SelectableCard;
 
 // The one dialog through which purchases edit the run's deck: it offers a grid of cards (from the
 // deck, from the cards for sale, or items), lets the player pick up to `maxSelectable`, and applies
-// its action to the deck's saved names. It does not save; the shop's next save takes the deck along.
+// its action to the deck's saved names, saving through the shop as soon as the deck has changed.
 // The component sits on an always-active root; `overlay` is the part shown while it is open.
 class MultiSelectOverlay : public engine::Behaviour {
  public:

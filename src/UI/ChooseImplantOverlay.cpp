@@ -3,6 +3,7 @@
 #include "AudioManager/AudioManager.h"
 #include "Data/SaveData.h"
 #include "Inventory/CrewState.h"
+#include "Shop/ShopState.h"
 #include "States/VictoryState.h"
 #include "UI/Display.h"
 #include "UI/ImplantBox.h"
@@ -57,4 +58,7 @@ void ChooseImplantOverlay::SelectImplant(const std::string& name) {
     if (state->IsActiveAndEnabled()) state->StartRoutine(state->AnimateCredits());
   }
   if (CrewState::instance) CrewState::instance->Refresh();
+  // From a voucher the choice is saved at once. After a boss there is no shop yet: the battle is
+  // not over until the shop opens, and its opening save takes the choice along.
+  if (!name.empty() && ShopState::instance) ShopState::instance->Save();
 }

@@ -13,7 +13,8 @@ class SaveData;
 class VictoryState;
 
 // The choice of one implant out of three, after a sector boss or from an implant voucher. The
-// chosen implant waits in the run until it is installed on a hero in the crew view.
+// chosen implant waits in the run until it is installed on a hero in the crew view. Chosen in the
+// shop, it is saved at once.
 class ChooseImplantOverlay : public engine::Behaviour {
  public:
   SaveData* saveData = nullptr;

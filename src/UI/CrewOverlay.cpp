@@ -6,6 +6,7 @@
 #include "AudioManager/AudioManager.h"
 #include "Data/SaveData.h"
 #include "Inventory/CrewState.h"
+#include "Shop/ShopState.h"
 #include "UI/Display.h"
 #include "UI/ImplantBox.h"
 #include "Utils/CardUtils.h"
@@ -101,6 +102,7 @@ void CrewOverlay::InstallImplant(const CardEffectPtr& implant, bool forced) {
     crewMember->implants = {implant->GetName()};
     if (CrewState::instance) CrewState::instance->Refresh();
     RenderImplants();
+    if (ShopState::instance) ShopState::instance->Save();
     return;
   }
   Display::Show(sureOverlay, true);

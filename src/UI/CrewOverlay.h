@@ -16,6 +16,7 @@ class SaveData;
 // A hero's details, opened from the crew view: health, level, experience, run statistics, the
 // installed implant and the implants waiting in the run, each of which can be installed on this
 // hero. A hero carries one implant: installing over one asks first, and the old one is lost.
+// In the shop an install is saved at once.
 class CrewOverlay : public engine::Behaviour {
  public:
   SaveData* saveData = nullptr;

@@ -2,6 +2,8 @@
 // counted, the clicked implant waits in the run, and the victory then goes on to the next sector.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "Controller/GroupController.h"
 #include "UI/ChooseImplantOverlay.h"
 #include "support/BattleFixture.h"
@@ -49,6 +51,8 @@ TEST_F(ImplantVictoryTest, ABossVictoryOffersThreeImplantsBeforeTheCreditsAndThe
   EXPECT_TRUE(f.Find("Canvas/Victory")->IsActiveSelf()) << "the credits count on";
   EXPECT_FALSE(f.Click("Canvas/ChooseImplantOverlay/Choice0/Select")) << "one choice only";
   EXPECT_EQ(f.run.implants.size(), 1u);
+  EXPECT_TRUE(std::filesystem::is_empty(f.saveFolder))
+      << "the battle is not over until the shop opens and saves; a choice saved now would be won twice";
 
   // Counting the credits, then leaving: the sector is done.
   f.Advance(0.3 + 0.15 + 2.5 + 0.6 * 2 + 2 + 0.3 + 0.1);

@@ -52,7 +52,11 @@ ShopFixture::ShopFixture() : run(save.standardData) {
   scenes.Register(ShopScene::kName, [this, options](engine::Scene& scene) {
     ShopState& shop = ShopScene::Build(scene, save, options);
     shop.bossOverlay = [this] { ++bossPreviews; };
-    shop.chooseImplantOverlay = [this] { ++implantChoosers; };
+    // The scene's own implant chooser still opens: the fixture only counts its openings.
+    shop.chooseImplantOverlay = [this, chooser = std::move(shop.chooseImplantOverlay)] {
+      ++implantChoosers;
+      if (chooser) chooser();
+    };
   });
   scenes.Register("NewsScene", [](engine::Scene& scene) {
     scene.GetWorld().SetBuildScene(&scene);

@@ -19,9 +19,10 @@
 #include "engine/input/Key.h"
 
 // Plays the shop scene headless over a small catalog (tests/support/ShopContent: six cards for
-// sale, four vouchers, items, three bosses, a few playing cards), as a script: clicks go through
-// the real event system, time passes on the virtual clock, and the scene saves into a folder of
-// its own. The views and overlays other parts of the game build are stood in for by counters.
+// sale, four vouchers, items, three implants, three bosses, a few playing cards), as a script:
+// clicks go through the real event system, time passes on the virtual clock, and the scene saves
+// into a folder of its own. The boss preview is stood in for by a counter; the implant chooser's
+// openings are counted and the scene's own chooser opens.
 //
 //   ShopFixture f;
 //   f.run.credits = 15;
