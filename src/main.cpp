@@ -49,7 +49,8 @@ bool IsRunScene(const std::string& name) {
          name == ShopScene::kName;
 }
 
-// The built resources beside the executable (build/<preset>/resources).
+// The resources beside the executable (the build tree: build/<preset>/resources), else where an
+// install puts them relative to it (bin/ → share/vexlane/resources).
 std::filesystem::path FindResources() {
   std::filesystem::path base;
   if (char* path = SDL_GetBasePath()) {
@@ -58,7 +59,9 @@ std::filesystem::path FindResources() {
   } else {
     base = std::filesystem::current_path();
   }
-  return base / "resources";
+  std::filesystem::path beside = base / "resources";
+  if (std::filesystem::is_directory(beside)) return beside;
+  return (base / VEXLANE_RESOURCES_FROM_BIN).lexically_normal();
 }
 
 class Game {
@@ -209,6 +212,10 @@ int main(int argc, char** argv) {
   }
   if (options.help) {
     std::fputs(engine::CommandLine::Usage(), stdout);
+    return 0;
+  }
+  if (options.version) {
+    std::puts("vexlane " VEXLANE_VERSION);
     return 0;
   }
 

@@ -46,7 +46,8 @@ const char* CommandLine::Usage() {
          "  --data-dir DIR        keep the save file and settings in DIR\n"
          "  --crt on|off          switch the CRT screen filter on or off, whatever the settings say\n"
          "  --click PATH          press the button at the node path PATH once the scene is up (repeatable)\n"
-         "  --help                show this text\n";
+         "  --help                show this text\n"
+         "  --version             print the game's version and exit\n";
 }
 
 bool CommandLine::Parse(std::span<const char* const> args) {
@@ -81,6 +82,8 @@ bool CommandLine::Parse(std::span<const char* const> args) {
     std::string text;
     if (option == "--help" || option == "-h") {
       if (!flag(help)) return false;
+    } else if (option == "--version") {
+      if (!flag(version)) return false;
     } else if (option == "--headless") {
       if (!flag(headless)) return false;
     } else if (option == "--real-clock") {

@@ -13,6 +13,7 @@ namespace engine {
 class CommandLine {
  public:
   bool help = false;
+  bool version = false;
   bool headless = false;
   bool realClock = false;           // headless only: run on the real clock instead of the virtual one
   std::string screenshot;           // write a PNG of the scene after `after` seconds and exit

@@ -21,23 +21,48 @@ TtfFontProvider::~TtfFontProvider() {
 }
 
 int TtfFontProvider::AddFont(std::string name, const std::filesystem::path& file, int faceIndex) {
-  if (!initialised_) return -1;
-  TTF_Font* metrics = TTF_OpenFontIndex(file.c_str(), kReferencePixels, faceIndex);
-  if (!metrics) {
-    Log::Error("Cannot open font ", file.string(), ": ", TTF_GetError());
+  const int index = RegisterFont(std::move(name), file, faceIndex);
+  if (index >= 0 && !Open(index)) {
+    fonts_.pop_back();
+    files_.pop_back();
+    faces_.pop_back();
     return -1;
   }
-  // Unhinted outlines give advances that scale linearly with the size.
-  TTF_SetFontHinting(metrics, TTF_HINTING_NONE);
+  return index;
+}
+
+int TtfFontProvider::RegisterFont(std::string name, const std::filesystem::path& file, int faceIndex) {
+  if (!initialised_) return -1;
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(file, error)) {
+    Log::Error("Cannot open font ", file.string(), ": no such file");
+    return -1;
+  }
   Font font;
   font.name = std::move(name);
-  font.metrics = metrics;
-  font.ascent = static_cast<float>(TTF_FontAscent(metrics));
-  font.lineSkip = static_cast<float>(TTF_FontLineSkip(metrics));
   fonts_.push_back(std::move(font));
   files_.push_back(file);
   faces_.push_back(faceIndex);
   return static_cast<int>(fonts_.size()) - 1;
+}
+
+bool TtfFontProvider::Open(int font) {
+  Font& f = fonts_[static_cast<size_t>(font)];
+  if (f.metrics) return true;
+  if (f.failed) return false;
+  const std::filesystem::path& file = files_[static_cast<size_t>(font)];
+  TTF_Font* metrics = TTF_OpenFontIndex(file.c_str(), kReferencePixels, faces_[static_cast<size_t>(font)]);
+  if (!metrics) {
+    Log::Error("Cannot open font ", file.string(), ": ", TTF_GetError());
+    f.failed = true;
+    return false;
+  }
+  // Unhinted outlines give advances that scale linearly with the size.
+  TTF_SetFontHinting(metrics, TTF_HINTING_NONE);
+  f.metrics = metrics;
+  f.ascent = static_cast<float>(TTF_FontAscent(metrics));
+  f.lineSkip = static_cast<float>(TTF_FontLineSkip(metrics));
+  return true;
 }
 
 void TtfFontProvider::SetFallback(int font, int fallback) {
@@ -47,7 +72,9 @@ void TtfFontProvider::SetFallback(int font, int fallback) {
 
 bool TtfFontProvider::LoadGameFonts(const std::filesystem::path& fontsFolder) {
   const int pixel = AddFont("unifont", fontsFolder / "unifont.otf");
-  const int cjk = AddFont("wqy-zenhei", fontsFolder / "wqy-zenhei.ttc");
+  // The Chinese and Japanese face is large and most players never need it: it opens the first time
+  // a text asks for it by name or for a glyph the pixel font lacks.
+  const int cjk = RegisterFont("wqy-zenhei", fontsFolder / "wqy-zenhei.ttc");
   SetFallback(pixel, cjk);
   SetFallback(cjk, pixel);
   return pixel >= 0 && cjk >= 0;
@@ -64,8 +91,9 @@ bool TtfFontProvider::Provides(int font, char32_t codepoint) {
   const uint64_t key = static_cast<uint64_t>(font) << 32 | codepoint;
   auto it = advances_.find(key);
   if (it == advances_.end()) {
-    TTF_Font* ttf = fonts_[static_cast<size_t>(font)].metrics;
     float advance = -1;
+    if (!Open(font)) return false;
+    TTF_Font* ttf = fonts_[static_cast<size_t>(font)].metrics;
     int minx = 0, maxx = 0, miny = 0, maxy = 0, step = 0;
     if (TTF_GlyphIsProvided32(ttf, codepoint) &&
         TTF_GlyphMetrics32(ttf, codepoint, &minx, &maxx, &miny, &maxy, &step) == 0) {
@@ -96,17 +124,17 @@ float TtfFontProvider::GetAdvance(int font, char32_t codepoint, float size) {
 }
 
 float TtfFontProvider::GetLineHeight(int font, float size) {
-  if (!IsFont(font)) return size;
+  if (!IsFont(font) || !Open(font)) return size;
   return fonts_[static_cast<size_t>(font)].lineSkip * size / static_cast<float>(kReferencePixels);
 }
 
 float TtfFontProvider::GetAscent(int font, float size) {
-  if (!IsFont(font)) return size;
+  if (!IsFont(font) || !Open(font)) return size;
   return fonts_[static_cast<size_t>(font)].ascent * size / static_cast<float>(kReferencePixels);
 }
 
 TTF_Font* TtfFontProvider::GetRasterFont(int font, int pixelSize) {
-  if (!IsFont(font) || pixelSize <= 0) return nullptr;
+  if (!IsFont(font) || pixelSize <= 0 || !Open(font)) return nullptr;
   Font& f = fonts_[static_cast<size_t>(font)];
   if (!f.raster) {
     f.raster = TTF_OpenFontIndex(files_[static_cast<size_t>(font)].c_str(), pixelSize,

@@ -27,11 +27,14 @@ class TtfFontProvider : public FontProvider {
 
   // Opens `file` (face `faceIndex` of a collection) under `name`; its index, or -1 (logged).
   int AddFont(std::string name, const std::filesystem::path& file, int faceIndex = 0);
+  // As AddFont, but the file is opened only when the font is first measured or drawn.
+  int RegisterFont(std::string name, const std::filesystem::path& file, int faceIndex = 0);
+  bool IsOpen(int font) const { return IsFont(font) && fonts_[static_cast<size_t>(font)].metrics; }
   // Glyphs missing from `font` are looked for in `fallback`, then in its fallbacks.
   void SetFallback(int font, int fallback);
   // The game's fonts from the built resources: "unifont" (font 0, pixel style, Latin and much
-  // of CJK) and "wqy-zenhei" (Chinese and Japanese), each the other's fallback. False (logged)
-  // when either is missing.
+  // of CJK) and "wqy-zenhei" (Chinese and Japanese, opened on first use), each the other's
+  // fallback. False (logged) when either file is missing.
   bool LoadGameFonts(const std::filesystem::path& fontsFolder);
   size_t GetFontCount() const { return fonts_.size(); }
   const std::string& GetFontName(int font) const { return fonts_[static_cast<size_t>(font)].name; }
@@ -55,9 +58,11 @@ class TtfFontProvider : public FontProvider {
     int fallback = -1;
     float ascent = 0;  // at kReferencePixels
     float lineSkip = 0;
+    bool failed = false;  // opening was tried and logged; not tried again
   };
   bool IsFont(int font) const { return font >= 0 && static_cast<size_t>(font) < fonts_.size(); }
   bool Provides(int font, char32_t codepoint);
+  bool Open(int font);
 
   std::vector<Font> fonts_;
   std::vector<std::filesystem::path> files_;

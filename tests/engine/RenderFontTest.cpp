@@ -25,6 +25,22 @@ TEST_F(RenderFontTest, FindsTheGameFontsByName) {
   EXPECT_EQ(fonts.AddFont("broken", "/nonexistent/font.ttf"), -1);
 }
 
+// The Chinese and Japanese face stays closed until a text needs it: by name or for a glyph the
+// pixel font lacks. Latin and the CJK that Unifont covers never open it.
+TEST_F(RenderFontTest, OpensTheLargeFaceOnlyWhenAsked) {
+  const int pixel = fonts.FindFont("unifont"), cjk = fonts.FindFont("wqy-zenhei");
+  EXPECT_TRUE(fonts.IsOpen(pixel));
+  EXPECT_FALSE(fonts.IsOpen(cjk));
+  EXPECT_EQ(fonts.ResolveGlyph(pixel, U'A'), pixel);
+  EXPECT_EQ(fonts.ResolveGlyph(pixel, U'你'), pixel);
+  EXPECT_FALSE(fonts.IsOpen(cjk));
+  EXPECT_GT(fonts.GetLineHeight(cjk, 16), 0);
+  EXPECT_TRUE(fonts.IsOpen(cjk));
+
+  TtfFontProvider missing;
+  EXPECT_EQ(missing.RegisterFont("gone", "/nonexistent/font.ttf"), -1);
+}
+
 TEST_F(RenderFontTest, MetricsScaleLinearlyAndIgnoreRasterSizes) {
   const int pixel = fonts.FindFont("unifont");
   // Unifont is a 16-pixel font: Latin cells are half an em, CJK cells a whole one.

@@ -211,6 +211,32 @@ Canvas Logo(const Lettering& font) {
   return c;
 }
 
+// The application icon: the logo's V on a card over the lane's speed stripes. Painted on a 32 grid
+// (16 for the smallest size) and scaled by whole steps, so every size keeps crisp pixels.
+Canvas AppIcon(int size) {
+  Canvas c = RoundBox(size, size, Night);
+  const int u = size / 16;  // one step of the 16 grid
+  for (int k = 0; k < 4; ++k)
+    c.HLine(1, size - 2, 4 * u + k * 2 * u + (u > 1 ? 1 : 0), k % 2 ? Magenta : Cyan);
+  Canvas card = RoundBox(10 * u, 13 * u, Navy);
+  card.Rect(1, 1, 10 * u - 2, 13 * u - 2, Steel);
+  c.Blit(card, 3 * u, 2 * u);
+  Canvas v(size, size);
+  v.FillPolygon({{4 * u, 4 * u},
+                 {6 * u + u / 2, 4 * u},
+                 {8 * u, 9 * u},
+                 {9 * u + u / 2, 4 * u},
+                 {12 * u, 4 * u},
+                 {9 * u, 13 * u},
+                 {7 * u, 13 * u}},
+                Butter);
+  v.Rim(Butter, 0, -1, 1, White);
+  v.Rim(Butter, 0, 1, u, Amber);
+  v.Outline(Ink);
+  c.Blit(v, 0, 0);
+  return c;
+}
+
 Canvas Transition(uint8_t dark, uint8_t mid, uint8_t edge) {
   constexpr int w = 48, h = 324;
   Canvas c(w, h);
@@ -294,6 +320,11 @@ void InterfacePainter::Paint(const ArtData& data, SpriteBook& book) {
   }
   book.Add("UI/Focus", focus);
   book.Add("UI/Logo", Logo(font));
+  // The desktop's icon sizes; 16 is painted on its own, the rest are the 32 scaled up.
+  book.Add("App/Icon16", AppIcon(16));
+  const Canvas icon = AppIcon(32);
+  for (const int factor : {1, 2, 4, 8})
+    book.Add("App/Icon" + std::to_string(32 * factor), icon.Scaled(factor));
   book.Add("Transition/Panel", Transition(Night, Navy, Cyan));
   book.Add("Transition/Panel_Alt", Transition(Ink, Plum, Magenta));
 
