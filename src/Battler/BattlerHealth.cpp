@@ -59,7 +59,8 @@ void BattlerHealth::Revive() {
   Display::Show(deadOverlay, false);
   deadShown_ = false;
   SetClickable(true);
-  health = maxHealth / 2;
+  // Half of a maximum of 1 rounds to nothing; a revived fighter stands with at least 1.
+  health = std::max(maxHealth / 2, 1);
   if (battler) FxGroup::SpawnAt(greenPlus, battler->portrait.Get());
   AudioManager::PlaySound("Heal");
   UpdateText();
@@ -80,6 +81,8 @@ void BattlerHealth::OnTurnStart() {
 
 int BattlerHealth::ApplyDamage(int damage, const AnimationData* animationData, Battler* source) {
   Battler* self = battler.Get();
+  // A hit below zero is no hit; it would otherwise grow the block it wears down.
+  damage = std::max(damage, 0);
   int through = std::max(damage - block, 0);
   if (self && CardUtils::HasTag("SUPER_SHIELD", *self)) through = std::min(through, 3);
   if (isClone && through > 0) {

@@ -31,7 +31,7 @@ void BattlerXP::Init(CrewMember& member) {
 void BattlerXP::AddXp(int increment) {
   if (!crewMember) return;
   const int startLevel = crewMember->level;
-  crewMember->xp = std::min(crewMember->xp + increment, Threshold(5));
+  crewMember->xp = std::min(crewMember->xp + increment, Threshold(static_cast<int>(XpBar::kCapIndex)));
   LevelUp();
   if (xpPrefab && battler && FxGroup::instance) {
     engine::Node* label = FxGroup::SpawnAt(xpPrefab, &battler->GetNode());
@@ -79,9 +79,7 @@ engine::Routine BattlerXP::AnimateXp(int startLevel) {
     i += 1;
   }
   if (crewMember && i == crewMember->level) {
-    const float width = static_cast<float>(crewMember->xp - Threshold(i - 1)) /
-                        static_cast<float>(std::max(Threshold(i), 1)) * static_cast<float>(maxWidth);
-    Display::SizeTo(fill, {width, 3}, 0.5f);
+    Display::SizeTo(fill, {XpBar::GetWidth(*crewMember, maxWidth), 3}, 0.5f);
     co_await engine::Wait(0.5);
   }
   co_await engine::Wait(0.5);

@@ -6,12 +6,17 @@
 
 float XpBar::GetWidth(const CrewMember& member, int maxWidth) {
   const auto& t = Values::levelThresholds;
+  const float full = static_cast<float>(maxWidth);
+  // Experience stops at the cap, and so does the bar: there is no level left to fill towards.
+  if (member.xp >= t[kCapIndex]) return full;
   const int last = static_cast<int>(t.size()) - 1;
-  const int below = std::clamp(member.level - 1, 0, last);
-  const int next = std::clamp(std::min(member.level, 4), 0, last);
-  if (t[static_cast<size_t>(next)] == 0) return 0;
-  return static_cast<float>(member.xp - t[static_cast<size_t>(below)]) /
-         static_cast<float>(t[static_cast<size_t>(next)]) * static_cast<float>(maxWidth);
+  const int floor = t[static_cast<size_t>(std::clamp(member.level - 1, 0, last))];
+  const int ceiling = t[static_cast<size_t>(std::clamp(member.level, 0, last))];
+  if (ceiling <= floor) return full;
+  // The way through the current level's own span; a record whose level and experience disagree
+  // still draws inside the bar.
+  const float share = static_cast<float>(member.xp - floor) / static_cast<float>(ceiling - floor);
+  return std::clamp(share, 0.0f, 1.0f) * full;
 }
 
 void XpBar::Init(const CrewMember& member) {

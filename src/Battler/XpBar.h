@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 #include "Data/CrewMember.h"
 #include "engine/core/Component.h"
 #include "engine/core/Node.h"
@@ -11,8 +13,11 @@ class XpBar : public engine::Component {
   engine::Ref<engine::Node> fill;
   int maxWidth = 10;
   const CrewMember* crewMember = nullptr;
+  // Experience stops at this entry of the level table.
+  static constexpr size_t kCapIndex = 5;
 
   void Init(const CrewMember& member);
-  // Width of the bar's fill for a member: the progress into the current level.
+  // Width of the bar's fill for a member: the progress through the current level's span, full at
+  // the cap.
   static float GetWidth(const CrewMember& member, int maxWidth);
 };

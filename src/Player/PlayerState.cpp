@@ -135,8 +135,9 @@ void PlayerState::StateEnter() {
     for (const auto& voucher : vouchers) {
       if (!VoucherHas(voucher, "REVIVE_ON_FALLEN")) continue;
       Battler* fallen = nullptr;
+      // Only a hero who fell counts: an empty slot is not alive either.
       for (auto& slot : battlers)
-        if (slot && !slot->IsAlive()) {
+        if (slot && slot->crewData && !slot->IsAlive()) {
           fallen = slot.Get();
           break;
         }

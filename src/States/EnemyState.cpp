@@ -160,7 +160,13 @@ Battler* EnemyState::SpawnEnemy(const EnemyDataPtr& record) {
   for (auto& slot : battlers) {
     if (!slot || slot->IsAlive()) continue;
     slot->Init(record, GetEnemyHealth(*record));
-    if (slot->battlerWeapon) slot->battlerWeapon->RemoveWeapon();
+    if (BattlerWeapon* weapon = slot->battlerWeapon.Get()) {
+      weapon->RemoveWeapon();
+      // The newcomer chooses from its own moves, not from those of the enemy that died here.
+      weapon->weaponsChosen = false;
+      weapon->weapons.clear();
+      weapon->attackValues.clear();
+    }
     FxGroup::SpawnAt(poofFx, &slot->GetNode());
     return slot.Get();
   }

@@ -109,8 +109,8 @@ TEST_F(InventoryTest, TheCrewViewShowsEachMembersHealthLevelExperienceAndImplant
   EXPECT_EQ(f.Text(kCrew + "Member0/Level"), "Level: 2");
   EXPECT_EQ(f.Text(kCrew + "Member0/Health"), "10/18");
   EXPECT_EQ(f.Text(kCrew + "Member0/AccessibleLabel"), "Nova, Health 10/18, Level 2");
-  // Progress into level 2: (95 - 60) / 140 of the bar's 80.
-  EXPECT_FLOAT_EQ(f.Find(kCrew + "Member0/XpBar/Fill")->sizeDelta.x, 20);
+  // Progress through level 2, from 60 to 140: (95 - 60) / 80 of the bar's 80.
+  EXPECT_FLOAT_EQ(f.Find(kCrew + "Member0/XpBar/Fill")->sizeDelta.x, 35);
   EXPECT_FALSE(f.Shown(kCrew + "Member0/InjuredLabel"));
   EXPECT_TRUE(f.Shown(kCrew + "Member1/InjuredLabel"));
   EXPECT_TRUE(f.Shown(kCrew + "Member1/Frame/Injured"));
