@@ -11,12 +11,16 @@ void Image::SetSprite(std::string_view name) {
   if (name == sprite_) return;
   sprite_ = name;
   spriteGeneration_ = -1;
+  // Known to the registry from the moment it is asked for, shown or not, so a check of the art
+  // sees every name the game uses.
+  Resolve(sprite_, spriteId_, spriteGeneration_);
 }
 
 void Image::SetOverrideSprite(std::string_view name) {
   if (name == override_) return;
   override_ = name;
   overrideGeneration_ = -1;
+  Resolve(override_, overrideId_, overrideGeneration_);
 }
 
 int Image::Resolve(const std::string& name, int& id, int& generation) const {

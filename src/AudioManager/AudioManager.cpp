@@ -9,12 +9,13 @@
 AudioManager* AudioManager::instance = nullptr;
 
 void AudioManager::Awake() {
-  if (instance) return;
+  // The new scene's manager wakes before the old scene is gone; it takes over at once.
   instance = this;
   if (audioData) sounds = audioData->GetSounds();
 }
 
 void AudioManager::OnDestroy() {
+  // Only its own place: by now the next scene's manager may hold it.
   if (instance == this) instance = nullptr;
 }
 

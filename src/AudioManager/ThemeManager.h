@@ -12,7 +12,7 @@
 class SaveData;
 
 // Plays one music track at a time by name and fades it out between scenes. It lives for the
-// whole program: the first one made keeps the music; later ones step aside.
+// whole program; should another be made, the newest takes over the music player.
 class ThemeManager : public engine::Behaviour {
  public:
   static ThemeManager* instance;
@@ -37,4 +37,14 @@ class ThemeManager : public engine::Behaviour {
   // The loaded clip's own name, which is not always the track's name.
   std::string GetCurrentTrackName() const;
   bool IsPlaying() const { return source && source->IsPlaying(); }
+
+ private:
+  bool IsFading(int track) const;
+  // Stops the faded track at once and gives the player back its volume from before the fade.
+  void EndFade();
+
+  int track_ = 0;  // counts the tracks started, so a fade knows the one it began with
+  int fadeTrack_ = 0;
+  bool fading_ = false;
+  float fadeFrom_ = 0;
 };

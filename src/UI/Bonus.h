@@ -12,10 +12,10 @@ class Bonus : public engine::Behaviour {
  public:
   engine::Ref<engine::Node> bonusText;
   engine::Ref<engine::Node> image;
-  std::string redBox = "UI/BonusRed";
-  std::string blueBox = "UI/BonusBlue";
-  std::string greenBox = "UI/BonusGreen";
-  std::string yellowBox = "UI/BonusYellow";
+  std::string redBox = "UI/Bonus/Red";
+  std::string blueBox = "UI/Bonus/Blue";
+  std::string greenBox = "UI/Bonus/Green";
+  std::string yellowBox = "UI/Bonus/Yellow";
   bool destroyAfterAnimation = true;
 
   void Show(std::string_view text, std::string_view colour);

@@ -16,6 +16,7 @@
 #include "engine/input/Keyboard.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UIContext.h"
+#include "support/SpriteCheck.h"
 
 namespace {
 
@@ -91,6 +92,7 @@ BattleFixture::BattleFixture() : run(save.standardData) {
 }
 
 BattleFixture::~BattleFixture() {
+  spritecheck::ExpectNoneMissing(world, Logged, ContentFolder());
   world.GetService<engine::SceneManager>();
   engine::Log::SetSink({});
   std::error_code error;

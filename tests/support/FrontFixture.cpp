@@ -12,6 +12,7 @@
 #include "engine/input/InputService.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UIContext.h"
+#include "support/SpriteCheck.h"
 
 namespace {
 
@@ -41,6 +42,7 @@ FrontFixture::FrontFixture() : saveData(Services(world).GetSaveData()) {
 }
 
 FrontFixture::~FrontFixture() {
+  spritecheck::ExpectNoneMissing(world, log);
   world.GetService<engine::SceneManager>();
   engine::Log::SetSink({});
   engine::ScreenReader::Install(nullptr);

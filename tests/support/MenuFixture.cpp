@@ -15,6 +15,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIContext.h"
+#include "support/SpriteCheck.h"
 
 MenuFixture::MenuFixture() {
   engine::ScreenReader::Install(nullptr);
@@ -37,7 +38,9 @@ MenuFixture::MenuFixture() {
   services.RegisterScenes();
 }
 
-MenuFixture::~MenuFixture() = default;
+MenuFixture::~MenuFixture() {
+  spritecheck::ExpectNoneMissing(world, log.Lines());
+}
 
 SaveData& MenuFixture::save() {
   return world.GetService<GameServices>().GetSaveData();

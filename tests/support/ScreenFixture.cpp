@@ -11,6 +11,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIContext.h"
+#include "support/SpriteCheck.h"
 
 std::filesystem::path ScreenFixture::ContentFolder() {
   // Beside the data tests' fixtures; an absolute path from the build, whatever the working folder.
@@ -36,6 +37,7 @@ ScreenFixture::ScreenFixture() : run(save.standardData) {
 }
 
 ScreenFixture::~ScreenFixture() {
+  spritecheck::ExpectNoneMissing(world, logged, ContentFolder());
   engine::Log::SetSink({});
 }
 

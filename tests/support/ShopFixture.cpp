@@ -14,6 +14,7 @@
 #include "engine/input/Keyboard.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UIContext.h"
+#include "support/SpriteCheck.h"
 
 std::filesystem::path ShopFixture::ContentFolder() {
   // As BattleFixture: a compiler cache may write __FILE__ relative to the build folder, which the
@@ -66,6 +67,7 @@ ShopFixture::ShopFixture() : run(save.standardData) {
 }
 
 ShopFixture::~ShopFixture() {
+  spritecheck::ExpectNoneMissing(world, Logged, ContentFolder());
   engine::Log::SetSink({});
   std::error_code error;
   std::filesystem::remove_all(saveFolder, error);
