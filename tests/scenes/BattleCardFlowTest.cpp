@@ -287,4 +287,31 @@ TEST_F(BattleCardFlowTest, TheWeaponTooltipShowsWhatTheIconShows) {
   ExpectAccounted(f, "after the weapons");
 }
 
+TEST_F(BattleCardFlowTest, AnEnemyMoveTooltipShowsTheDamageOnItsIcon) {
+  struct Case {
+    const char* wave;
+    bool damageShown;  // an armour move shows none
+  };
+  for (const Case& c : {Case{"OneGrunt", true}, Case{"TankWave", false}}) {
+    BattleFixture g;
+    g.run.crew.emplace_back("ACE");
+    g.run.deck = {"Spark", "Flare", "Zap", "Heavy", "Knife"};
+    g.Wave(c.wave);
+    g.Start();
+    g.PlaceCrew();
+    g.FinishSetUp();
+    BattlerWeapon& move = *g.Foe(0).battlerWeapon;
+    auto& events = g.world.GetService<engine::EventSystem>();
+    events.PointerMoved(g.CenterOf(*move.image));
+    g.Frames(1);
+    const std::string tip = Display::GetText(UniveralTooltip::instance->text);
+    EXPECT_EQ(Display::IsShown(move.damageText), c.damageShown) << c.wave;
+    const std::string attack = CardUtils::Translate("ATTACK") + ": <color=#";
+    EXPECT_EQ(tip.find(attack) != std::string::npos, c.damageShown) << c.wave << ": " << tip;
+    if (c.damageShown) {
+      EXPECT_NE(tip.find(">" + Display::GetText(move.damageText) + "</color>"), std::string::npos) << tip;
+    }
+  }
+}
+
 }  // namespace
