@@ -16,11 +16,8 @@ void BattlerHover::ShowTooltip() {
   if (implantIndex < 0) {
     BattlerWeapon* weapon = battler->battlerWeapon.Get();
     if (!weapon || !weapon->cardData) return;
-    const CardData& card = *weapon->cardData;
     const engine::Vec2 at = weaponGroup ? weaponGroup->GetWorldPosition() : GetNode().GetWorldPosition();
-    UniveralTooltip::instance->Show(
-        CardUtils::GetDescription(card, card.GetDamage(), card.GetCharges(), true, card.GetColor(), false),
-        at, flipped);
+    UniveralTooltip::instance->Show(weapon->GetDescription(), at, flipped);
     return;
   }
   if (implantIndex >= static_cast<int>(battler->effects.size())) return;

@@ -65,6 +65,16 @@ int BattlerWeapon::GetDamage(Battler* targetBattler) const {
   return std::max(total, 0);
 }
 
+std::string BattlerWeapon::GetDescription() const {
+  if (!cardData) return {};
+  // An enemy's armour or special move shows no damage on its icon, so neither does its text.
+  const auto kind = cardData->GetWeaponType();
+  const bool showDamage = (battler && battler->isHero) ||
+                          (kind != CardData::WEAPON_TYPE::ARMOUR && kind != CardData::WEAPON_TYPE::OTHER);
+  return CardUtils::GetDescription(*cardData, GetDamage(nullptr), charges, showDamage, cardData->GetColor(),
+                                   false);
+}
+
 void BattlerWeapon::ShowDamage(bool shown) {
   Display::Show(damageText, shown);
   Display::Show(damageIcon, shown);

@@ -50,6 +50,9 @@ class BattlerWeapon : public engine::Behaviour {
   void BreakWeapon();
   bool CanAttack() const;
   int GetDamage(Battler* targetBattler) const;
+  // The weapon card's rules text with what the icon shows: the damage of the next attack (no
+  // target yet) and the charges left.
+  std::string GetDescription() const;
   void IncreaseAttackDamage(int value, bool temporary);
   void SetAttackDamage(int value);
   void ResetAttackDamage();

@@ -69,15 +69,15 @@ void PlayerHand::CreateDeck() {
 
 engine::Routine PlayerHand::DrawStartingHand(int total) {
   co_await engine::Wait(0.5);
-  // A deck shorter than the deal gives what it has.
-  const int count = std::min(total, static_cast<int>(deck.size()));
-  for (int i = 0; i < count; ++i) {
-    CreateCard(deck[static_cast<size_t>(i)], CardCore::SOURCE::DECK, false);
+  // Each card leaves the pile as it is dealt (a card with no room in the hand is lost all the
+  // same), so a draw between two deals takes the next card. A short pile gives what it has.
+  for (int i = 0; i < total && !deck.empty(); ++i) {
+    CardDataPtr record = deck.front();
+    RemoveFromDeck(0);
+    CreateCard(record, CardCore::SOURCE::DECK, false);
     co_await engine::Wait(0.3);
   }
   if (playerState) playerState->SelectMiddleCard();
-  RemoveRangeFromDeck(0, count);
-  UpdateDeckText();
 }
 
 std::vector<CardCore*> PlayerHand::DrawCard(int total) {
@@ -244,6 +244,8 @@ std::vector<CardCore*> PlayerHand::GetHandCopy() const {
 }
 
 void PlayerHand::Discard(CardCore& card) {
+  // A nested effect may already have discarded, equipped or replaced it.
+  if (IndexOf(card) < 0) return;
   bool mayLeave = true;
   if (card.cardData) {
     CardDataPtr record = card.cardData;
@@ -433,6 +435,8 @@ void PlayerHand::Reshuffle() {
   }
   cards.clear();
   IListExtensions::Shuffle(deck);
+  UpdateDeckText();
+  UpdateHandPositions();
   if (IsActiveAndEnabled()) StartRoutine(DrawStartingHand(2));
 }
 

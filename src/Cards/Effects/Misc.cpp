@@ -61,8 +61,11 @@ void Misc::OnPlayed(const CardDataPtr&, Battler* target) const {
       if (!hand || !target || !target->battlerWeapon) return;
       CardCore* card = B::Pick(B::HandCards([](const CardCore& c) { return B::IsWeaponCard(c); }));
       if (!card) return;
-      target->battlerWeapon->AddWeapon(*card);
+      // Out of the hand first: the weapon's equip hooks must not find it there (a discard would
+      // send it back to the pile while it is equipped). Its object lives to the frame's end.
+      engine::Ref<CardCore> equipped(card);
       hand->RemoveCard(*card);
+      if (equipped) target->battlerWeapon->AddWeapon(*equipped);
       break;
     }
     case TYPE::TRANSFORM_JUNK:

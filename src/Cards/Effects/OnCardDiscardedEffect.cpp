@@ -37,12 +37,17 @@ bool OnCardDiscardedEffect::OnCardDiscarded(Battler& source, CardCore& cardCore)
     case TYPE::BLOCK:
       B::AddBlock(&source, value);
       break;
-    case TYPE::EQUIP:
-      if (B::IsWeaponCard(cardCore) && source.battlerWeapon) {
-        source.battlerWeapon->AddWeapon(cardCore);
-        return false;
-      }
-      break;
+    case TYPE::EQUIP: {
+      // A card that refused the discard is still in the hand: it stays there, unequipped.
+      PlayerHand* hand = B::Hand();
+      if (!B::IsWeaponCard(cardCore) || !source.battlerWeapon || (hand && hand->IndexOf(cardCore) >= 0))
+        break;
+      source.battlerWeapon->AddWeapon(cardCore);
+      // The deck card goes to the first carrier; any other carrier gets a copy, which never goes
+      // back to the pile.
+      cardCore.source = CardCore::SOURCE::OTHER;
+      return false;
+    }
     case TYPE::BOOST_DAMAGE:
       B::GainDamage(&source, value);
       break;

@@ -46,7 +46,13 @@ void OnCardPlayedEffect::OnCardPlayed(CardCore& cardCore, CardCore&) const {
   for (Battler* hero : crew)
     if (!B::HasWeapon(hero) && hero->battlerWeapon) unarmed.push_back(hero);
   if (unarmed.empty()) unarmed.push_back(B::Pick(crew));
-  for (Battler* hero : unarmed)
-    if (hero->battlerWeapon) hero->battlerWeapon->AddWeapon(cardCore);
+  // Out of the hand before any equip hook runs; its object lives to the frame's end.
+  engine::Ref<CardCore> card(&cardCore);
   hand->RemoveCard(cardCore);
+  for (Battler* hero : unarmed) {
+    if (!card) return;
+    if (hero->battlerWeapon) hero->battlerWeapon->AddWeapon(*card);
+    // One deck card: the other heroes get copies of it, which never go back to the pile.
+    card->source = CardCore::SOURCE::OTHER;
+  }
 }
