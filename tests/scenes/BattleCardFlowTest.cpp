@@ -309,7 +309,11 @@ TEST_F(BattleCardFlowTest, AnEnemyMoveTooltipShowsTheDamageOnItsIcon) {
     const std::string attack = CardUtils::Translate("ATTACK") + ": <color=#";
     EXPECT_EQ(tip.find(attack) != std::string::npos, c.damageShown) << c.wave << ": " << tip;
     if (c.damageShown) {
-      EXPECT_NE(tip.find(">" + Display::GetText(move.damageText) + "</color>"), std::string::npos) << tip;
+      // Built piece by piece: GCC 12 at -O3 raises a false overlap alarm on the chained "+".
+      std::string shown = ">";
+      shown += Display::GetText(move.damageText);
+      shown += "</color>";
+      EXPECT_NE(tip.find(shown), std::string::npos) << tip;
     }
   }
 }
