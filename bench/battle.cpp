@@ -1,7 +1,7 @@
 // Whole battles played headless on the shipped content, one after another in one world: the scene
-// is built, the crew placed and a simple policy plays to the end (equip weapons, play what it can, attack,
-// end the turn). A second benchmark counts heap allocations per frame while a battle stands still in the
-// player's turn.
+// is built, the crew placed and the simple policy of bot::BattlePolicy plays to the end (equip weapons,
+// play what it can, attack, end the turn). A second benchmark counts heap allocations per frame while a
+// battle stands still in the player's turn.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -9,29 +9,20 @@
 #include <memory>
 #include <new>
 
-#include "Battler/Battler.h"
-#include "Battler/BattlerHealth.h"
-#include "Battler/BattlerWeapon.h"
-#include "Cards/CardCore.h"
-#include "Cards/CardTarget.h"
+#include "Data/SaveData.h"
 #include "Language/LanguageManager.h"
-#include "Player/ActorCard.h"
-#include "Player/PlayerCrewHand.h"
-#include "Player/PlayerHand.h"
-#include "Player/PlayerMana.h"
 #include "Player/PlayerState.h"
-#include "Scenes/DevEntry.h"
-#include "States/EnemyState.h"
-#include "States/StartState.h"
 #include "States/VictoryState.h"
 #include "Utils/CollectionManager.h"
 #include "Utils/StateMachine.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/platform/DesktopPlatform.h"
 #include "engine/render/DrawList.h"
 #include "engine/ui/UIContext.h"
 
 #include "bench/support/AllocationCounter.h"
+#include "bot/BattlePolicy.h"
 
 namespace {
 
@@ -41,6 +32,10 @@ constexpr double kFrame = 1.0 / 60.0;
 struct Content {
   Content() {
     engine::Log::SetSink([](engine::LogLevel level, std::string_view) { (void)level; });
+    // A lost battle saves the reset run: into a folder of the benchmark's own, not the player's.
+    auto platform = std::make_unique<engine::DesktopPlatform>();
+    platform->SetDataFolder(std::filesystem::temp_directory_path() / "vexlane-bench-battle");
+    engine::Platform::Install(std::move(platform));
     catalog = std::make_unique<CollectionManager>(VEX_BENCH_RESOURCES);
     std::vector<std::string> texts, names;
     LanguageManager::ReadFolder(std::filesystem::path(VEX_BENCH_RESOURCES) / "Language", texts, names);
@@ -57,65 +52,9 @@ Content& GetContent() {
   return content;
 }
 
-// `frame` is the length of the played frames. The rules wait on game time, not on frames, so a
-// simulation may step ten frames a second and play the same battle as the sixty of the screen.
 void StartBattle(engine::World& world, int seed, double frame) {
   GetContent();
-  world.GetService<DevEntry>().StartNewRun("NORMAL", VEX_BENCH_RESOURCES, seed);
-  world.Advance(0.05 + 0.3 * 4 + 0.1, frame);
-  PlayerState& player = *PlayerState::instance;
-  for (size_t i = 0; i < 3 && !player.playerCrewHand->cards.empty(); ++i) {
-    ActorCard& card = *player.playerCrewHand->cards[0];
-    player.activeTarget = player.battlers[i];
-    card.OnDragEnd();
-  }
-  StartState::instance->FinishSelection();
-  world.Advance(0.5 + 0.3 * 6, frame);
-}
-
-// One player turn of the policy. Returns false once the battle has ended.
-bool PlayTurn(engine::World& world, double frame) {
-  PlayerState& player = *PlayerState::instance;
-  if (!player.IsActive()) return false;
-  PlayerHand& hand = *player.playerHand;
-  for (CardCore* card : hand.GetHandCopy()) {
-    if (!player.IsActive()) return false;
-    if (!card->cardData || card->GetCost() > player.playerMana->energy) continue;
-    const auto& rule = card->cardData->GetTarget();
-    Battler* target = nullptr;
-    if (rule && rule->TargetRequired()) {
-      for (Battler* fighter : player.GetAllBattlers()) {
-        const bool weapon = card->cardData->GetCardType() == CardData::TYPE::WEAPON;
-        if (weapon && fighter->battlerWeapon->HasWeapon()) continue;
-        if (rule->CanTarget(fighter->GetTargetSlot())) {
-          target = fighter;
-          break;
-        }
-      }
-      if (!target) continue;
-    }
-    if (player.CanPlayCard(*card)) player.PlayCard(*card, target);
-  }
-  for (Battler* hero : player.GetCrew()) {
-    if (!player.IsActive()) return false;
-    if (!hero->battlerWeapon->CanAttack()) continue;
-    for (size_t i = 0; i < player.enemyState->battlers.size(); ++i) {
-      Battler* enemy = player.enemyState->battlers[i].Get();
-      if (enemy && enemy->IsAlive() && hero->battlerWeapon->CanHit(static_cast<int>(i))) {
-        hero->battlerWeapon->RunHeroAttack(*enemy);
-        world.Advance(0.25, frame);
-        break;
-      }
-    }
-  }
-  if (!player.IsActive()) return false;
-  player.EndTurn();
-  // The enemies' turn: 1.5 s, then up to three moves of 0.4 s and 0.5 s each, then the draw.
-  for (int i = 0; i < 400 && !player.IsActive(); ++i) {
-    world.Advance(0.05, frame);
-    if (player.stateMachine->currentState.Get() != player.enemyState.Get()) break;
-  }
-  return player.IsActive();
+  bot::BattlePolicy(frame).StartBattle(world, "NORMAL", VEX_BENCH_RESOURCES, seed);
 }
 
 void BM_HeadlessBattle(benchmark::State& state) {
@@ -126,10 +65,12 @@ void BM_HeadlessBattle(benchmark::State& state) {
   // One world for every battle, as in the game and in a simulation: the program's services, sounds
   // and sprites load once, and each battle is a fresh scene with a fresh run.
   engine::World world;
+  bot::BattlePolicy policy(frame);
   for (auto _ : state) {
-    StartBattle(world, seed++, frame);
+    GetContent();
+    policy.StartBattle(world, "NORMAL", VEX_BENCH_RESOURCES, seed++);
     int turn = 0;
-    while (turn < 40 && PlayTurn(world, frame)) ++turn;
+    while (turn < bot::BattlePolicy::kTurnLimit && policy.PlayTurn(world)) ++turn;
     turns += turn;
     won += VictoryState::instance &&
            PlayerState::instance->stateMachine->currentState.Get() == VictoryState::instance;

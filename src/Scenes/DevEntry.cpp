@@ -88,7 +88,7 @@ bool DevEntry::ContinueRun(const std::filesystem::path& resources, const std::st
 }
 
 bool DevEntry::StartNewRun(const std::string& difficulty, const std::filesystem::path& resources, int seed,
-                           const std::string& scene) {
+                           const std::string& scene, int zone, int battle) {
   std::optional<DifficultySettings> settings = DifficultySettings::Preset(difficulty);
   if (!settings) {
     engine::Log::Error("Unknown difficulty: ", difficulty);
@@ -106,6 +106,13 @@ bool DevEntry::StartNewRun(const std::string& difficulty, const std::filesystem:
   }
   engine::Random::Seed(static_cast<uint32_t>(seed));
   if (!saveData.NewGame(crew, *settings, "standard", seed)) return false;
+  const int battles = static_cast<int>(saveData.GetData().zones.size());
+  if (zone < 0 || battle < 0 || battle > 3 || zone * 4 + battle >= battles) {
+    engine::Log::Error("The run has no battle ", battle, " in sector ", zone, " (", battles, " battles)");
+    return false;
+  }
+  saveData.GetData().zone = zone;
+  saveData.GetData().battle = battle;
   // The development run skips the hints a first-time player sees.
   for (const char* key : {"start", "energy", "drawCard", "enemyAttack", "shop", "implant"})
     saveData.settings.tutorials.push_back(key);

@@ -18,9 +18,11 @@ class DevEntry : public engine::WorldService {
   // Loads content and languages from `resources` (once), starts a standard run with the default
   // heroes on `difficulty` ("NORMAL", "HARD", "EXPERT" or "NIGHTMARE") seeded with `seed`,
   // registers the scenes and loads `scene`. The credits get the run as if its final boss had just
-  // fallen. False, logged, for an unknown difficulty or a run the content cannot lay out.
+  // fallen. `zone` and `battle` move the fresh run on to that sector and battle (for simulations of
+  // any battle of a run). False, logged, for an unknown difficulty, a run the content cannot lay
+  // out or a position outside it.
   bool StartNewRun(const std::string& difficulty, const std::filesystem::path& resources, int seed,
-                   const std::string& scene = "BattleScene");
+                   const std::string& scene = "BattleScene", int zone = 0, int battle = 0);
   bool StartNewRun(const std::string& difficulty);
   // Opens `scene` on the run saved in the platform's data folder; false when it holds no run.
   bool ContinueRun(const std::filesystem::path& resources, const std::string& scene);

@@ -5,3 +5,4 @@
 int RunSaveCommand(int argc, char** argv);
 int RunRunCommand(int argc, char** argv);
 int RunContentCommand(int argc, char** argv);
+int RunBattleCommand(int argc, char** argv);

@@ -25,6 +25,12 @@ const Command kCommands[] = {
     {"run", RunRunCommand,
      "run new --difficulty NAME [--seed N] --data-dir DIR [--resources DIR]\n"
      "                                     start a run with the first three default heroes and save it"},
+    {"battle", RunBattleCommand,
+     "battle record --seeds A-B [--difficulty NAME|all] [--out FILE]\n"
+     "                                     play seeded first battles with the benchmark's policy, a record a "
+     "line\n"
+     "  battle replay FILE                 play the recorded battles again; fails when any comes out "
+     "otherwise"},
     {"content", RunContentCommand,
      "content check [--resources DIR]    load every record, resolve every reference, check every key"},
 #ifdef VEX_TOOL_HAS_ART

@@ -1,0 +1,49 @@
+// The recorded battles (tests/game/fixtures/battle-corpus.jsonl, written by `vexlane-tool battle
+// record --seeds 1-1000`) come out the same when played again: a change to the battle's code that
+// changes what the rules do shows here, with the seed that shows it. A change meant to alter the
+// rules records the corpus again and says why in its commit.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "bot/BattlePolicy.h"
+#include "engine/core/World.h"
+#include "support/DataFixtures.h"
+
+namespace {
+
+std::vector<bot::BattleRecord> ReadCorpus() {
+  std::vector<bot::BattleRecord> records;
+  std::ifstream file(VEX_BATTLE_CORPUS);
+  std::string line;
+  for (int number = 1; std::getline(file, line); ++number) {
+    if (line.empty()) continue;
+    auto record = bot::BattleRecord::FromJson(nlohmann::json::parse(line, nullptr, false),
+                                              "battle-corpus.jsonl:" + std::to_string(number));
+    if (record) records.push_back(*record);
+  }
+  return records;
+}
+
+TEST(BattleCorpus, ASampleOfTheRecordedBattlesPlaysTheSame) {
+  const std::vector<bot::BattleRecord> corpus = ReadCorpus();
+  ASSERT_EQ(corpus.size(), 1000u) << "the corpus is " VEX_BATTLE_CORPUS;
+  datatest::TempDir data;
+  datatest::ScopedPlatform platform(data.Path());
+  datatest::LogCapture quiet;
+  engine::World world;
+  bot::BattlePolicy policy(0.1);
+  // Every 25th battle: forty battles, ten of each difficulty, over every battle of a sector, with
+  // victories and defeats among them.
+  for (size_t i = 0; i < corpus.size(); i += 25) {
+    const bot::BattleRecord& expected = corpus[i];
+    const bot::BattleRecord played =
+        policy.PlayBattle(world, expected.difficulty, VEX_TEST_RESOURCES, static_cast<int>(expected.seed),
+                          expected.zone, expected.battle);
+    EXPECT_EQ(played.ToJson().dump(), expected.ToJson().dump()) << "seed " << expected.seed;
+  }
+}
+
+}  // namespace

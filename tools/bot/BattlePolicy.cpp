@@ -1,0 +1,163 @@
+#include "bot/BattlePolicy.h"
+
+#include "Battler/Battler.h"
+#include "Battler/BattlerHealth.h"
+#include "Battler/BattlerWeapon.h"
+#include "Cards/CardCore.h"
+#include "Cards/CardTarget.h"
+#include "Data/SaveData.h"
+#include "Player/ActorCard.h"
+#include "Player/PlayerCrewHand.h"
+#include "Player/PlayerHand.h"
+#include "Player/PlayerMana.h"
+#include "Player/PlayerState.h"
+#include "Scenes/DevEntry.h"
+#include "Scenes/GameServices.h"
+#include "States/DefeatState.h"
+#include "States/EnemyState.h"
+#include "States/StartState.h"
+#include "States/VictoryState.h"
+#include "Utils/StateMachine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/World.h"
+
+namespace bot {
+
+nlohmann::ordered_json BattleRecord::ToJson() const {
+  nlohmann::ordered_json json;
+  json["difficulty"] = difficulty;
+  json["seed"] = seed;
+  json["zone"] = zone;
+  json["battle"] = battle;
+  json["result"] = result;
+  json["turns"] = turns;
+  json["cardsPlayed"] = cardsPlayed;
+  json["credits"] = credits;
+  json["crewHealth"] = crewHealth;
+  json["enemyHealth"] = enemyHealth;
+  json["randomAfter"] = randomAfter;
+  return json;
+}
+
+std::optional<BattleRecord> BattleRecord::FromJson(const nlohmann::json& json, const std::string& source) {
+  BattleRecord record;
+  try {
+    record.difficulty = json.at("difficulty").get<std::string>();
+    record.seed = json.at("seed").get<uint32_t>();
+    record.zone = json.at("zone").get<int>();
+    record.battle = json.at("battle").get<int>();
+    record.result = json.at("result").get<std::string>();
+    record.turns = json.at("turns").get<int>();
+    record.cardsPlayed = json.at("cardsPlayed").get<int>();
+    record.credits = json.at("credits").get<int>();
+    record.crewHealth = json.at("crewHealth").get<std::vector<int>>();
+    record.enemyHealth = json.at("enemyHealth").get<std::vector<int>>();
+    record.randomAfter = json.at("randomAfter").get<uint32_t>();
+  } catch (const nlohmann::json::exception& error) {
+    engine::Log::Error(source, ": not a battle record: ", error.what());
+    return std::nullopt;
+  }
+  return record;
+}
+
+bool BattlePolicy::StartBattle(engine::World& world, const std::string& difficulty,
+                               const std::filesystem::path& resources, int seed, int zone, int battle) {
+  cardsPlayed_ = 0;
+  if (!world.GetService<DevEntry>().StartNewRun(difficulty, resources, seed, "BattleScene", zone, battle))
+    return false;
+  world.Advance(0.05 + 0.3 * 4 + 0.1, frame_);
+  if (!PlayerState::instance || !StartState::instance) {
+    engine::Log::Error("The battle of seed ", seed, " did not start");
+    return false;
+  }
+  PlayerState& player = *PlayerState::instance;
+  for (size_t i = 0; i < 3 && !player.playerCrewHand->cards.empty(); ++i) {
+    ActorCard& card = *player.playerCrewHand->cards[0];
+    player.activeTarget = player.battlers[i];
+    card.OnDragEnd();
+  }
+  StartState::instance->FinishSelection();
+  world.Advance(0.5 + 0.3 * 6, frame_);
+  return true;
+}
+
+bool BattlePolicy::PlayTurn(engine::World& world) {
+  PlayerState& player = *PlayerState::instance;
+  if (!player.IsActive()) return false;
+  PlayerHand& hand = *player.playerHand;
+  for (CardCore* card : hand.GetHandCopy()) {
+    if (!player.IsActive()) return false;
+    if (!card->cardData || card->GetCost() > player.playerMana->energy) continue;
+    const auto& rule = card->cardData->GetTarget();
+    Battler* target = nullptr;
+    if (rule && rule->TargetRequired()) {
+      for (Battler* fighter : player.GetAllBattlers()) {
+        const bool weapon = card->cardData->GetCardType() == CardData::TYPE::WEAPON;
+        if (weapon && fighter->battlerWeapon->HasWeapon()) continue;
+        if (rule->CanTarget(fighter->GetTargetSlot())) {
+          target = fighter;
+          break;
+        }
+      }
+      if (!target) continue;
+    }
+    if (player.CanPlayCard(*card)) {
+      player.PlayCard(*card, target);
+      ++cardsPlayed_;
+    }
+  }
+  for (Battler* hero : player.GetCrew()) {
+    if (!player.IsActive()) return false;
+    if (!hero->battlerWeapon->CanAttack()) continue;
+    for (size_t i = 0; i < player.enemyState->battlers.size(); ++i) {
+      Battler* enemy = player.enemyState->battlers[i].Get();
+      if (enemy && enemy->IsAlive() && hero->battlerWeapon->CanHit(static_cast<int>(i))) {
+        hero->battlerWeapon->RunHeroAttack(*enemy);
+        world.Advance(0.25, frame_);
+        break;
+      }
+    }
+  }
+  if (!player.IsActive()) return false;
+  player.EndTurn();
+  // The enemies' turn: 1.5 s, then up to three moves of 0.4 s and 0.5 s each, then the draw.
+  for (int i = 0; i < 400 && !player.IsActive(); ++i) {
+    world.Advance(0.05, frame_);
+    if (player.stateMachine->currentState.Get() != player.enemyState.Get()) break;
+  }
+  return player.IsActive();
+}
+
+BattleRecord BattlePolicy::PlayBattle(engine::World& world, const std::string& difficulty,
+                                      const std::filesystem::path& resources, int seed, int zone,
+                                      int battle) {
+  BattleRecord record;
+  record.difficulty = difficulty;
+  record.seed = static_cast<uint32_t>(seed);
+  record.zone = zone;
+  record.battle = battle;
+  record.result = "unfinished";
+  if (!StartBattle(world, difficulty, resources, seed, zone, battle)) return record;
+  int turn = 0;
+  while (turn < kTurnLimit && PlayTurn(world)) ++turn;
+  PlayerState& player = *PlayerState::instance;
+  const State* state = player.stateMachine->currentState.Get();
+  if (VictoryState::instance && state == VictoryState::instance) record.result = "victory";
+  if (DefeatState::instance && state == DefeatState::instance) record.result = "defeat";
+  record.turns = player.turn;
+  record.cardsPlayed = cardsPlayed_;
+  record.credits = world.GetService<GameServices>().GetSaveData().GetData().credits;
+  auto health = [](const std::vector<engine::Ref<Battler>>& slots, std::vector<int>& out) {
+    for (const auto& slot : slots) {
+      const Battler* fighter = slot.Get();
+      out.push_back(fighter && fighter->battlerHealth.Get() ? fighter->battlerHealth->health : -1);
+    }
+  };
+  health(player.battlers, record.crewHealth);
+  health(player.enemyState->battlers, record.enemyHealth);
+  record.randomAfter = engine::Random::NextU32();
+  return record;
+}
+
+}  // namespace bot

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace engine {
+class World;
+}
+
+namespace bot {
+
+// What one seeded battle came to: enough to tell whether a change to the battle's code changed what
+// the rules did (who won and when, every fighter's health, the credits, the cards played and where
+// the random generator ended up).
+struct BattleRecord {
+  std::string difficulty;
+  uint32_t seed = 0;
+  int zone = 0;        // the sector of the run
+  int battle = 0;      // the battle of the sector: 0 the opening wave, 3 the boss
+  std::string result;  // "victory", "defeat" or "unfinished"
+  int turns = 0;
+  int cardsPlayed = 0;
+  int credits = 0;
+  std::vector<int> crewHealth;   // per crew slot; -1 for an empty slot
+  std::vector<int> enemyHealth;  // per enemy slot; -1 for an empty slot
+  uint32_t randomAfter = 0;      // the generator's next draw once the battle is over
+
+  nlohmann::ordered_json ToJson() const;
+  // Nothing (logged with `source`) for a line that is not a record.
+  static std::optional<BattleRecord> FromJson(const nlohmann::json& json, const std::string& source);
+  bool operator==(const BattleRecord&) const = default;
+};
+
+// The battle benchmark's simple policy, shared by the benchmark, the corpus recorder and its replay
+// test: place the default crew, play every card it can afford on the first fighter the card may
+// target (a weapon only on an unarmed one), attack with every armed hero, end the turn.
+class BattlePolicy {
+ public:
+  static constexpr int kTurnLimit = 40;
+
+  // `frame` is the length of the played frames; the rules wait on game time, so a simulation may
+  // step ten frames a second and play the same battle as the sixty of the screen.
+  explicit BattlePolicy(double frame) : frame_(frame) {}
+
+  // A fresh run of `difficulty` from `seed`, moved on to battle `battle` of sector `zone` with the
+  // starting deck and crew, the crew placed and the first hand dealt. False (logged) when the run
+  // cannot start there.
+  bool StartBattle(engine::World& world, const std::string& difficulty,
+                   const std::filesystem::path& resources, int seed, int zone = 0, int battle = 0);
+  // One player turn. False once the battle has ended.
+  bool PlayTurn(engine::World& world);
+  // The whole battle from its start, to its end or the turn limit.
+  BattleRecord PlayBattle(engine::World& world, const std::string& difficulty,
+                          const std::filesystem::path& resources, int seed, int zone = 0, int battle = 0);
+
+  int GetCardsPlayed() const { return cardsPlayed_; }
+
+ private:
+  double frame_;
+  int cardsPlayed_ = 0;
+};
+
+}  // namespace bot
