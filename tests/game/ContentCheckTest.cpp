@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+
+#include <nlohmann/json.hpp>
 
 #include "Scenes/GameServices.h"
 #include "Utils/CollectionManager.h"
@@ -65,6 +69,29 @@ TEST(ContentCheck, TheGameChecksAllContentAtStartAndLogsEachFaultOnceWithItsFile
   EXPECT_NE(catalog.GetCardData("Good"), nullptr);
   EXPECT_EQ(catalog.GetCoreCards().size(), 1u);
   EXPECT_EQ(log.Lines().size(), linesAtStart);
+}
+
+TEST(ContentCheck, AnInputActionsFileWithoutAnActionTheScreensBindIsAFault) {
+  std::ifstream in(std::filesystem::path(VEX_SOURCE_RESOURCES) / "PlayerControls.json");
+  nlohmann::json controls = nlohmann::json::parse(in);
+  for (auto& map : controls["maps"]) {
+    auto drop = [](nlohmann::json& list, const char* field) {
+      list.erase(
+          std::remove_if(list.begin(), list.end(), [&](const auto& entry) { return entry[field] == "Read"; }),
+          list.end());
+    };
+    drop(map["actions"], "name");
+    drop(map["bindings"], "action");
+  }
+  TempDir dir;
+  WriteDamagedResources(dir);
+  dir.Write("PlayerControls.json", controls.dump());
+  engine::World world;
+  LogCapture log;
+  auto& services = world.GetService<GameServices>();
+  ASSERT_TRUE(services.Load(dir.Path()));
+  EXPECT_EQ(LinesWith(log, "PlayerControls.json: PlayerControls has no action UI/Read"), 1u);
+  EXPECT_EQ(LinesWith(log, "PlayerControls.json: "), 1u);  // nothing else is wrong with it
 }
 
 TEST(ContentCheck, TheShippingContentStartsWithoutAProblem) {
