@@ -1,4 +1,5 @@
-// Loading all shipping content, and saving and loading a full mid-run save.
+// Loading all shipping content, the check the game runs on it at start, and saving and loading a full
+// mid-run save.
 //   build/release/bench/bench_ContentBench --benchmark_repetitions=10 --benchmark_report_aggregates_only
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -6,10 +7,13 @@
 #include <filesystem>
 
 #include "Data/SaveData.h"
+#include "Language/LanguageManager.h"
 #include "Utils/CollectionManager.h"
+#include "Utils/ContentChecker.h"
 #include "Utils/SaveSystem.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/input/InputService.h"
 
 namespace {
 
@@ -24,6 +28,27 @@ void BM_LoadAllShippingContent(benchmark::State& state) {
   state.counters["records"] = static_cast<double>(records);
 }
 BENCHMARK(BM_LoadAllShippingContent)->Unit(benchmark::kMillisecond);
+
+// What the game does with its resources before the first scene: the catalog, the language tables,
+// the input actions, and the check that builds every record and looks at all of them.
+void BM_StartUpContentCheck(benchmark::State& state) {
+  const std::filesystem::path resources = VEX_BENCH_RESOURCES;
+  std::size_t problems = 0;
+  for (auto _ : state) {
+    CollectionManager catalog(resources);
+    std::vector<std::string> texts, names;
+    LanguageManager::ReadFolder(resources / "Language", texts, names);
+    SaveData saveData;
+    LanguageManager language(saveData, texts, names);
+    const auto result = ContentChecker::Check(catalog, language, resources, [&]() {
+      return engine::InputActionAsset::Load(resources / engine::InputService::kControlsFile);
+    });
+    problems = result.problems.size();
+    benchmark::DoNotOptimize(problems);
+  }
+  state.counters["problems"] = static_cast<double>(problems);
+}
+BENCHMARK(BM_StartUpContentCheck)->Unit(benchmark::kMillisecond);
 
 // A NIGHTMARE run in its third sector: a grown deck, levelled heroes with implants, an open shop.
 SaveData MidRun() {

@@ -230,7 +230,8 @@ int main(int argc, char** argv) {
   engine::Random::Seed(options.seed ? *options.seed
                                     : static_cast<uint32_t>(engine::Platform::Get().GetTickCount()));
 
-  const std::filesystem::path resources = FindResources();
+  const std::filesystem::path resources =
+      options.resources.empty() ? FindResources() : std::filesystem::path(options.resources);
   if (!std::filesystem::is_directory(resources)) {
     engine::Log::Error("Cannot find the game's resources in ", resources.string());
     return 1;

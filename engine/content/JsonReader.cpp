@@ -1,6 +1,7 @@
 #include "engine/content/JsonReader.h"
 
 #include <limits>
+#include <sstream>
 
 namespace engine {
 
@@ -63,34 +64,53 @@ void JsonReader::Error(std::string_view key, std::string message) {
   record_->Fail(FieldPath(key), std::move(message));
 }
 
+void JsonRecord::SetWholeNumberRange(int min, int max) {
+  wholeMin_ = min;
+  wholeMax_ = max;
+}
+
 int JsonReader::Int(std::string_view key, int fallback) {
+  return Int(key, fallback, record_->wholeMin_, record_->wholeMax_);
+}
+
+int JsonReader::Int(std::string_view key, int fallback, int min, int max) {
   const nlohmann::json* value = Get(key);
   if (!value) return fallback;
-  if (value->is_number_integer()) {
-    // Unsigned values above the signed range also land here and are refused below.
-    if (value->is_number_unsigned()) {
-      const auto u = value->get<std::uint64_t>();
-      if (u <= static_cast<std::uint64_t>(std::numeric_limits<int>::max())) return static_cast<int>(u);
-    } else {
-      const auto i = value->get<std::int64_t>();
-      if (i >= std::numeric_limits<int>::min() && i <= std::numeric_limits<int>::max())
-        return static_cast<int>(i);
-    }
-    Error(key, "number out of range");
+  if (!value->is_number_integer()) {
+    Error(key, "expected a whole number");
     return fallback;
   }
-  Error(key, "expected a whole number");
-  return fallback;
+  // Unsigned values beyond the signed range are out of every range.
+  const bool huge = value->is_number_unsigned() &&
+                    value->get<std::uint64_t>() > static_cast<std::uint64_t>(std::numeric_limits<int>::max());
+  const std::int64_t number = huge ? 0 : value->get<std::int64_t>();
+  const bool inRange = !huge && number >= min && number <= max;
+  if (!inRange) {
+    Error(key, value->dump() + " is outside " + std::to_string(min) + " to " + std::to_string(max));
+    return fallback;
+  }
+  return static_cast<int>(number);
 }
 
 float JsonReader::Float(std::string_view key, float fallback) {
+  return Float(key, fallback, -std::numeric_limits<float>::max(), std::numeric_limits<float>::max());
+}
+
+float JsonReader::Float(std::string_view key, float fallback, float min, float max) {
   const nlohmann::json* value = Get(key);
   if (!value) return fallback;
   if (!value->is_number()) {
     Error(key, "expected a number");
     return fallback;
   }
-  return value->get<float>();
+  const double number = value->get<double>();
+  if (number < min || number > max) {
+    std::ostringstream range;
+    range << min << " to " << max;
+    Error(key, value->dump() + " is outside " + range.str());
+    return fallback;
+  }
+  return static_cast<float>(number);
 }
 
 bool JsonReader::Bool(std::string_view key, bool fallback) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <limits>
 #include <optional>
 #include <span>
 #include <string>
@@ -52,6 +53,8 @@ class JsonRecord {
   void Fail(std::string_view field, std::string message);
   // Reports every field of the record that no reader asked for.
   void ReportUnknownFields();
+  // The range of every whole number read without a range of its own (all of `int` unless set).
+  void SetWholeNumberRange(int min, int max);
 
  private:
   friend class JsonReader;
@@ -61,6 +64,8 @@ class JsonRecord {
   std::string file_;
   ContentProblems& problems_;
   bool failed_ = false;
+  int wholeMin_ = std::numeric_limits<int>::min();
+  int wholeMax_ = std::numeric_limits<int>::max();
   std::unordered_set<std::string> used_;
 };
 
@@ -74,8 +79,12 @@ class JsonReader {
   // The raw value of a field, marked as read; null when the field is absent or null.
   const nlohmann::json* Get(std::string_view key);
 
+  // A number outside its range is reported and the fallback is returned. Without a range, a whole
+  // number keeps to the record's (SetWholeNumberRange) and any other number is taken as it is.
   int Int(std::string_view key, int fallback = 0);
+  int Int(std::string_view key, int fallback, int min, int max);
   float Float(std::string_view key, float fallback = 0);
+  float Float(std::string_view key, float fallback, float min, float max);
   bool Bool(std::string_view key, bool fallback = false);
   std::string String(std::string_view key, std::string_view fallback = {});
   std::vector<std::string> StringList(std::string_view key);

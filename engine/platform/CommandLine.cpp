@@ -44,6 +44,7 @@ const char* CommandLine::Usage() {
          "  --opening             with --new-run: place the crew and play a weapon (for pictures of play)\n"
          "  --seed N              seed the random generator with N (0 to 4294967295)\n"
          "  --data-dir DIR        keep the save file and settings in DIR\n"
+         "  --resources DIR       read the game's content, texts, controls, art and sound from DIR\n"
          "  --crt on|off          switch the CRT screen filter on or off, whatever the settings say\n"
          "  --click PATH          press the button at the node path PATH once the scene is up (repeatable)\n"
          "  --help                show this text\n"
@@ -124,6 +125,12 @@ bool CommandLine::Parse(std::span<const char* const> args) {
       if (!value(dataDir)) return false;
       if (dataDir.empty()) {
         error_ = "--data-dir needs a folder";
+        return false;
+      }
+    } else if (option == "--resources") {
+      if (!value(resources)) return false;
+      if (resources.empty()) {
+        error_ = "--resources needs a folder";
         return false;
       }
     } else if (option == "--crt") {

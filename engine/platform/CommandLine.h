@@ -24,6 +24,7 @@ class CommandLine {
   bool opening = false;  // with --new-run: place the crew and play the first weapon, as a player would
   std::optional<uint32_t> seed;
   std::string dataDir;
+  std::string resources;  // the game's resources folder instead of the built one beside the program
   std::optional<bool> crt;
   // Buttons pressed in order, by node path, once the scene is up (to look at overlays).
   std::vector<std::string> clicks;

@@ -14,6 +14,15 @@
 using engine::ContentFile;
 using engine::JsonReader;
 
+namespace {
+// The ranges the game can show and use. The cost badge and the damage and charge labels hold two
+// digits; an effect's own numbers reach its rules text through "#" and are added to costs, damage,
+// block and health, so they keep to two digits of either sign; prices have three. Sums of them stay
+// far from the limits of an int.
+constexpr int kMaxShown = 99;
+constexpr int kMaxPrice = 999;
+}  // namespace
+
 const std::array<engine::EnumName<ContentLibrary::Kind>, ContentLibrary::kindCount>
     ContentLibrary::kindNames = {{
         {"CardData", Kind::CardData},
@@ -67,6 +76,8 @@ std::shared_ptr<const void> ContentLibrary::Build(const ContentFile& file) {
   }
   slot.state = Slot::State::Building;
   engine::JsonRecord record(file.json, file.file.string(), problems_);
+  // The numbers an effect class reads for itself.
+  record.SetWholeNumberRange(-kMaxShown, kMaxShown);
   JsonReader fields = record.Root();
   fields.Get("kind");
   std::shared_ptr<const void> built = BuildRecord(*kind, file, fields);
@@ -254,7 +265,7 @@ std::shared_ptr<const void> ContentLibrary::BuildRecord(Kind kind, const Content
       card->name = file.name;
       card->suit = fields.Enum<PlayingCardData::SUIT>("suit", PlayingCardData::suitNames,
                                                       PlayingCardData::SUIT::HEARTS);
-      card->value = fields.Int("value");
+      card->value = fields.Int("value", 0, 1, 11);  // an ace counts 11
       card->sprite = fields.String("sprite");
       return card;
     }
@@ -279,10 +290,11 @@ std::shared_ptr<const void> ContentLibrary::BuildRecord(Kind kind, const Content
         Sound sound;
         sound.name = entry.RequiredString("name");
         sound.clip = entry.String("clip");
-        sound.volume = entry.Float("volume", 1);
-        sound.pitch = entry.Float("pitch", 1);
-        sound.pitchVariance = entry.Float("pitchVariance", 0.1f);
-        sound.delay = entry.Float("delay", 0);
+        sound.volume = entry.Float("volume", 1, 0, 1);
+        sound.pitch = entry.Float("pitch", 1, 0.5f, 2);
+        // Half the variance either way keeps the pitch above 0.
+        sound.pitchVariance = entry.Float("pitchVariance", 0.1f, 0, 0.5f);
+        sound.delay = entry.Float("delay", 0, 0, 10);
         sound.loop = entry.Bool("loop", false);
         audio->sounds.push_back(std::move(sound));
       }
@@ -297,8 +309,8 @@ std::shared_ptr<const CardData> ContentLibrary::ReadCard(const ContentFile& file
   card->name = file.name;
   if (!fields.Has("cardType")) fields.Error("cardType", "missing");
   card->cardType = fields.Enum<CardData::TYPE>("cardType", CardData::typeNames, CardData::TYPE::STANDARD);
-  card->cost = fields.Int("cost");
-  card->price = fields.Int("price");
+  card->cost = fields.Int("cost", 0, 0, kMaxShown);
+  card->price = fields.Int("price", 0, 0, kMaxPrice);
   card->purchasable = ReadPurchasable(fields);
   card->baseClassType = fields.Enum<CrewData::CLASS_TYPE>("baseClassType", CrewData::classTypeNames,
                                                           CrewData::CLASS_TYPE::NONE);
@@ -308,8 +320,8 @@ std::shared_ptr<const CardData> ContentLibrary::ReadCard(const ContentFile& file
   card->effects = ReadEffectList(fields, "effects");
   card->weaponType = fields.Enum<CardData::WEAPON_TYPE>("weaponType", CardData::weaponTypeNames,
                                                         CardData::WEAPON_TYPE::MELEE);
-  card->damage = fields.Int("damage");
-  card->charges = fields.Int("charges");
+  card->damage = fields.Int("damage", 0, 0, kMaxShown);
+  card->charges = fields.Int("charges", 0, 0, kMaxShown);
   // Records carry no upgrades; a saved card name brings its own (CollectionManager.GetCardData).
   if (fields.Has("upgrades")) card->ApplyUpgrades(fields.StringList("upgrades"));
   if (fields.Has("upgraded")) card->upgraded = fields.Bool("upgraded");
@@ -325,7 +337,7 @@ CardEffectPtr ContentLibrary::ReadEffect(JsonReader& fields, std::string name) {
   }
   effect->name = std::move(name);
   effect->icon = fields.String("icon");
-  effect->price = fields.Int("price");
+  effect->price = fields.Int("price", 0, 0, kMaxPrice);
   effect->classType =
       fields.Enum<CrewData::CLASS_TYPE>("classType", CrewData::classTypeNames, CrewData::CLASS_TYPE::NONE);
   effect->description = fields.String("description");
@@ -403,7 +415,7 @@ std::shared_ptr<const CardPurchasable> ContentLibrary::ReadPurchasable(JsonReade
   if (!inner->Has("type")) inner->Error("type", "missing");
   rule->type =
       inner->Enum<CardPurchasable::TYPE>("type", CardPurchasable::typeNames, CardPurchasable::TYPE::NEVER);
-  rule->level = inner->Int("level");
+  rule->level = inner->Int("level", 0, 0, kMaxShown);
   rule->color = inner->Enum<CardData::COLOR>("color", CardData::colorNames, CardData::COLOR::NONE);
   return rule;
 }
@@ -429,7 +441,7 @@ std::shared_ptr<const EnemyData> ContentLibrary::ReadEnemy(const ContentFile& fi
     weapon.cardData = Ref<CardData>(Kind::CardData, entry, "cardData");
     weapon.damageType = entry.Enum<EnemyWeapon::DAMAGE_TYPE>("damageType", EnemyWeapon::damageTypeNames,
                                                              EnemyWeapon::DAMAGE_TYPE::RANDOM);
-    weapon.damage = entry.Int("damage");
+    weapon.damage = entry.Int("damage", 0, 0, kMaxShown);
     enemy->weapons.push_back(std::move(weapon));
   }
   enemy->isBoss = fields.Bool("isBoss", false);

@@ -24,7 +24,8 @@
 // Every file is parsed once, every record is built once and then shared read-only. A record that
 // refers to another names it ("NOVA"), or gives its path under Data/ ("Cards/Red/Junk") when names
 // alone would be ambiguous. A broken record is reported (file and field) and left out; so is every
-// record that refers to it. Folder loads are ordered by path and ignore letter case.
+// record that refers to it. A number outside the range the game shows and uses (a cost of -1000000)
+// breaks its record too. Folder loads are ordered by path and ignore letter case.
 class ContentLibrary : private EffectReferences {
  public:
   enum class Kind {

@@ -37,11 +37,12 @@ CsvReader::Result CsvReader::Parse(std::string_view text) {
         field += c;
       }
     }
-    if (quoted)
-      result.warnings.push_back("a quote opened on line " + std::to_string(lineNumber) + " is never closed");
+    if (quoted) result.warnings.push_back({lineNumber, "a quote opened on this line is never closed"});
     std::string last = Trimmed(field);
     if (!last.empty()) row.push_back(std::move(last));
-    if (!row.empty()) result.rows.push_back(std::move(row));
+    if (row.empty()) continue;
+    result.rows.push_back(std::move(row));
+    result.lines.push_back(lineNumber);
   }
   return result;
 }

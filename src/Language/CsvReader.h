@@ -11,9 +11,15 @@
 // with no fields is left out. A leading byte-order mark is skipped.
 class CsvReader {
  public:
+  // Something wrong with one line of the text, such as a quote left open at its end.
+  struct Warning {
+    int line = 0;  // counted from 1
+    std::string message;
+  };
   struct Result {
     std::vector<std::vector<std::string>> rows;
-    std::vector<std::string> warnings;  // e.g. a quote left open at the end of a line
+    std::vector<int> lines;  // the line of each row, counted from 1
+    std::vector<Warning> warnings;
   };
   static Result Parse(std::string_view text);
 };

@@ -82,17 +82,51 @@ void LanguageManager::ReadFolder(const std::filesystem::path& folder, std::vecto
   }
 }
 
+void LanguageManager::Fault(const std::string& name, int line, std::string message) {
+  fileProblems_.push_back({name, "line " + std::to_string(line), std::move(message)});
+  engine::Log::Error(fileProblems_.back().ToString());
+}
+
 void LanguageManager::Read(const std::string& text, const std::string& name) {
   CsvReader::Result table = CsvReader::Parse(text);
-  for (const auto& warning : table.warnings) engine::Log::Warning(name, ": ", warning);
-  for (const auto& row : table.rows) {
-    if (row.empty()) continue;
+  for (const auto& warning : table.warnings) Fault(name, warning.line, warning.message);
+  auto locales = [](const std::vector<std::string>& codes) {
+    std::string joined;
+    for (const auto& code : codes) joined += (joined.empty() ? "" : ", ") + code;
+    return joined;
+  };
+  bool keysBeforeHeader = false;
+  for (std::size_t r = 0; r < table.rows.size(); ++r) {
+    const auto& row = table.rows[r];
+    const int line = table.lines[r];
     if (row[0].empty()) {
       // A header row: only the first file's header sets the columns.
-      if (languages.empty() && row.size() > 1)
-        for (std::size_t i = 1; i < row.size(); ++i) languages.push_back({Trim(row[i]), {}});
+      std::vector<std::string> codes;
+      for (std::size_t i = 1; i < row.size(); ++i) codes.push_back(Trim(row[i]));
+      if (languages.empty()) {
+        for (const auto& code : codes) languages.push_back({code, {}});
+        if (codes.empty()) Fault(name, line, "the header row names no languages");
+        continue;
+      }
+      std::vector<std::string> known;
+      for (const auto& group : languages) known.push_back(group.locale);
+      // Its texts still go to the first file's columns, so they would show in the wrong language.
+      if (codes != known)
+        Fault(name, line,
+              "the columns are " + locales(codes) + ", not " + locales(known) + " as in the first file");
       continue;
     }
+    if (languages.empty()) {
+      if (!keysBeforeHeader)
+        Fault(name, line, "the key " + row[0] + " comes before any header row: it has no languages");
+      keysBeforeHeader = true;
+      continue;
+    }
+    // More texts than languages: most likely a comma outside quotes, which moves every later text.
+    if (row.size() > languages.size() + 1)
+      Fault(name, line,
+            "the key " + row[0] + " has " + std::to_string(row.size() - 1) + " texts for " +
+                std::to_string(languages.size()) + " languages (a comma outside quotes?)");
     for (std::size_t i = 1; i < row.size() && i - 1 < languages.size(); ++i)
       languages[i - 1].values[row[0]] = row[i];
   }

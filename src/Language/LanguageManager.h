@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Language/LanguageGroup.h"
+#include "engine/content/ContentProblems.h"
 
 class SaveData;
 
@@ -41,6 +42,9 @@ class LanguageManager {
   bool HasTranslation(std::string_view locale, std::string_view key) const;
 
   const std::vector<LanguageGroup>& GetLanguages() const { return languages; }
+  // What was wrong in the language files, each with its file and line ("line 12"); every one was
+  // logged once when it was read.
+  const std::vector<engine::ContentProblem>& GetFileProblems() const { return fileProblems_; }
 
   SaveData* saveData;
   std::string chineseFont = "wqy-zenhei";
@@ -52,5 +56,8 @@ class LanguageManager {
 
  private:
   void Read(const std::string& text, const std::string& name);
+  void Fault(const std::string& name, int line, std::string message);
+
+  std::vector<engine::ContentProblem> fileProblems_;
   const LanguageGroup* Current() const;
 };

@@ -13,6 +13,7 @@
 #include "Scenes/StartScene.h"
 #include "UI/StartScreen.h"
 #include "Utils/CollectionManager.h"
+#include "Utils/ContentChecker.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/input/InputService.h"
@@ -33,6 +34,21 @@ bool GameServices::Load(const std::filesystem::path& resources) {
   std::vector<std::string> texts, names;
   LanguageManager::ReadFolder(resources / "Language", texts, names);
   language_ = std::make_unique<LanguageManager>(saveData_, texts, names);
+  // All content is checked now, as the content tool checks it, so a broken record, text or control
+  // is logged at start with its file and field instead of when a screen first needs it (and then
+  // silently missing). What is built here is what every later lookup uses.
+  auto& input = world_.GetService<engine::InputService>();
+  const bool inputHere = input.GetResourcesFolder() == resources;
+  // The texts the screens show come from the first language service made.
+  const LanguageManager& shown = LanguageManager::instance ? *LanguageManager::instance : *language_;
+  const auto check = ContentChecker::Check(*catalog_, shown, resources, [&]() {
+    // The input service's one load when it reads these resources; else a load for the check alone.
+    return inputHere ? input.GetControlsAsset()
+                     : engine::InputActionAsset::Load(resources / engine::InputService::kControlsFile);
+  });
+  contentProblems_ = check.problems;
+  engine::Log::Info("Content of ", resources.string(), ": ", check.records, " records, ",
+                    contentProblems_.size(), contentProblems_.size() == 1 ? " problem" : " problems");
   return true;
 }
 

@@ -2,8 +2,10 @@
 
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 #include "Data/SaveData.h"
+#include "engine/content/ContentProblems.h"
 #include "engine/core/World.h"
 
 class CollectionManager;
@@ -17,10 +19,13 @@ class GameServices : public engine::WorldService {
   explicit GameServices(engine::World& world);
   ~GameServices() override;
 
-  // Loads the content catalog and the language tables from `resources` the first time; later
-  // calls keep what is loaded. False, logged, when the folder does not exist.
+  // Loads the content catalog and the language tables from `resources` the first time and checks
+  // all of the content there (ContentChecker), logging each fault once; later calls keep what is
+  // loaded. False, logged, when the folder does not exist.
   bool Load(const std::filesystem::path& resources);
   bool IsLoaded() const { return catalog_ != nullptr; }
+  // What the content check at load found (each was logged once when found).
+  const std::vector<engine::ContentProblem>& GetContentProblems() const { return contentProblems_; }
   const std::filesystem::path& GetResources() const { return resources_; }
 
   SaveData& GetSaveData() { return saveData_; }
@@ -39,4 +44,5 @@ class GameServices : public engine::WorldService {
   std::unique_ptr<CollectionManager> catalog_;
   std::unique_ptr<LanguageManager> language_;
   SaveData saveData_;
+  std::vector<engine::ContentProblem> contentProblems_;
 };

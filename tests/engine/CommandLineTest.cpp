@@ -15,10 +15,11 @@ bool Parse(CommandLine& line, std::vector<const char*> args) {
 TEST(CommandLine, ReadsEveryOption) {
   CommandLine line;
   ASSERT_TRUE(
-      Parse(line, {"--headless", "--real-clock", "--screenshot", "out.png",      "--after=2.5",
-                   "--scene",    "ShopScene",    "--seed",       "4294967295",   "--data-dir",
-                   "/tmp/v",     "--crt",        "on",           "--quit-after", "3",
-                   "--new-run",  "HARD",         "--click",      "Canvas/Open",  "--click=Canvas/Close"}))
+      Parse(line, {"--headless",  "--real-clock", "--screenshot", "out.png",      "--after=2.5",
+                   "--scene",     "ShopScene",    "--seed",       "4294967295",   "--data-dir",
+                   "/tmp/v",      "--crt",        "on",           "--quit-after", "3",
+                   "--new-run",   "HARD",         "--click",      "Canvas/Open",  "--click=Canvas/Close",
+                   "--resources", "/mods/neon"}))
       << line.GetError();
   EXPECT_TRUE(line.headless);
   EXPECT_TRUE(line.realClock);
@@ -31,6 +32,7 @@ TEST(CommandLine, ReadsEveryOption) {
   EXPECT_EQ(line.quitAfter, 3.0);
   EXPECT_EQ(line.newRun, "HARD");
   EXPECT_EQ(line.clicks, (std::vector<std::string>{"Canvas/Open", "Canvas/Close"}));
+  EXPECT_EQ(line.resources, "/mods/neon");
 
   CommandLine defaults;
   ASSERT_TRUE(Parse(defaults, {}));
@@ -54,6 +56,8 @@ TEST(CommandLine, RejectsWhatItCannotRead) {
       {"--headless=1"},
       {"--screenshot", ""},
       {"--data-dir="},
+      {"--resources"},
+      {"--resources="},
       {"--new-run"},
       {"--click="},
       {"extra"},

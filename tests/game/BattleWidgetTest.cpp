@@ -63,4 +63,62 @@ TEST_F(BattleWidgetTest, TheTypewriterShowsTagsWholeAndKeepsTheRestInPlace) {
   EXPECT_EQ(Display::GetText(engine::Ref<engine::Node>(&label)), "<color=#e40058>Go</color>!");
 }
 
+// The characters a player sees: the text before the hidden rest, without its tags, in code points.
+std::vector<std::string> VisibleCharacters(const std::string& shown) {
+  std::string visible = shown.substr(0, shown.find("<alpha=#00>"));
+  std::vector<std::string> characters;
+  for (size_t at = 0; at < visible.size();) {
+    if (visible[at] == '<' && visible.find('>', at) != std::string::npos) {
+      at = visible.find('>', at) + 1;
+      continue;
+    }
+    size_t next = at + 1;
+    while (next < visible.size() && (static_cast<unsigned char>(visible[next]) & 0xC0) == 0x80) ++next;
+    characters.push_back(visible.substr(at, next - at));
+    at = next;
+  }
+  return characters;
+}
+
+TEST_F(BattleWidgetTest, TheTypewriterTypesOneWholeCharacterAFrameAndNeverHalfATag) {
+  struct Case {
+    const char* text;
+    std::vector<std::string> characters;  // what the player sees typed, in order
+  };
+  const Case cases[] = {
+      {"<color=#e40058>A</color><color=#00ff00>B</color>", {"A", "B"}},
+      {"新闻<color=#e40058>警报</color>", {"新", "闻", "警", "报"}},
+      {"Café déjà", {"C", "a", "f", "é", " ", "d", "é", "j", "à"}},
+      {"Go<color=#e40058></color>", {"G", "o"}},
+      {"x\xF0\x9F\x9A\x80y", {"x", "\xF0\x9F\x9A\x80", "y"}},
+  };
+  for (const auto& c : cases) {
+    engine::World caseWorld;
+    engine::Node& holder = caseWorld.CreateNode("Holder");
+    auto& runner = holder.AddComponent<Bonus>();
+    engine::Node& label = holder.CreateChild("Label");
+    const engine::Ref<engine::Node> shown(&label);
+    runner.StartRoutine(Animation::Text(&label, c.text));
+    // One frame of the game after another, until the whole text stands.
+    std::vector<std::string> frames{Display::GetText(shown)};
+    for (int frame = 0; frame < 200 && frames.back() != c.text; ++frame) {
+      caseWorld.Step(1.0 / 60.0);
+      if (Display::GetText(shown) != frames.back()) frames.push_back(Display::GetText(shown));
+    }
+    ASSERT_EQ(frames.back(), c.text) << c.text;
+    for (const std::string& frame : frames) {
+      const std::string typed = frame.substr(0, frame.find("<alpha=#00>"));
+      const size_t lastClose = typed.rfind('>');
+      EXPECT_EQ(typed.find('<', lastClose == std::string::npos ? 0 : lastClose), std::string::npos)
+          << "half a tag while typing " << c.text << ": " << frame;
+    }
+    // Every frame before the last shows one more whole character than the one before.
+    EXPECT_EQ(frames.size(), c.characters.size() + 1) << c.text;
+    for (size_t k = 0; k + 1 < frames.size() && k <= c.characters.size(); ++k)
+      EXPECT_EQ(VisibleCharacters(frames[k]),
+                std::vector<std::string>(c.characters.begin(), c.characters.begin() + static_cast<long>(k)))
+          << "frame " << k << " of " << c.text << ": " << frames[k];
+  }
+}
+
 }  // namespace

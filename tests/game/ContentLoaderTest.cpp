@@ -101,6 +101,24 @@ TEST(ContentLibrary, BrokenRecordsAreReportedByFileAndFieldAndTheRestLoad) {
        "missing"},
       {"Data/Waves/Broken", R"({"kind": "WaveData", "enemies": ["Loop"]})", "enemies[0]",
        "\"Loop\" is broken"},
+      // Numbers beyond what the badges, labels and rules texts can show, or sums can hold.
+      {"Data/Cards/Cheap", R"({"kind": "CardData", "cardType": "STANDARD", "cost": -1000000})", "cost",
+       "-1000000 is outside 0 to 99"},
+      {"Data/Cards/Huge", R"({"kind": "CardData", "cardType": "WEAPON", "damage": 2147483647})", "damage",
+       "2147483647 is outside 0 to 99"},
+      {"Data/Cards/Endless", R"({"kind": "CardData", "cardType": "WEAPON", "charges": 4294967296})",
+       "charges", "is outside 0 to 99"},
+      {"Data/Vouchers/Dear", R"({"kind": "CardData", "cardType": "VOUCHER", "price": 5000})", "price",
+       "5000 is outside 0 to 999"},
+      {"Data/Cards/Nuke",
+       R"({"kind": "CardData", "cardType": "ITEM", "effects": [{"class": "Damage", "damage": 1000}]})",
+       "effects[0].damage", "1000 is outside -99 to 99"},
+      {"Data/Enemies/Brute", R"({"kind": "EnemyData", "weapons": [{"cardData": "Good", "damage": 100}]})",
+       "weapons[0].damage", "100 is outside 0 to 99"},
+      {"Data/PlayingCards/Joker", R"({"kind": "PlayingCardData", "value": 12})", "value",
+       "12 is outside 1 to 11"},
+      {"Data/Audio/Loud", R"({"kind": "AudioData", "sounds": [{"name": "Boom", "volume": 5}]})",
+       "sounds[0].volume", "5 is outside 0 to 1"},
   };
   TempDir dir;
   for (const auto& c : cases) dir.Write(std::string(c.file) + ".json", c.text);

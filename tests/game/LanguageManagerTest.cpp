@@ -36,6 +36,35 @@ TEST(CsvReader, Fields) {
   EXPECT_EQ(open.warnings.size(), 1u);
 }
 
+// What would show wrong texts is named by file and line, and logged once as it is read.
+TEST(LanguageFiles, FaultsAreNamedByFileAndLine) {
+  struct Case {
+    std::vector<std::string> files;
+    const char* expected;  // file: line N: message
+  };
+  const Case cases[] = {
+      {{",en,de\nA,a,b\nB,\"open,x\n"}, "one.csv: line 3: a quote opened on this line is never closed"},
+      {{",en,de\n\nC,one, two,zwei\n"}, "one.csv: line 3: the key C has 3 texts for 2 languages"},
+      {{"A,a\nB,b\n,en\n"}, "one.csv: line 1: the key A comes before any header row"},
+      {{",\n"}, "one.csv: line 1: the header row names no languages"},
+      {{",en,de\n", "\n,de,en\nA,a,b\n"},
+       "two.csv: line 2: the columns are de, en, not en, de as in the first file"},
+  };
+  for (const auto& c : cases) {
+    SaveData saveData;
+    datatest::LogCapture log;
+    LanguageManager language(saveData, c.files, {"one.csv", "two.csv"});
+    ASSERT_EQ(language.GetFileProblems().size(), 1u) << c.expected;
+    EXPECT_EQ(language.GetFileProblems()[0].ToString().find(c.expected), 0u)
+        << language.GetFileProblems()[0].ToString();
+    EXPECT_EQ(log.Lines().size(), 1u) << c.expected;
+  }
+  // Rows with fewer texts than languages are allowed: the other languages miss the key.
+  SaveData saveData;
+  LanguageManager fine(saveData, {",en,de\nA,a\nB,b,c\n"});
+  EXPECT_TRUE(fine.GetFileProblems().empty());
+}
+
 class LanguageTest : public ::testing::Test {
  protected:
   LanguageTest()

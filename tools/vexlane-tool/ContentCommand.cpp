@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -14,10 +15,12 @@
 #include "ToolCommands.h"
 #include "ToolOptions.h"
 #include "Utils/CollectionManager.h"
+#include "Utils/ContentChecker.h"
 #include "engine/access/ScreenReader.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/input/InputService.h"
 
 namespace {
 
@@ -156,8 +159,14 @@ class ContentCheck {
 
   int Run() {
     ContentLibrary& library = catalog_.GetLibrary();
-    library.LoadEverything();
-    for (const auto& duplicate : library.FindDuplicateNames()) Problem("names used twice: " + duplicate);
+    std::vector<std::string> texts, names;
+    LanguageManager::ReadFolder(resources_ / "Language", texts, names);
+    language_ = std::make_unique<LanguageManager>(languageSave_, texts, names);
+    // The faults the game finds at start: broken records, numbers out of range, language file lines,
+    // the input actions. What follows asks more of the shipping content than the game needs to run.
+    const ContentChecker::Result check = ContentChecker::Check(catalog_, *language_, resources_, [this]() {
+      return engine::InputActionAsset::Load(resources_ / engine::InputService::kControlsFile);
+    });
     CheckRequiredRecords();
     CheckClasses();
     CheckCards();
@@ -171,11 +180,9 @@ class ContentCheck {
     CheckAudioClips();
 
     for (const auto& line : report_) std::printf("%s\n", line.c_str());
-    const std::size_t loadProblems = library.GetProblems().Count();
-    for (const auto& problem : library.GetProblems().All())
-      std::printf("problem: %s\n", problem.ToString().c_str());
+    for (const auto& problem : check.problems) std::printf("problem: %s\n", problem.ToString().c_str());
     for (const auto& problem : problems_) std::printf("problem: %s\n", problem.c_str());
-    const std::size_t total = loadProblems + problems_.size();
+    const std::size_t total = check.problems.size() + problems_.size();
     std::printf("content check: %zu records in %zu files, %zu keys in %zu languages: %s\n",
                 library.RecordCount(), library.GetIndex().Files().size(), keys_.size(), languages_,
                 total ? "FAILED" : "ok");
@@ -556,14 +563,10 @@ class ContentCheck {
     }
     for (const char* key : kFixedKeys) Key(key);
 
-    std::vector<std::string> texts, names;
-    LanguageManager::ReadFolder(resources_ / "Language", texts, names);
-    if (texts.empty()) {
-      Problem("no language files in " + (resources_ / "Language").string());
-      return;
-    }
-    SaveData saveData;
-    LanguageManager language(saveData, texts, names);
+    // The checker has said so when there is no language table.
+    if (language_->GetLanguages().empty()) return;
+    LanguageManager& language = *language_;
+    SaveData& saveData = languageSave_;
     const std::vector<std::string> expected = {"en", "de", "cn", "jp", "pr", "es"};
     std::set<std::string> locales;
     for (const auto& group : language.GetLanguages()) locales.insert(group.locale);
@@ -657,6 +660,8 @@ class ContentCheck {
 
   std::filesystem::path resources_;
   CollectionManager catalog_;
+  SaveData languageSave_;
+  std::unique_ptr<LanguageManager> language_;
   std::vector<std::string> problems_;
   std::vector<std::string> report_;
   std::set<std::string> keys_;

@@ -32,7 +32,8 @@ const Command kCommands[] = {
      "  battle replay FILE                 play the recorded battles again; fails when any comes out "
      "otherwise"},
     {"content", RunContentCommand,
-     "content check [--resources DIR]    load every record, resolve every reference, check every key"},
+     "content check [--resources DIR]    the game's start-up check (records, numbers, texts, controls)\n"
+     "                                     and every key, count and asset the shipping content needs"},
 #ifdef VEX_TOOL_HAS_ART
     // Asset generation lives in ArtCommand.cpp.
     {"art", RunArtCommand, "art ...                            generate art (see `vexlane-tool art --help`)"},
