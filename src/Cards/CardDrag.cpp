@@ -1,6 +1,7 @@
 #include "Cards/CardDrag.h"
 
 #include "Cards/CardCore.h"
+#include "Cards/CardVisual.h"
 #include "Player/ActorCard.h"
 #include "Player/PlayerState.h"
 #include "States/StartState.h"
@@ -35,7 +36,11 @@ void CardDrag::OnPointerDown(const engine::PointerEvent&) {
 void CardDrag::BeginDrag() {
   if (!InDragState()) return;
   dragging = true;
-  startPos = GetNode().anchoredPosition;
+  // A slide to a new place in the hand (or back from an earlier drag) would pull the card from
+  // under the pointer: it ends here, and the card goes back to that place if it is let go.
+  resetTween_.Kill();
+  auto* visual = GetNode().GetComponent<CardVisual>();
+  startPos = visual ? visual->StopMove() : GetNode().anchoredPosition;
   auto* group = GetNode().GetComponent<engine::CanvasGroup>();
   if (!group) group = &GetNode().AddComponent<engine::CanvasGroup>();
   group->interactable = false;

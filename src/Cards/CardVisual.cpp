@@ -69,5 +69,17 @@ void CardVisual::OnDeselect() {
 
 void CardVisual::MoveTo(engine::Vec2 pos) {
   moveTween.Kill();
+  restingPosition_ = pos;
+  // A card held by the player stays under the pointer; its new place is where it goes back to.
+  if (cardDrag && cardDrag->dragging) {
+    cardDrag->startPos = pos;
+    return;
+  }
   moveTween = Display::MoveTo(engine::Ref<engine::Node>(&GetNode()), pos, 0.3f);
+}
+
+engine::Vec2 CardVisual::StopMove() {
+  const bool moving = moveTween.IsActive();
+  moveTween.Kill();
+  return moving ? restingPosition_ : GetNode().anchoredPosition;
 }

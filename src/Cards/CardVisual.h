@@ -34,8 +34,11 @@ class CardVisual : public engine::Behaviour,
   void OnSelect() override;
   void OnDeselect() override;
   void MoveTo(engine::Vec2 pos);
+  // Ends a move under way, as a drag begins; the place the card was going to, else where it is.
+  engine::Vec2 StopMove();
 
  private:
   void Grow(bool withSound);
+  engine::Vec2 restingPosition_;
   void Shrink();
 };

@@ -59,6 +59,34 @@ TEST_F(BattleCardDragTest, ADragCutShortByTheEndOfTheTurnSnapsBack) {
   events.PointerUp();
 }
 
+// A card picked up while the hand is still sliding into its new places (here, just after another
+// card was played) follows the pointer, not its old slide, and plays; one let go on no target
+// goes back to its new place.
+TEST_F(BattleCardDragTest, ACardPickedUpWhileTheHandMovesFollowsThePointer) {
+  Begin();
+  f.DragUp(f.HandCard(0).GetNode(), 90);
+  ASSERT_EQ(f.Hand().HandSize(), 4u);
+  f.DragUp(f.HandCard(1).GetNode(), 90);
+  EXPECT_EQ(f.Hand().HandSize(), 3u);
+  EXPECT_EQ(f.Mana().energy, 2);
+
+  CardCore& held = f.HandCard(2);
+  f.DragUp(f.HandCard(0).GetNode(), 90);
+  ASSERT_EQ(f.Hand().HandSize(), 2u);
+  auto& events = f.world.GetService<engine::EventSystem>();
+  events.PointerMoved(f.CenterOf(held.GetNode()));
+  f.Frames(1);
+  events.PointerDown();
+  events.PointerMoved(f.CenterOf(held.GetNode()) + engine::Vec2{30, 10});
+  f.Frames(2);
+  ASSERT_TRUE(held.GetComponent<CardDrag>()->dragging);
+  events.PointerUp();
+  f.Advance(0.5);
+  EXPECT_EQ(f.Hand().HandSize(), 2u);
+  EXPECT_NEAR(held.GetNode().anchoredPosition.x, f.Hand().GetCardPosition(1).x, 0.5);
+  EXPECT_NEAR(held.GetNode().anchoredPosition.y, f.Hand().GetCardPosition(1).y, 0.5);
+}
+
 TEST_F(BattleCardDragTest, RestingCardsFanOutByTheirPlace) {
   Begin();
   f.Advance(0.5);
