@@ -14,6 +14,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "support/DataFixtures.h"
 #include "support/MenuFixture.h"
 
 namespace {
@@ -30,6 +31,7 @@ class SettingsSceneTest : public ::testing::Test {
     earlier.settings.sfxVolume = 8;
     earlier.standardData.zone = 1;
     earlier.standardData.credits = 77;
+    datatest::CompleteRun(earlier.standardData);
     ASSERT_TRUE(SaveSystem().SaveGame(earlier));
     ASSERT_TRUE(f.OpenStored("SettingsScene"));
   }
