@@ -27,6 +27,8 @@ class CrewMember {
 
   nlohmann::ordered_json ToJson() const;
   bool FromJson(const nlohmann::ordered_json& json, const std::string& path, std::string& error);
+  // Health from 0 to the maximum.
+  bool Check(const std::string& path, std::string& error) const;
 
   bool operator==(const CrewMember&) const = default;
 };

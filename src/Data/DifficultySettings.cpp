@@ -89,19 +89,20 @@ nlohmann::ordered_json DifficultySettings::ToJson() const {
   return json;
 }
 
+// Each field indexes a table or is a flag; anything else is no rule set the game has.
 bool DifficultySettings::FromJson(const nlohmann::ordered_json& json, const std::string& path,
                                   std::string& error) {
-  return SaveJson::Read(json, "level", level, path, error) &&
-         SaveJson::Read(json, "healthMultiplier", healthMultiplier, path, error) &&
-         SaveJson::Read(json, "damageMultiplier", damageMultiplier, path, error) &&
-         SaveJson::Read(json, "upgradesOn", upgradesOn, path, error) &&
-         SaveJson::Read(json, "expensesOn", expensesOn, path, error) &&
-         SaveJson::Read(json, "extraBoss", extraBoss, path, error) &&
-         SaveJson::Read(json, "disableLoot", disableLoot, path, error) &&
-         SaveJson::Read(json, "noRevives", noRevives, path, error) &&
-         SaveJson::Read(json, "noShopRestrictions", noShopRestrictions, path, error) &&
-         SaveJson::Read(json, "noCardRemoval", noCardRemoval, path, error) &&
-         SaveJson::Read(json, "noBossImplants", noBossImplants, path, error) &&
-         SaveJson::Read(json, "disableColor", disableColor, path, error) &&
-         SaveJson::Read(json, "drawCardIsRandom", drawCardIsRandom, path, error);
+  return SaveJson::Read(json, "level", level, path, error, 0, 3) &&
+         SaveJson::Read(json, "healthMultiplier", healthMultiplier, path, error, 0, 3) &&
+         SaveJson::Read(json, "damageMultiplier", damageMultiplier, path, error, 0, 3) &&
+         SaveJson::Read(json, "upgradesOn", upgradesOn, path, error, 0, 1) &&
+         SaveJson::Read(json, "expensesOn", expensesOn, path, error, 0, 1) &&
+         SaveJson::Read(json, "extraBoss", extraBoss, path, error, 0, 1) &&
+         SaveJson::Read(json, "disableLoot", disableLoot, path, error, 0, 1) &&
+         SaveJson::Read(json, "noRevives", noRevives, path, error, 0, 1) &&
+         SaveJson::Read(json, "noShopRestrictions", noShopRestrictions, path, error, 0, 1) &&
+         SaveJson::Read(json, "noCardRemoval", noCardRemoval, path, error, 0, 1) &&
+         SaveJson::Read(json, "noBossImplants", noBossImplants, path, error, 0, 1) &&
+         SaveJson::Read(json, "disableColor", disableColor, path, error, 0, 4) &&
+         SaveJson::Read(json, "drawCardIsRandom", drawCardIsRandom, path, error, 0, 1);
 }

@@ -27,9 +27,9 @@ bool GameSettings::FromJson(const nlohmann::ordered_json& json, const std::strin
   return SaveJson::Read(json, "locale", locale, path, error) &&
          SaveJson::Read(json, "crtOn", crtOn, path, error) &&
          SaveJson::Read(json, "colorBlindLabels", colorBlindLabels, path, error) &&
-         SaveJson::Read(json, "musicVolume", musicVolume, path, error) &&
-         SaveJson::Read(json, "sfxVolume", sfxVolume, path, error) &&
-         SaveJson::Read(json, "coins", coins, path, error) &&
+         SaveJson::Read(json, "musicVolume", musicVolume, path, error, 0, 10) &&
+         SaveJson::Read(json, "sfxVolume", sfxVolume, path, error, 0, 10) &&
+         SaveJson::Read(json, "coins", coins, path, error, 0, SaveJson::maxCount) &&
          SaveJson::Read(json, "mode", mode, path, error) &&
          SaveJson::ReadRecord(json, "highScore", highScore, path, error) &&
          SaveJson::Read(json, "tutorials", tutorials, path, error) &&

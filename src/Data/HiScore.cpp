@@ -11,6 +11,7 @@ nlohmann::ordered_json HiScore::ToJson() const {
 }
 
 bool HiScore::FromJson(const nlohmann::ordered_json& json, const std::string& path, std::string& error) {
-  return SaveJson::Read(json, "day", day, path, error) && SaveJson::Read(json, "score", score, path, error) &&
-         SaveJson::Read(json, "streak", streak, path, error);
+  return SaveJson::Read(json, "day", day, path, error, 0, SaveJson::maxCount) &&
+         SaveJson::Read(json, "score", score, path, error, 0, SaveJson::maxCount) &&
+         SaveJson::Read(json, "streak", streak, path, error, 0, SaveJson::maxCount);
 }

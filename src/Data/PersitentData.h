@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -7,6 +8,7 @@
 
 #include "Data/CrewMember.h"
 #include "Data/DifficultySettings.h"
+#include "Data/Values.h"
 
 // One run. A fresh record, with `zone` -1, stands for no run at all.
 class PersitentData {
@@ -31,8 +33,18 @@ class PersitentData {
   std::vector<std::string> zones;
   std::string challenge;
 
+  // Three heroes and the droid.
+  static constexpr std::size_t crewSize = Values::totalStartCrew + 1;
+
+  // 3, or 4 with the extra boss.
+  int GetSectorCount() const { return 3 + std::clamp(difficulty.extraBoss, 0, 1); }
+
   nlohmann::ordered_json ToJson() const;
+  // Refuses, besides wrong types and numbers outside what a run holds, a run in progress that the
+  // game could not play: a position outside its layout, a layout or theme list that does not fit
+  // its sectors, a crew of another size.
   bool FromJson(const nlohmann::ordered_json& json, const std::string& path, std::string& error);
+  bool Check(const std::string& path, std::string& error) const;
 
   bool operator==(const PersitentData&) const = default;
 };

@@ -54,6 +54,8 @@ void SaveData::Reset() {
 
 int SaveData::GetTotalIndex() const {
   const PersitentData& run = GetData();
+  // Checked before multiplying: a position outside the run's sectors has no index at all.
+  if (run.zone < 0 || run.zone >= run.GetSectorCount() || run.battle < 0 || run.battle > 3) return -1;
   return 4 * run.zone + run.battle;
 }
 
@@ -66,9 +68,10 @@ std::string SaveData::GetCurrentWave() const {
 
 std::string SaveData::GetCurrentBoss() const {
   const PersitentData& run = GetData();
-  const int index = 4 * run.zone + 3;
-  if (run.zone < 0 || static_cast<std::size_t>(index) >= run.zones.size()) return {};
-  return WaveName(run.zones[static_cast<std::size_t>(index)]);
+  if (run.zone < 0 || run.zone >= run.GetSectorCount()) return {};
+  const std::size_t index = static_cast<std::size_t>(4 * run.zone + 3);
+  if (index >= run.zones.size()) return {};
+  return WaveName(run.zones[index]);
 }
 
 void SaveData::LoadThemes() {
@@ -204,7 +207,7 @@ std::string SaveData::GetEnemyUpgrade(const std::vector<CardEffectPtr>& implants
 bool SaveData::RerollBoss() {
   CollectionManager* catalog = CollectionManager::instance;
   PersitentData& run = GetData();
-  if (!catalog || run.zone < 0) return false;
+  if (!catalog || run.zone < 0 || run.zone >= run.GetSectorCount()) return false;
   const std::size_t current = static_cast<std::size_t>(4 * run.zone + 3);
   if (current >= run.zones.size()) return false;
   std::vector<std::string> taken;

@@ -18,6 +18,11 @@ bool SaveJson::Fail(const std::string& path, std::string_view key, std::string_v
   return false;
 }
 
+bool SaveJson::TooLong(const std::string& path, std::string_view key, std::size_t maxCount,
+                       std::string& error) {
+  return Fail(path, key, "more than " + std::to_string(maxCount) + " entries", error);
+}
+
 bool SaveJson::Read(const Json& object, std::string_view key, int& field, const std::string& path,
                     std::string& error) {
   const Json* value = Find(object, key);
@@ -39,6 +44,14 @@ bool SaveJson::Read(const Json& object, std::string_view key, int& field, const 
   return Fail(path, key, "expected a whole number", error);
 }
 
+bool SaveJson::Read(const Json& object, std::string_view key, int& field, const std::string& path,
+                    std::string& error, int min, int max) {
+  if (!Read(object, key, field, path, error)) return false;
+  if (field < min || field > max)
+    return Fail(path, key, "outside " + std::to_string(min) + " to " + std::to_string(max), error);
+  return true;
+}
+
 bool SaveJson::Read(const Json& object, std::string_view key, bool& field, const std::string& path,
                     std::string& error) {
   const Json* value = Find(object, key);
@@ -53,19 +66,24 @@ bool SaveJson::Read(const Json& object, std::string_view key, std::string& field
   const Json* value = Find(object, key);
   if (!value) return true;
   if (!value->is_string()) return Fail(path, key, "expected a text", error);
+  if (value->get_ref<const std::string&>().size() > maxText)
+    return Fail(path, key, "a text longer than " + std::to_string(maxText) + " bytes", error);
   field = value->get<std::string>();
   return true;
 }
 
 bool SaveJson::Read(const Json& object, std::string_view key, std::vector<std::string>& field,
-                    const std::string& path, std::string& error) {
+                    const std::string& path, std::string& error, std::size_t maxCount) {
   const Json* value = Find(object, key);
   if (!value) return true;
   if (!value->is_array()) return Fail(path, key, "expected a list of texts", error);
+  if (value->size() > maxCount) return TooLong(path, key, maxCount, error);
   std::vector<std::string> result;
   result.reserve(value->size());
   for (const auto& element : *value) {
     if (!element.is_string()) return Fail(path, key, "expected a list of texts", error);
+    if (element.get_ref<const std::string&>().size() > maxText)
+      return Fail(path, key, "a text longer than " + std::to_string(maxText) + " bytes", error);
     result.push_back(element.get<std::string>());
   }
   field = std::move(result);

@@ -9,18 +9,34 @@
 // Reading rules shared by the saved records: a key that is present sets its field, an absent key
 // leaves the default, an unknown key is ignored. A present key of the wrong type is an error: the
 // error text names the field's path ("standardData.crew[1].health").
+//
+// Lists and texts are capped far above what a run reaches, so that an edited file cannot make the
+// game build millions of cards: a deck grows by at most a few dozen cards per shop visit over
+// fifteen visits, the shop shows six cards and four vouchers, and every other list holds names of
+// content (classes, heroes, implants, tutorials) of which there are a few dozen.
 class SaveJson {
  public:
   using Json = nlohmann::ordered_json;
 
+  static constexpr std::size_t maxText = 1024;
+  static constexpr std::size_t maxNames = 256;
+  static constexpr std::size_t maxDeck = 1000;
+  static constexpr std::size_t maxShopStock = 16;
+  // Counters (credits, coins, experience, damage, turns): far above any run, and far enough below
+  // the int limit that what a battle adds never overflows.
+  static constexpr int maxCount = 100'000'000;
+
   static bool Read(const Json& object, std::string_view key, int& field, const std::string& path,
                    std::string& error);
+  // A number that must lie in [min, max].
+  static bool Read(const Json& object, std::string_view key, int& field, const std::string& path,
+                   std::string& error, int min, int max);
   static bool Read(const Json& object, std::string_view key, bool& field, const std::string& path,
                    std::string& error);
   static bool Read(const Json& object, std::string_view key, std::string& field, const std::string& path,
                    std::string& error);
   static bool Read(const Json& object, std::string_view key, std::vector<std::string>& field,
-                   const std::string& path, std::string& error);
+                   const std::string& path, std::string& error, std::size_t maxCount = maxNames);
 
   // An embedded record: calls `field.FromJson` on the nested object.
   template <typename Record>
@@ -34,10 +50,11 @@ class SaveJson {
 
   template <typename Record>
   static bool ReadList(const Json& object, std::string_view key, std::vector<Record>& field,
-                       const std::string& path, std::string& error) {
+                       const std::string& path, std::string& error, std::size_t maxCount) {
     const Json* value = Find(object, key);
     if (!value) return true;
     if (!value->is_array()) return Fail(path, key, "expected a list", error);
+    if (value->size() > maxCount) return TooLong(path, key, maxCount, error);
     std::vector<Record> result;
     result.reserve(value->size());
     for (std::size_t i = 0; i < value->size(); ++i) {
@@ -56,9 +73,12 @@ class SaveJson {
   }
 
   static std::string Join(const std::string& path, std::string_view key);
-
- private:
-  static const Json* Find(const Json& object, std::string_view key);
+  // Sets `error` to "<path>.<key>: <message>" and returns false.
   static bool Fail(const std::string& path, std::string_view key, std::string_view message,
                    std::string& error);
+
+ private:
+  static bool TooLong(const std::string& path, std::string_view key, std::size_t maxCount,
+                      std::string& error);
+  static const Json* Find(const Json& object, std::string_view key);
 };

@@ -17,7 +17,9 @@ void BattleBox::Start() {
 
 void BattleBox::Init(const SaveData& saveData, int index) {
   const PersitentData& run = saveData.GetData();
-  const size_t entry = static_cast<size_t>(4 * run.zone + index);
+  // The sector's entries, when the run is inside its sectors (checked before multiplying).
+  const bool inside = run.zone >= 0 && run.zone < run.GetSectorCount() && index >= 0 && index < 4;
+  const size_t entry = inside ? static_cast<size_t>(4 * run.zone + index) : run.zones.size();
   const std::string waveName =
       entry < run.zones.size() ? run.zones[entry].substr(0, run.zones[entry].find('|')) : "";
   WaveDataPtr wave = CollectionManager::instance ? CollectionManager::instance->GetWave(waveName) : nullptr;

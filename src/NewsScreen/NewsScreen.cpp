@@ -9,6 +9,7 @@
 #include "Utils/CardUtils.h"
 #include "Utils/Utils.h"
 #include "engine/access/ScreenReader.h"
+#include "engine/core/Log.h"
 
 void NewsScreen::Start() {
   Display::OnClick(nextButton, [this] { Next(); });
@@ -21,12 +22,16 @@ void NewsScreen::Start() {
   Display::OnClick(acceptButton, [this] {
     if (bossOverlay) bossOverlay->Close();
   });
-  if (saveData)
-    Display::SetText(sectorText,
-                     CardUtils::Translate("SECTOR") + ":" + std::to_string(saveData->GetData().zone + 1));
+  if (saveData) Display::SetText(sectorText, CardUtils::Translate("SECTOR") + ":" + SectorNumber(*saveData));
   RenderBoxes();
   Display::Show(newsBox, false);
-  if (saveData && saveData->GetData().battle == 0) StartRoutine(News());
+  if (saveData && saveData->GetData().battle == 0) {
+    // A report about nobody would read "Breaking news:  has been sighted".
+    if (saveData->GetCurrentBoss().empty())
+      engine::Log::Error("No boss in sector ", SectorNumber(*saveData), " of the run; no news report");
+    else
+      StartRoutine(News());
+  }
 }
 
 void NewsScreen::RenderBoxes() {
@@ -43,11 +48,15 @@ void NewsScreen::Next() {
   if (bossOverlay) bossOverlay->Open();
 }
 
+std::string NewsScreen::SectorNumber(const SaveData& saveData) {
+  return std::to_string(static_cast<long long>(saveData.GetData().zone) + 1);
+}
+
 std::string NewsScreen::GetNewsText(const SaveData& saveData) {
   const std::string boss = saveData.GetCurrentBoss();
   std::string text = CardUtils::Translate("BOSS_SPOTTED");
   text = CardUtils::ReplaceAll(text, "{BOSS}", "<color=#f8b800>" + CardUtils::Translate(boss) + "</color>");
-  text = CardUtils::ReplaceAll(text, "{SECTOR}", std::to_string(saveData.GetData().zone + 1));
+  text = CardUtils::ReplaceAll(text, "{SECTOR}", SectorNumber(saveData));
   text += "\n\n" + CardUtils::Translate(boss + "_DESCRIPTION");
   if (boss != "THE_PHANTOM") text += "\n\n" + CardUtils::Translate("STAY_TUNED");
   return text;

@@ -37,6 +37,8 @@ class NewsScreen : public engine::Behaviour {
   // The report's text: the sighting with the boss's name in gold, its description and, before the
   // final sector, the sign-off.
   static std::string GetNewsText(const SaveData& saveData);
+  // The number shown for the current sector (zone + 1).
+  static std::string SectorNumber(const SaveData& saveData);
   // Ends the report and opens the boss preview.
   void Next();
 

@@ -6,11 +6,10 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <memory>
-#include <sstream>
 
 #include "Data/SaveData.h"
 #include "engine/core/Log.h"
@@ -23,8 +22,8 @@
 namespace {
 
 constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-// Far beyond any real save; a larger file is not read into memory.
-constexpr std::uintmax_t kMaxFileSize = 64u << 20;
+// A real save is about 7 kB and its lists are capped (SaveJson); a larger file is not read.
+constexpr std::uintmax_t kMaxFileSize = 1u << 20;
 
 struct CipherContextDeleter {
   void operator()(EVP_CIPHER_CTX* context) const { EVP_CIPHER_CTX_free(context); }
@@ -124,6 +123,9 @@ std::optional<std::string> SaveSystem::FromBase64(std::string_view text) {
       v[k] = value(c);
       if (v[k] < 0) return std::nullopt;
     }
+    // The unused low bits of a padded group must be zero: one text per save, so that a changed
+    // last character is a damaged file and not the same one.
+    if ((padding == 2 && (v[1] & 0x0F) != 0) || (padding == 1 && (v[2] & 0x03) != 0)) return std::nullopt;
     const unsigned bits = (static_cast<unsigned>(v[0]) << 18) | (static_cast<unsigned>(v[1]) << 12) |
                           (static_cast<unsigned>(v[2]) << 6) | static_cast<unsigned>(v[3]);
     out += static_cast<char>((bits >> 16) & 0xFF);
@@ -166,6 +168,26 @@ std::string SaveSystem::Encode(const StoredData& data) const {
   return EncryptString(data.ToText());
 }
 
+bool SaveSystem::MayReplace(std::string& reason) const {
+  struct stat info;
+  if (::stat(GetPath().c_str(), &info) != 0) {
+    if (errno == ENOENT) return true;
+    reason = Errno();
+    return false;
+  }
+  if (!S_ISREG(info.st_mode)) {
+    reason = "it is not a file";
+    return false;
+  }
+  const int fd = ::open(GetPath().c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    reason = Errno();
+    return false;
+  }
+  ::close(fd);
+  return true;
+}
+
 bool SaveSystem::Write(const StoredData& data) const {
   const std::string text = Encode(data);
   if (text.empty()) {
@@ -174,15 +196,25 @@ bool SaveSystem::Write(const StoredData& data) const {
   }
   std::error_code ec;
   std::filesystem::create_directories(folder_, ec);
-  const std::filesystem::path temporary = GetTemporaryPath();
   const std::filesystem::path target = GetPath();
+  std::string unreadable;
+  if (!MayReplace(unreadable)) {
+    engine::Log::Error("The save ", target.string(), " cannot be read (", unreadable,
+                       ") and is not saved over; this progress is not stored");
+    return false;
+  }
 
-  const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  // A name of its own (mkstemps makes it and opens it exclusively).
+  std::string name = (folder_ / (std::string(fileName) + ".XXXXXX.tmp")).string();
+  const int fd = ::mkstemps(name.data(), 4);
+  const std::filesystem::path temporary = name;
   if (fd < 0) {
     engine::Log::Error("Cannot write the save to ", target.string(), " (open ", temporary.string(), ": ",
                        Errno(), "); the previous save is kept");
     return false;
   }
+  // As readable as any file the player makes; mkstemps makes it private to the owner.
+  ::fchmod(fd, 0644);
   bool ok = true;
   std::string failure;
   std::size_t done = 0;
@@ -228,32 +260,85 @@ bool SaveSystem::SaveSettings(const GameSettings& settings) const {
 }
 
 std::optional<StoredData> SaveSystem::LoadGame() const {
+  RemoveStaleTemporaries();
   const std::filesystem::path path = GetPath();
-  std::error_code ec;
-  if (!std::filesystem::exists(path, ec)) return std::nullopt;
-  if (!std::filesystem::is_regular_file(path, ec)) {
+  // Not being allowed to look is not damage: the file stays as it is, and Write will not replace
+  // what it cannot read.
+  const auto inaccessible = [&](const char* what) {
+    engine::Log::Error("The save ", path.string(), " ", what, " (", Errno(),
+                       "); it is left where it is and is not saved over until it can be read, so "
+                       "the game starts afresh without storing progress");
+    return std::nullopt;
+  };
+  struct stat info;
+  if (::stat(path.c_str(), &info) != 0) {
+    if (errno == ENOENT) return std::nullopt;
+    return inaccessible("cannot be reached");
+  }
+  if (!S_ISREG(info.st_mode)) {
     engine::Log::Error("The save ", path.string(), " is not a file");
     return std::nullopt;
   }
-  const std::uintmax_t size = std::filesystem::file_size(path, ec);
-  if (ec || size > kMaxFileSize) {
-    KeepAside(ec ? "its size cannot be read" : "it is far too large");
+  if (static_cast<std::uintmax_t>(info.st_size) > kMaxFileSize) {
+    KeepAside("it is far too large");
     return std::nullopt;
   }
-  std::ifstream in(path, std::ios::binary);
-  if (!in.is_open()) {
-    KeepAside("it cannot be opened");
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return inaccessible("cannot be opened");
+  std::string text;
+  // One byte more than the cap tells a file that grew since.
+  char buffer[16384];
+  for (;;) {
+    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      const int failure = errno;
+      ::close(fd);
+      errno = failure;
+      return inaccessible("cannot be read");
+    }
+    if (n == 0) break;
+    text.append(buffer, static_cast<std::size_t>(n));
+    if (text.size() > kMaxFileSize) break;
+  }
+  ::close(fd);
+  if (text.size() > kMaxFileSize) {
+    KeepAside("it is far too large");
     return std::nullopt;
   }
-  std::ostringstream text;
-  text << in.rdbuf();
   std::string error;
-  auto data = Decode(text.str(), &error);
+  auto data = Decode(text, &error);
   if (!data) {
     KeepAside(error);
     return std::nullopt;
   }
   return data;
+}
+
+void SaveSystem::RemoveStaleTemporaries() const {
+  // A save takes milliseconds; a temporary this old was left by a save that was killed. A younger
+  // one may be another instance's save in progress.
+  const auto stale = std::filesystem::file_time_type::clock::now() - std::chrono::minutes(1);
+  const std::string prefix = std::string(fileName) + ".";
+  std::error_code ec;
+  std::filesystem::directory_iterator entries(folder_, ec);
+  if (ec) {
+    if (ec != std::errc::no_such_file_or_directory)
+      engine::Log::Warning("Cannot look for left-over temporary saves in ", folder_.string(), ": ",
+                           ec.message());
+    return;
+  }
+  for (const auto& entry : entries) {
+    const std::string name = entry.path().filename().string();
+    if (name.size() < prefix.size() + 3 || name.compare(0, prefix.size(), prefix) != 0 ||
+        name.compare(name.size() - 4, 4, ".tmp") != 0)
+      continue;
+    std::error_code entryError;
+    if (!entry.is_regular_file(entryError) || entry.last_write_time(entryError) > stale || entryError)
+      continue;
+    if (std::filesystem::remove(entry.path(), entryError))
+      engine::Log::Info("Removed ", entry.path().string(), ", left by a save that did not finish");
+  }
 }
 
 void SaveSystem::KeepAside(const std::string& reason) const {

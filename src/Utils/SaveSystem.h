@@ -13,10 +13,13 @@ class SaveData;
 // Keeps the whole persistent state in one file: the JSON of a StoredData, enciphered with
 // AES-256-CBC (PKCS#7 padding, zero IV) and written as one line of Base64.
 //
-// Writes never destroy the last good save: the text goes to a temporary file in the same folder,
-// is flushed to disk and then renamed over the old file. A file that cannot be read counts as no
-// save, but is first moved aside ("vexlane.sav.<time>.bad") so that the next save does not
-// overwrite the only copy.
+// Writes never destroy the last good save: the text goes to a temporary file of its own in the same
+// folder ("vexlane.sav.<unique>.tmp", so two instances never share one), is flushed to disk and
+// then renamed over the old file; temporaries left by a killed save are removed when the game
+// loads. A damaged file counts as no save, but is first moved aside
+// ("vexlane.sav.<time>.bad") so that the next save does not overwrite the only copy. A file the
+// player may not open, or a folder that cannot be searched, is no damage: it is reported, left
+// where it is, and never saved over.
 class SaveSystem {
  public:
   static constexpr const char* fileName = "vexlane.sav";
@@ -40,13 +43,15 @@ class SaveSystem {
 
   bool Write(const StoredData& data) const;
   std::filesystem::path GetPath() const { return folder_ / fileName; }
-  std::filesystem::path GetTemporaryPath() const { return folder_ / (std::string(fileName) + ".tmp"); }
 
   static std::string ToBase64(std::string_view bytes);
   static std::optional<std::string> FromBase64(std::string_view text);
 
  private:
   void KeepAside(const std::string& reason) const;
+  void RemoveStaleTemporaries() const;
+  // False, with the reason, when a file stands at the save's place that cannot be read.
+  bool MayReplace(std::string& reason) const;
 
   std::filesystem::path folder_;
   std::string secret_;

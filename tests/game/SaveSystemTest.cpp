@@ -1,7 +1,14 @@
 #include <gtest/gtest.h>
+#include <linux/capability.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "Data/SaveData.h"
@@ -23,12 +30,62 @@ std::string ReadText(const std::filesystem::path& file) {
   return text.str();
 }
 
+// The tests run as root, whom file modes do not stop. This takes away, while it lives, the two
+// capabilities that let root read and search past a file's mode, so the modes apply as they do to
+// a player (for anyone else it changes nothing).
+class FileAccessAsPlayer {
+ public:
+  FileAccessAsPlayer() { Set(false); }
+  ~FileAccessAsPlayer() { Set(true); }
+
+ private:
+  static void Set(bool on) {
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct data[2] = {};
+    ASSERT_EQ(::syscall(SYS_capget, &header, data), 0);
+    for (int cap : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH}) {
+      if (on)
+        data[0].effective |= data[0].permitted & (1u << cap);
+      else
+        data[0].effective &= ~(1u << cap);
+    }
+    ASSERT_EQ(::syscall(SYS_capset, &header, data), 0);
+  }
+};
+
+// Sets a file's or folder's mode while it lives.
+class Mode {
+ public:
+  Mode(std::filesystem::path path, std::filesystem::perms perms)
+      : path_(std::move(path)), previous_(std::filesystem::status(path_).permissions()) {
+    std::filesystem::permissions(path_, perms);
+  }
+  ~Mode() { std::filesystem::permissions(path_, previous_); }
+
+ private:
+  std::filesystem::path path_;
+  std::filesystem::perms previous_;
+};
+
 std::vector<std::filesystem::path> FilesIn(const std::filesystem::path& folder) {
   std::vector<std::filesystem::path> files;
   for (const auto& entry : std::filesystem::directory_iterator(folder))
     files.push_back(entry.path().filename());
   std::sort(files.begin(), files.end());
   return files;
+}
+
+// A whole layout of `sectors` sectors, as a new run lays it out, and one theme per battle.
+void LayOut(PersitentData& run, int sectors) {
+  run.zones.clear();
+  run.themes.clear();
+  for (int s = 0; s < sectors; ++s) {
+    const std::string n = std::to_string(s);
+    run.zones.insert(run.zones.end(),
+                     {"BASIC|0|0|0", "W" + n + "a|0|0|0", "W" + n + "b|I" + n + "|0|0",
+                      s == sectors - 1 ? "THE_PHANTOM|RetainBlock|0|NoBurn" : "B" + n + "|0|0|0"});
+    run.themes.insert(run.themes.end(), {"Battle 1", "Battle 2", "Battle 3", "Boss 1"});
+  }
 }
 
 // A run in the middle of its second sector, with every list filled and non-default values everywhere.
@@ -48,16 +105,18 @@ SaveData MidRun() {
   hero.damageTaken = 22, hero.totalDeaths = 1, hero.totalAttacks = 17, hero.implants = {"TargetingChip"};
   run.crew = {hero, CrewMember("RYDER"), CrewMember("RUSH"), CrewMember("BOLT")};
   run.implants = {"NanoRepair"};
-  run.themes = {"Battle 1", "Battle 2"};
   run.shopCards = {"Blaster", "Zap:SOLD"};
   run.shopVouchers = {"RemoveCard:SOLD"};
   run.challenges = {"JunkChallenge"};
   run.totalCards = 31, run.totalTurns = 12, run.battle = 2, run.zone = 1;
-  run.zones = {"BASIC|0|0|0", "W1|0|0|0", "W2|I1|0|0", "B1|0|0|0"};
+  LayOut(run, 4);
   run.challenge = "";
   data.questData.seed = 20213;
   data.questData.challenge = "PERMA_DEATH";
   data.questData.zone = 0;
+  data.questData.difficulty = *DifficultySettings::Quest("PERMA_DEATH");
+  for (const char* name : {"KONO", "ARIES", "FLYNN", "BOLT"}) data.questData.crew.emplace_back(name);
+  LayOut(data.questData, 3);
   data.settings.locale = "jp";
   data.settings.crtOn = false;
   data.settings.colorBlindLabels = true;
@@ -102,13 +161,14 @@ TEST(SavedRecords, FreshSettingsAndRunHaveTheirExactText) {
 TEST(SavedRecords, ReadingKeepsDefaultsForAbsentKeysAndIgnoresUnknownOnes) {
   std::string error;
   auto data = StoredData::FromText(
-      R"({"standardData":{"zone":2,"crew":[{"crewName":"NOVA","health":3,"mood":"grim"}],"future":[1,2]},)"
+      R"({"standardData":{"credits":2,"crew":[{"crewName":"NOVA","health":3,"mood":"grim"}],"future":[1,2]},)"
       R"("settings":{"coins":4}})",
       error);
   ASSERT_TRUE(data) << error;
   EXPECT_FALSE(data->questData);
   const PersitentData& run = *data->standardData;
-  EXPECT_EQ(run.zone, 2);
+  EXPECT_EQ(run.credits, 2);
+  EXPECT_EQ(run.zone, -1);
   EXPECT_EQ(run.bgIndex, 1);
   EXPECT_EQ(run.challenge, "");
   ASSERT_EQ(run.crew.size(), 1u);
@@ -138,6 +198,140 @@ TEST(SavedRecords, WrongTypesAreRefusedWithTheirPath) {
   }
 }
 
+using Json = nlohmann::ordered_json;
+
+// The saved JSON of MidRun() with one change made to it.
+std::string Edited(const std::function<void(Json&)>& edit) {
+  StoredData data;
+  const SaveData live = MidRun();
+  data.standardData = live.standardData;
+  data.questData = live.questData;
+  data.settings = live.settings;
+  Json json = data.ToJson();
+  edit(json);
+  return json.dump();
+}
+
+TEST(SavedRecords, ARunThatCannotBePlayedIsRefusedWithTheField) {
+  const auto many = [](int n) {
+    return Json(std::vector<std::string>(static_cast<std::size_t>(n), "Blaster"));
+  };
+  const std::pair<std::function<void(Json&)>, const char*> cases[] = {
+      {[](Json& j) { j["standardData"]["zone"] = 4; }, "standardData.zone"},  // NIGHTMARE has four
+      {[](Json& j) { j["questData"]["zone"] = 3; }, "questData.zone"},        // the quest run three
+      {[](Json& j) { j["standardData"]["zone"] = 2147483647; }, "standardData.zone"},
+      {[](Json& j) { j["standardData"]["zone"] = -2; }, "standardData.zone"},
+      {[](Json& j) { j["standardData"]["battle"] = 999; }, "standardData.battle"},
+      {[](Json& j) { j["standardData"]["battle"] = -3; }, "standardData.battle"},
+      {[](Json& j) { j["standardData"]["zones"] = Json::array(); }, "standardData.zones"},
+      {[](Json& j) { j["standardData"]["zones"].erase(15); }, "standardData.zones"},
+      {[](Json& j) { j["standardData"]["zones"][7] = "garbage"; }, "standardData.zones[7]"},
+      {[](Json& j) { j["standardData"]["zones"][7] = "|0|0|0"; }, "standardData.zones[7]"},
+      {[](Json& j) { j["standardData"]["zones"][7] = "B1|0|0|0|0"; }, "standardData.zones[7]"},
+      {[](Json& j) { j["questData"]["themes"].push_back("Battle 1"); }, "questData.themes"},
+      {[](Json& j) { j["standardData"]["difficulty"]["extraBoss"] = 1000000000; },
+       "standardData.difficulty.extraBoss"},
+      {[](Json& j) { j["standardData"]["credits"] = -1; }, "standardData.credits"},
+      {[](Json& j) { j["standardData"]["crew"][1]["health"] = -1; }, "standardData.crew[1].health"},
+      {[](Json& j) { j["standardData"]["crew"][1]["health"] = 17; }, "standardData.crew[1].health"},
+      {[](Json& j) { j["standardData"]["crew"][1]["maxHealth"] = 0; }, "standardData.crew[1].maxHealth"},
+      {[](Json& j) { j["standardData"]["crew"].erase(3); }, "standardData.crew"},
+      // Numbers beyond what the game ever stores, which its arithmetic was not made for.
+      {[](Json& j) { j["standardData"]["crew"][2]["xp"] = -2147483647 - 1; }, "standardData.crew[2].xp"},
+      {[](Json& j) { j["standardData"]["crew"][2]["level"] = 0; }, "standardData.crew[2].level"},
+      {[](Json& j) { j["standardData"]["crew"][2]["level"] = 9; }, "standardData.crew[2].level"},
+      {[](Json& j) { j["standardData"]["crew"][2]["damageDealt"] = 100000001; },
+       "standardData.crew[2].damageDealt"},
+      {[](Json& j) { j["standardData"]["bgIndex"] = 8; }, "standardData.bgIndex"},
+      {[](Json& j) { j["standardData"]["difficulty"]["healthMultiplier"] = 4; },
+       "standardData.difficulty.healthMultiplier"},
+      {[](Json& j) { j["standardData"]["difficulty"]["disableColor"] = -1; },
+       "standardData.difficulty.disableColor"},
+      {[](Json& j) { j["settings"]["musicVolume"] = 11; }, "settings.musicVolume"},
+      {[](Json& j) { j["settings"]["coins"] = -5; }, "settings.coins"},
+      {[](Json& j) { j["settings"]["highScore"]["streak"] = -1; }, "settings.highScore.streak"},
+      {[](Json& j) { j["questData"]["crew"].push_back(j["questData"]["crew"][0]); }, "questData.crew"},
+      // Far more than any run reaches.
+      {[&](Json& j) { j["standardData"]["deck"] = many(1001); }, "standardData.deck"},
+      {[&](Json& j) { j["standardData"]["shopCards"] = many(17); }, "standardData.shopCards"},
+      {[&](Json& j) { j["settings"]["unlockedCrew"] = many(257); }, "settings.unlockedCrew"},
+      {[&](Json& j) { j["standardData"]["crew"][0]["implants"] = many(257); },
+       "standardData.crew[0].implants"},
+      {[](Json& j) { j["standardData"]["deck"][0] = std::string(1025, 'x'); }, "standardData.deck"},
+  };
+  TempDir dir;
+  ScopedPlatform platform(dir.Path());
+  const SaveSystem saves(dir.Path(), kKey);
+  int n = 0;
+  for (const auto& [edit, where] : cases) {
+    SCOPED_TRACE(where);
+    std::ofstream(saves.GetPath(), std::ios::binary | std::ios::trunc) << saves.EncryptString(Edited(edit));
+    LogCapture log;
+    platform.Get().time.second = n++;
+    EXPECT_FALSE(saves.LoadGame());
+    EXPECT_FALSE(std::filesystem::exists(saves.GetPath())) << "kept aside like any damaged save";
+    ASSERT_FALSE(log.Lines().empty());
+    EXPECT_NE(log.Lines().back().find(std::string(where) + ":"), std::string::npos) << log.Lines().back();
+  }
+}
+
+TEST(SavedRecords, EveryPlayablePositionAndALeftRunStillLoad) {
+  const std::function<void(Json&)> cases[] = {
+      [](Json&) {},
+      [](Json& j) { j["standardData"]["zone"] = 3, j["standardData"]["battle"] = 3; },
+      [](Json& j) { j["standardData"]["zone"] = 0, j["standardData"]["battle"] = 0; },
+      [&](Json& j) { j["standardData"]["deck"] = std::vector<std::string>(1000, "Blaster:DAMAGE:DAMAGE"); },
+      // A lost run keeps its crew and layout with zone -1; a record that never held a run has none.
+      [](Json& j) { j["standardData"]["zone"] = -1, j["standardData"]["battle"] = 3; },
+      [](Json& j) { j["questData"] = PersitentData{}.ToJson(); },
+      // A dead hero, and one at full health.
+      [](Json& j) {
+        j["standardData"]["crew"][2]["health"] = 0, j["standardData"]["crew"][3]["health"] = 16;
+      },
+  };
+  for (const auto& edit : cases) {
+    const std::string text = Edited(edit);
+    std::string error;
+    auto data = StoredData::FromText(text, error);
+    ASSERT_TRUE(data) << error;
+    EXPECT_EQ(data->ToText(), text);
+  }
+}
+
+TEST(SavedRecords, ThePositionOfALiveRunNeverOverflowsTheLayoutMaths) {
+  SaveData data = MidRun();
+  data.settings.mode = "standard";
+  EXPECT_EQ(data.GetTotalIndex(), 6);
+  EXPECT_EQ(data.GetCurrentBoss(), "B1");
+  for (auto [zone, battle] : {std::pair{2147483647, 0},
+                              {2147483647, 3},
+                              {536870912, 0},
+                              {-2147483647 - 1, 3},
+                              {1, 2147483647},
+                              {1, -2147483647 - 1},
+                              {4, 0}}) {
+    SCOPED_TRACE(std::to_string(zone) + " " + std::to_string(battle));
+    data.standardData.zone = zone, data.standardData.battle = battle;
+    EXPECT_EQ(data.GetTotalIndex(), -1);
+    EXPECT_EQ(data.GetCurrentWave(), "");
+    EXPECT_EQ(data.GetCurrentBoss(), zone == 1 ? "B1" : "") << "the sector's boss needs only the sector";
+  }
+}
+
+TEST(SaveSystem, AFileFarLargerThanAnySaveIsNotRead) {
+  TempDir dir;
+  ScopedPlatform platform(dir.Path());
+  const SaveSystem saves(dir.Path(), kKey);
+  ASSERT_TRUE(saves.SaveGame(MidRun()));
+  EXPECT_LT(std::filesystem::file_size(saves.GetPath()), 16u << 10) << "a real save is a few kB";
+  EXPECT_TRUE(saves.LoadGame());
+  std::ofstream(saves.GetPath(), std::ios::binary | std::ios::trunc) << std::string((1u << 20) + 4, 'A');
+  LogCapture log;
+  EXPECT_FALSE(saves.LoadGame());
+  EXPECT_TRUE(log.Contains("far too large")) << (log.Lines().empty() ? "" : log.Lines().back());
+  EXPECT_FALSE(std::filesystem::exists(saves.GetPath()));
+}
+
 TEST(SaveCodec, MatchesStandardBase64AndAesCbc) {
   const std::pair<const char*, const char*> base64[] = {
       {"", ""}, {"M", "TQ=="}, {"Ma", "TWE="}, {"Man", "TWFu"}};
@@ -145,7 +339,9 @@ TEST(SaveCodec, MatchesStandardBase64AndAesCbc) {
     EXPECT_EQ(SaveSystem::ToBase64(plain), coded);
     EXPECT_EQ(SaveSystem::FromBase64(coded), plain);
   }
-  for (const char* bad : {"TQ=", "T===", "TQ==TQ==", "TW=u", "TWF*", "TWFu\nTWFu"})
+  // Only the one canonical spelling: the unused low bits of the last group must be zero.
+  for (const char* bad :
+       {"TQ=", "T===", "TQ==TQ==", "TW=u", "TWF*", "TWFu\nTWFu", "TR==", "TZ==", "TWF=", "TWH="})
     EXPECT_FALSE(SaveSystem::FromBase64(bad)) << bad;
   // The same bytes as `openssl enc -aes-256-cbc -iv 0` with the key in hex.
   const SaveSystem codec("", kKey);
@@ -231,6 +427,19 @@ TEST(SaveSystem, AFileAlteredByOneCharacterLoadsAsNoneAndIsKeptAside) {
     altered[at] = altered[at] == 'A' ? 'B' : 'A';
     variants.push_back(altered);
   }
+  // The last character before the padding changed only in bits the bytes do not use.
+  // (A save one or two cipher blocks longer ends in padding when this one does not.)
+  const std::string alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+  std::string padded = good;
+  for (std::size_t blocks = 1; padded.back() != '='; ++blocks) {
+    SaveData longer = MidRun();
+    longer.settings.tutorials.push_back(std::string(16 * blocks, 'x'));
+    ASSERT_TRUE(saves.SaveGame(longer));
+    padded = ReadText(saves.GetPath());
+  }
+  const std::size_t last = padded.find_last_not_of('=');
+  padded[last] = alphabet[alphabet.find(padded[last]) ^ 1];
+  variants.push_back(padded);
   variants.push_back(good.substr(1));
   variants.push_back(good + "A");
   variants.push_back("this is not a save");
@@ -270,13 +479,13 @@ TEST(SaveSystem, KeptFilesNeverOverwriteEachOther) {
 }
 
 TEST(SaveSystem, AFailedWriteLeavesThePreviousFileIntact) {
-  // Tests run as root, where file permissions do not stop a write; a folder standing where the
-  // temporary file must go makes the write fail for everyone.
   TempDir dir;
   const SaveSystem saves(dir.Path(), kKey);
   ASSERT_TRUE(saves.SaveGame(MidRun()));
   const std::string before = ReadText(saves.GetPath());
-  std::filesystem::create_directory(saves.GetTemporaryPath());
+  // A folder the game may not write in.
+  FileAccessAsPlayer player;
+  Mode folderMode(dir.Path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
   LogCapture log;
   SaveData changed = MidRun();
   changed.standardData.credits = 1;
@@ -288,6 +497,92 @@ TEST(SaveSystem, AFailedWriteLeavesThePreviousFileIntact) {
   // A folder that cannot be made at all fails the same way.
   std::ofstream(dir.Path() / "plain-file") << "x";
   EXPECT_FALSE(SaveSystem(dir.Path() / "plain-file" / "sub", kKey).SaveGame(changed));
+}
+
+TEST(SaveSystem, ASaveThePlayerMayNotReadIsLeftInPlaceAndNeverSavedOver) {
+  TempDir dir;
+  ScopedPlatform platform(dir.Path());
+  const SaveSystem saves(dir.Path(), kKey);
+  ASSERT_TRUE(saves.SaveGame(MidRun()));
+  const std::string before = ReadText(saves.GetPath());
+  {
+    FileAccessAsPlayer player;
+    Mode fileMode(saves.GetPath(), std::filesystem::perms::none);
+    LogCapture log;
+    EXPECT_FALSE(saves.LoadGame());
+    EXPECT_TRUE(log.Contains("cannot be opened (Permission denied)"))
+        << (log.Lines().empty() ? "" : log.Lines().back());
+    EXPECT_TRUE(log.Contains("left where it is")) << (log.Lines().empty() ? "" : log.Lines().back());
+    EXPECT_FALSE(saves.SaveGame(SaveData{}));
+    EXPECT_FALSE(saves.SaveSettings(GameSettings{}));
+    EXPECT_TRUE(log.Contains("is not saved over")) << (log.Lines().empty() ? "" : log.Lines().back());
+  }
+  EXPECT_EQ(FilesIn(dir.Path()), std::vector<std::filesystem::path>{"vexlane.sav"}) << "nothing kept aside";
+  EXPECT_EQ(ReadText(saves.GetPath()), before);
+  ASSERT_TRUE(saves.LoadGame()) << "readable again, it is the same save";
+  EXPECT_EQ(saves.LoadGame()->standardData->credits, 75);
+}
+
+TEST(SaveSystem, ADataFolderThatCannotBeReadIsSaidSoAndNotTakenForNoSave) {
+  TempDir dir;
+  const std::filesystem::path folder = dir.Path() / "data";
+  std::filesystem::create_directory(folder);
+  const SaveSystem saves(folder, kKey);
+  ASSERT_TRUE(saves.SaveGame(MidRun()));
+  const std::string before = ReadText(saves.GetPath());
+  {
+    FileAccessAsPlayer player;
+    Mode folderMode(folder, std::filesystem::perms::none);
+    LogCapture log;
+    EXPECT_FALSE(saves.LoadGame());
+    EXPECT_TRUE(log.Contains("cannot be reached (Permission denied)"))
+        << (log.Lines().empty() ? "" : log.Lines().back());
+    EXPECT_FALSE(saves.SaveGame(SaveData{}));
+  }
+  EXPECT_EQ(ReadText(saves.GetPath()), before);
+}
+
+TEST(SaveSystem, ATemporaryLeftByAKilledSaveIsRemovedAtStartButNotOneBeingWritten) {
+  TempDir dir;
+  const SaveSystem saves(dir.Path(), kKey);
+  ASSERT_TRUE(saves.SaveGame(MidRun()));
+  const auto old = std::filesystem::file_time_type::clock::now() - std::chrono::minutes(5);
+  for (const char* name :
+       {"vexlane.sav.tmp", "vexlane.sav.x7Qm2a.tmp", "vexlane.sav.b9Kd0e.tmp", "notes.tmp"}) {
+    dir.Write(name, "half a save");
+    if (std::string(name) != "vexlane.sav.b9Kd0e.tmp")
+      std::filesystem::last_write_time(dir.Path() / name, old);
+  }
+  ASSERT_TRUE(saves.LoadGame());
+  // The fresh one belongs to another instance that is saving right now.
+  EXPECT_EQ(FilesIn(dir.Path()),
+            (std::vector<std::filesystem::path>{"notes.tmp", "vexlane.sav", "vexlane.sav.b9Kd0e.tmp"}));
+}
+
+TEST(SaveSystem, TwoInstancesSavingInOneFolderNeverFail) {
+  TempDir dir;
+  const SaveSystem saves(dir.Path(), kKey);
+  const SaveData data = MidRun();
+  constexpr int kSaves = 100;
+  const pid_t other = ::fork();
+  ASSERT_GE(other, 0);
+  if (other == 0) {
+    int failed = 0;
+    for (int i = 0; i < kSaves; ++i) failed += !saves.SaveGame(data);
+    ::_exit(failed > 0 ? 1 : 0);
+  }
+  int failed = 0;
+  {
+    LogCapture quiet;
+    for (int i = 0; i < kSaves; ++i) failed += !saves.SaveGame(data);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(other, &status, 0), other);
+  EXPECT_EQ(failed, 0);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the other instance failed to save";
+  EXPECT_EQ(saves.LoadGame(),
+            std::optional<StoredData>(StoredData{data.standardData, data.questData, data.settings}));
+  EXPECT_EQ(FilesIn(dir.Path()), std::vector<std::filesystem::path>{"vexlane.sav"});
 }
 
 TEST(SaveSystem, DefaultsToThePlatformDataFolder) {

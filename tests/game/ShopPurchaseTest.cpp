@@ -159,7 +159,7 @@ const std::vector<PurchaseCase>& OnPurchaseEffectCases() {
        [](ShopFixture& f) {
          Buy(f, {Purchase(T::REROLL_BOSS)});
          EXPECT_TRUE(f.run.zones[3] == "BossB|0|0|0" || f.run.zones[3] == "BossC|0|0|0") << f.run.zones[3];
-         EXPECT_EQ(f.run.zones[7], "THE_PHANTOM|0|0|0");
+         EXPECT_EQ(f.run.zones.back(), "THE_PHANTOM|0|0|0");
          EXPECT_EQ(f.bossPreviews, 1) << "the new boss is shown";
        }},
       {"SELECT_A_CARD",

@@ -23,6 +23,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "support/DataFixtures.h"
 #include "support/MenuFixture.h"
 
 namespace {
@@ -301,6 +302,7 @@ TEST_F(CrewSceneTest, StartCreatesTheStandardRunSavesItAndShowsTheIntroOnlyTheFi
   f.save().settings.normalVictories = {"WARRIOR", "GAMBLER", "HACKER"};
   f.save().questData.zone = 2;
   f.save().questData.seed = 40;
+  datatest::CompleteRun(f.save().questData);
   Open();
   EXPECT_EQ(Difficulty().difficulty.level, 1);
   ASSERT_TRUE(f.Click("Canvas/Screen/Difficulty/Buttons/NORMAL"));

@@ -182,3 +182,18 @@ TEST(NewsSceneTest, ThePhoneCarouselShowsOneBoxFromTheNextBattleOn) {
 }
 
 }  // namespace
+
+TEST(NewsSceneTest, ARunOutsideItsSectorsShowsNoBattleAndNoReportAboutNobody) {
+  // Loading refuses such a run; the screen must still not overflow its index maths on one.
+  for (int zone : {2147483647, 536870912, 2}) {
+    SCOPED_TRACE(zone);
+    ScreenFixture f;
+    f.run.zone = zone;
+    LoadNews(f);
+    EXPECT_EQ(f.Text("Canvas/Top/Sector"), "Sector:" + std::to_string(static_cast<long long>(zone) + 1));
+    EXPECT_FALSE(f.Shown("Canvas/News")) << "no \"Breaking news:  has been sighted\"";
+    EXPECT_TRUE(f.Logged("No boss in sector " + std::to_string(static_cast<long long>(zone) + 1) +
+                         " of the run; no news report"));
+    EXPECT_TRUE(f.Logged("Cannot find wave ")) << "each box says it has no wave";
+  }
+}

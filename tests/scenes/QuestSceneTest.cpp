@@ -11,6 +11,7 @@
 #include "UI/QuestScreen.h"
 #include "Utils/CardUtils.h"
 #include "engine/core/Random.h"
+#include "support/DataFixtures.h"
 #include "support/MenuFixture.h"
 
 namespace {
@@ -129,6 +130,8 @@ TEST(QuestScene, NewGameReplacesAnyEarlierQuestWithTheDaysReproducibleRun) {
     menu.save().questData.seed = kDay - 1;
     menu.save().standardData.zone = 1;
     menu.save().standardData.crew.emplace_back("KONO");
+    datatest::CompleteRun(menu.save().questData);
+    datatest::CompleteRun(menu.save().standardData);
     const Quest quest = OpenAt(menu, {2025, 3, 1, 8, 0, 0});
     if (lookAtInfo) {
       // Whatever the player clicks first, the run follows from the day alone.

@@ -14,6 +14,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "support/DataFixtures.h"
 #include "support/MenuFixture.h"
 
 namespace {
@@ -30,6 +31,7 @@ class SettingsSceneTest : public ::testing::Test {
     earlier.settings.sfxVolume = 8;
     earlier.standardData.zone = 1;
     earlier.standardData.credits = 77;
+    datatest::CompleteRun(earlier.standardData);
     ASSERT_TRUE(SaveSystem().SaveGame(earlier));
     ASSERT_TRUE(f.OpenStored("SettingsScene"));
   }
@@ -44,9 +46,10 @@ class SettingsSceneTest : public ::testing::Test {
   }
   GameSettings& Settings() { return f.save().settings; }
   // Puts settings on disk that differ from the screen's, so only a fresh write can match them again.
+  static constexpr int kStaleCoins = 424242;
   void Stale() {
     GameSettings stale = Settings();
-    stale.coins = -1;
+    stale.coins = kStaleCoins;
     ASSERT_TRUE(SaveSystem().SaveSettings(stale));
   }
   // The settings as written to the file; the run there is the one stored before the visit.
@@ -139,7 +142,7 @@ TEST_F(SettingsSceneTest, TheReaderSwitchAndShortcutsReachTheReader) {
   EXPECT_TRUE(f.Reader().IsActive());
   ASSERT_EQ(f.Reader().Spoken().size(), 1u);
   EXPECT_EQ(f.Reader().Spoken()[0].text, "On");
-  EXPECT_EQ(OnDisk().coins, -1) << "the reader's state is its own, not a setting";
+  EXPECT_EQ(OnDisk().coins, kStaleCoins) << "the reader's state is its own, not a setting";
 
   // The keyboard: F8 and Alt+L switch with a spoken notification.
   f.Reader().ClearSpoken();

@@ -9,6 +9,7 @@
 #include "UI/TutorialPopup.h"
 #include "Utils/StateMachine.h"
 #include "engine/input/InputService.h"
+#include "support/DataFixtures.h"
 #include "support/ShopFixture.h"
 
 namespace {
@@ -92,6 +93,7 @@ TEST(ShopScene, BuyingACardByItsButtonPaysAddsItAndSurvivesContinuing) {
 TEST(ShopScene, RestockCostsFiveWhateverTheDifficultyAndDrawsFreshShelves) {
   ShopFixture f;
   f.run.difficulty = *DifficultySettings::Preset(3);
+  datatest::CompleteRun(f.run);  // the extra sector
   ASSERT_EQ(f.run.difficulty.expensesOn, 1);
   f.run.credits = 25;
   f.Start();

@@ -65,6 +65,7 @@ TEST(StartSceneTest, EachButtonLeadsToItsSceneOnceTheScreenIsCovered) {
     FrontFixture f;
     SaveData stored;
     c.run(stored.standardData);
+    if (stored.standardData.zone >= 0) datatest::CompleteRun(stored.standardData);
     stored.settings.locale = "en";
     stored.settings.mode = "quest";
     f.Store(stored);

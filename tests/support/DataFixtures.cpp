@@ -60,4 +60,16 @@ ScopedPlatform::~ScopedPlatform() {
   engine::Platform::Install(std::move(previous_));
 }
 
+void CompleteRun(PersitentData& run) {
+  const std::size_t entries = static_cast<std::size_t>(4 * run.GetSectorCount());
+  if (run.zones.size() != entries) {
+    run.zones.clear();
+    for (std::size_t i = 0; i < entries; ++i)
+      run.zones.push_back(i + 1 == entries ? "THE_PHANTOM|0|0|0" : i % 4 == 0 ? "BASIC|0|0|0" : "W|0|0|0");
+  }
+  if (run.themes.size() != entries) run.themes.assign(entries, "Battle 1");
+  const char* const crew[] = {"NOVA", "RYDER", "RUSH", "BOLT"};
+  while (run.crew.size() < PersitentData::crewSize) run.crew.emplace_back(crew[run.crew.size()]);
+}
+
 }  // namespace datatest

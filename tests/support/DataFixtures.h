@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "Data/PersitentData.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Platform.h"
 
@@ -40,6 +41,11 @@ class LogCapture {
   std::vector<std::string> lines_;
   engine::Log::Sink previous_;
 };
+
+// Gives a run record the layout, themes and crew of four that a run of its difficulty has, where
+// it lacks them, so that a test can store a run at some position without building one (a save
+// holding a run the game could not play is refused on loading).
+void CompleteRun(PersitentData& run);
 
 // A platform with a fixed clock and data folder, installed while it lives.
 class FixedPlatform : public engine::Platform {

@@ -39,7 +39,9 @@ ShopFixture::ShopFixture() : run(save.standardData) {
   run.deck = {"Knife", "Pistol", "Zap", "Spark", "Guard", "Flare"};
   run.crew = {CrewMember("ACE"), CrewMember("BEA"), CrewMember("CID"), CrewMember("DROID")};
   run.zones = {"BASIC|0|0|0", "W1|0|0|0", "W2|0|0|0", "BossA|0|0|0",
+               "BASIC|0|0|0", "W1|0|0|0", "W2|0|0|0", "BossA|0|0|0",
                "BASIC|0|0|0", "W1|0|0|0", "W2|0|0|0", "THE_PHANTOM|0|0|0"};
+  run.themes = std::vector<std::string>(run.zones.size(), "Battle");
   // Hints are tested on purpose only.
   save.settings.tutorials = {"shop", "implant"};
 

@@ -1,0 +1,17 @@
+// libFuzzer entry for edited saves played through the scenes (built with clang by
+// tests/fuzz/CMakeLists.txt).
+#include <cstddef>
+#include <cstdint>
+#include <new>
+
+#include "support/SavedRunFuzzTarget.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  // Made once and never destroyed: at exit the engine's own statics are gone before a static of
+  // ours would be, and its world still refers to them.
+  alignas(datatest::SavedRunFuzz) static unsigned char storage[sizeof(datatest::SavedRunFuzz)];
+  static datatest::SavedRunFuzz& fuzz =
+      *::new (storage) datatest::SavedRunFuzz(VEX_SOURCE_RESOURCES, VEX_FUZZ_SEEDS);
+  fuzz.Run(data, size);
+  return 0;
+}
