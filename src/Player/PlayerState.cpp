@@ -57,6 +57,8 @@ void PlayerState::Awake() {
 }
 
 void PlayerState::Update() {
+  // A pad opens the menu with its own button, so the gear goes while one is plugged in.
+  Display::Show(optionButton, !InputGroup::HasController(GetWorld()) || CanvasManager::IsMobile());
   if (!controls || !controls->IsEnabled()) return;
   const bool selecting = Display::IsShown(selectOverlay);
   if (controls->UI.Secondary.WasPerformedThisFrame() && !selecting && playerHand) playerHand->DrawAtCost();
@@ -76,7 +78,6 @@ void PlayerState::Start() {
   Display::OnClick(optionButton, [this] {
     if (optionsOverlay) optionsOverlay->Open();
   });
-  Display::Show(optionButton, !controllerInUse || CanvasManager::IsMobile());
   if (saveData)
     for (const auto& voucher : saveData->GetData().vouchers)
       if (VoucherHas(voucher, "TURN_LIMIT_CHALLENGE")) turnsLimit = 6;

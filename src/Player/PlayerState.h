@@ -61,7 +61,6 @@ class PlayerState : public State {
   engine::InputSystem* inputSystem = nullptr;
   std::shared_ptr<const engine::InputActionAsset> controlsAsset;
   std::unique_ptr<PlayerControls> controls;
-  bool controllerInUse = false;
 
   engine::Ref<engine::Node> endTurnButton;
   engine::Ref<engine::Node> drawCardButton;

@@ -1,0 +1,122 @@
+#include "support/SdlDevices.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "engine/core/World.h"
+
+namespace {
+
+std::unique_ptr<engine::SdlLibrary> StartSdl() {
+  // No display here: SDL's dummy video driver still runs the event queue and the joysticks.
+  setenv("SDL_VIDEODRIVER", "dummy", 0);
+  return std::make_unique<engine::SdlLibrary>(true);
+}
+
+}  // namespace
+
+SdlDevices::SdlDevices(engine::World& world) : world_(world), sdl_(StartSdl()), sink_(world), input_(sink_) {
+  // The canvas fills a window of its own size, so window points are canvas units with y down.
+  input_.SetViewport(engine::CanvasViewport::Fit({576, 324}, 576, 324), {1, 1}, {576, 324});
+  SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+}
+
+SdlDevices::~SdlDevices() {
+  UnplugPad();
+}
+
+bool SdlDevices::PlugInPad(Uint16 vendor, Uint16 product) {
+  if (pad_) return true;
+  SDL_VirtualJoystickDesc desc{};
+  desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
+  desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
+  desc.naxes = SDL_CONTROLLER_AXIS_MAX;
+  desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
+  desc.vendor_id = vendor;
+  desc.product_id = product;
+  desc.name = "Virtual Pad";
+  padIndex_ = SDL_JoystickAttachVirtualEx(&desc);
+  EXPECT_GE(padIndex_, 0) << SDL_GetError();
+  if (padIndex_ < 0) return false;
+  pad_ = SDL_JoystickOpen(padIndex_);
+  EXPECT_NE(pad_, nullptr) << SDL_GetError();
+  Frame();
+  return pad_ != nullptr;
+}
+
+void SdlDevices::UnplugPad() {
+  if (!pad_) return;
+  SDL_JoystickClose(pad_);
+  pad_ = nullptr;
+  SDL_JoystickDetachVirtual(padIndex_);
+  padIndex_ = -1;
+  Frame();
+}
+
+void SdlDevices::Press(SDL_GameControllerButton button) {
+  ASSERT_NE(pad_, nullptr) << "no pad plugged in";
+  SDL_JoystickSetVirtualButton(pad_, button, SDL_PRESSED);
+  Frame();
+  SDL_JoystickSetVirtualButton(pad_, button, SDL_RELEASED);
+  Frame();
+}
+
+void SdlDevices::Press(SDL_Scancode key, Uint16 modifiers) {
+  SDL_Event e{};
+  e.type = SDL_KEYDOWN;
+  e.key.state = SDL_PRESSED;
+  e.key.keysym.scancode = key;
+  e.key.keysym.sym = SDL_GetKeyFromScancode(key);
+  e.key.keysym.mod = modifiers;
+  SDL_PushEvent(&e);
+  Frame();
+  e.type = SDL_KEYUP;
+  e.key.state = SDL_RELEASED;
+  SDL_PushEvent(&e);
+  Frame();
+}
+
+void SdlDevices::PushMouse(Uint32 type, engine::Vec2 at) {
+  SDL_Event e{};
+  e.type = type;
+  const int x = static_cast<int>(at.x);
+  const int y = static_cast<int>(324 - at.y);
+  if (type == SDL_MOUSEMOTION) {
+    e.motion.x = x;
+    e.motion.y = y;
+  } else {
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+    e.button.clicks = 1;
+    e.button.x = x;
+    e.button.y = y;
+  }
+  SDL_PushEvent(&e);
+}
+
+void SdlDevices::MoveMouse(engine::Vec2 at) {
+  PushMouse(SDL_MOUSEMOTION, at);
+  Frame();
+}
+
+void SdlDevices::Click(engine::Vec2 at) {
+  MoveMouse(at);
+  PushMouse(SDL_MOUSEBUTTONDOWN, at);
+  PushMouse(SDL_MOUSEBUTTONUP, at);
+  Frame();
+}
+
+void SdlDevices::Pump() {
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) input_.Handle(event);
+}
+
+void SdlDevices::Frame() {
+  Pump();
+  world_.Step(1.0 / 60.0);
+}
+
+void SdlDevices::Frames(int count) {
+  for (int i = 0; i < count; ++i) Frame();
+}
