@@ -51,7 +51,7 @@ class SpeechDispatcherScreenReader : public ScreenReader {
   void SetDetectSystemReader(bool detect) override { detectSystemReader_ = detect; }
 
   // What the toggle says (English until the game sets translated texts).
-  void SetNotificationTexts(std::string on, std::string off);
+  void SetNotificationTexts(std::string on, std::string off) override;
   // True once a connection was tried and failed: the reader is silent from then on.
   bool HasFailed() const { return failed_; }
   bool IsConnected() const { return connection_ != nullptr; }

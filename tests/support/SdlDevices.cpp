@@ -62,18 +62,29 @@ void SdlDevices::Press(SDL_GameControllerButton button) {
   Frame();
 }
 
-void SdlDevices::Press(SDL_Scancode key, Uint16 modifiers) {
+void SdlDevices::PushKey(Uint32 type, SDL_Scancode key, Uint16 modifiers) {
   SDL_Event e{};
-  e.type = SDL_KEYDOWN;
-  e.key.state = SDL_PRESSED;
+  e.type = type;
+  e.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
   e.key.keysym.scancode = key;
   e.key.keysym.sym = SDL_GetKeyFromScancode(key);
   e.key.keysym.mod = modifiers;
   SDL_PushEvent(&e);
+}
+
+void SdlDevices::Press(SDL_Scancode key, SDL_Scancode held) {
+  Uint16 modifiers = KMOD_NONE;
+  if (held != SDL_SCANCODE_UNKNOWN) {
+    modifiers = held == SDL_SCANCODE_LALT     ? KMOD_LALT
+                : held == SDL_SCANCODE_LSHIFT ? KMOD_LSHIFT
+                : held == SDL_SCANCODE_LCTRL  ? KMOD_LCTRL
+                                              : KMOD_NONE;
+    PushKey(SDL_KEYDOWN, held, modifiers);
+  }
+  PushKey(SDL_KEYDOWN, key, modifiers);
   Frame();
-  e.type = SDL_KEYUP;
-  e.key.state = SDL_RELEASED;
-  SDL_PushEvent(&e);
+  PushKey(SDL_KEYUP, key, modifiers);
+  if (held != SDL_SCANCODE_UNKNOWN) PushKey(SDL_KEYUP, held, KMOD_NONE);
   Frame();
 }
 

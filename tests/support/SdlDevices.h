@@ -36,7 +36,8 @@ class SdlDevices {
   bool HasPad() const { return pad_ != nullptr; }
 
   void Press(SDL_GameControllerButton button);
-  void Press(SDL_Scancode key, Uint16 modifiers = KMOD_NONE);
+  // `key`, with `held` (Alt, say) held down around it.
+  void Press(SDL_Scancode key, SDL_Scancode held = SDL_SCANCODE_UNKNOWN);
   // A left click at a canvas position (576 x 324, y up).
   void Click(engine::Vec2 at);
   void MoveMouse(engine::Vec2 at);
@@ -48,6 +49,7 @@ class SdlDevices {
  private:
   void Pump();
   void PushMouse(Uint32 type, engine::Vec2 at);
+  void PushKey(Uint32 type, SDL_Scancode key, Uint16 modifiers);
 
   engine::World& world_;
   std::unique_ptr<engine::SdlLibrary> sdl_;
