@@ -178,6 +178,11 @@ Battler& MakeSlot(Node& side, int index, bool hero, const Templates& fx, LineGro
   Node& content = Place(slot, "Content", {0.5f, 0.5f}, {0, 0}, {150, 52});
   content.AddComponent<engine::CanvasGroup>().blocksRaycasts = true;
   battler.content = &content;
+  // The portrait, frame, bars and boxes catch the pointer above the click area; a click on any
+  // of them reaches this, the fighter's own.
+  auto& fighterClick = content.AddComponent<BattlerHover>();
+  fighterClick.battler = &battler;
+  fighterClick.showsTooltip = false;
   Node& fighter = Place(content, "Fighter", {0.5f, 0.5f}, {0, 0}, {150, 52});
   battler.fighterGroup = &fighter;
 
@@ -286,6 +291,10 @@ Battler& MakeSlot(Node& side, int index, bool hero, const Templates& fx, LineGro
   AddImage(zoneNode, S::slotFrameActive, Color::White(), true);
   auto& zone = zoneNode.AddComponent<BattlerDropZone>();
   zone.battler = &battler;
+  // The highlight lies over the portrait while the slot is a target: a click on it picks the slot.
+  auto& zoneClick = zoneNode.AddComponent<BattlerHover>();
+  zoneClick.battler = &battler;
+  zoneClick.showsTooltip = false;
   zone.zone = &zoneNode;
   zone.borderImage = &frame;
   zone.defaultBorder = S::slotFrame;
