@@ -13,7 +13,7 @@ void GroupController::HandleNavigate() {
   auto* events = GetWorld().FindService<engine::EventSystem>();
   engine::Node* selected = events ? events->GetSelected() : nullptr;
   if (selected && selected->IsActiveInHierarchy()) return;
-  if (InputGroup* top = GetActiveGroup()) top->SelectFirstButton();
+  if (InputGroup* top = GetActiveGroup()) top->SelectFirstButton(true);
 }
 
 InputGroup* GroupController::GetActiveGroup() const {

@@ -63,7 +63,15 @@ void PlayerState::Update() {
   const bool selecting = Display::IsShown(selectOverlay);
   if (controls->UI.Secondary.WasPerformedThisFrame() && !selecting && playerHand) playerHand->DrawAtCost();
   if (controls->UI.Tertiary.WasPerformedThisFrame() && !selecting) EndTurn();
-  if (controls->UI.Cancel.WasPerformedThisFrame()) ClearTargets();
+  if (controls->UI.Cancel.WasPerformedThisFrame()) {
+    // Escape backs out of a choice first; with nothing chosen it opens the menu, except in the
+    // frame the menu was closed by that same press.
+    if (selecting || GetActiveCard() || activeBattler) {
+      ClearTargets();
+    } else if (optionsOverlay && thawedFrame_ != GetWorld().GetTime().frameCount) {
+      optionsOverlay->Open();
+    }
+  }
   if (controls->UI.Read.WasPerformedThisFrame() && playerMana) playerMana->ReadText();
 }
 
@@ -88,6 +96,7 @@ void PlayerState::Start() {
       if (controls) controls->Disable();
     });
     inputGroup->AddThawListener([this](engine::Node* last) {
+      thawedFrame_ = GetWorld().GetTime().frameCount;
       if (InputGroup::IsSelectable(last)) {
         InputGroup::SelectButton(last);
       } else {

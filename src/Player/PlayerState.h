@@ -126,4 +126,6 @@ class PlayerState : public State {
   engine::Routine OpenLater(engine::Ref<TutorialPopup> popup, double seconds);
   void Reorder(std::vector<engine::Ref<Battler>>& list);
   void ClearPlayedCards();
+  // The frame the turn's group was last thawed: a Cancel that closed the layer above is spent.
+  int64_t thawedFrame_ = -1;
 };

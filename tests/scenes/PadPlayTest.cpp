@@ -2,7 +2,7 @@
 // window's own input path, plugged in and out while the battle runs.
 #include <gtest/gtest.h>
 
-#include <cmath>
+#include <algorithm>
 
 #include "Cards/CardDrag.h"
 #include "engine/ui/EventSystem.h"
@@ -19,24 +19,6 @@ bool IsHandCard(BattleFixture& f, const engine::Node* node) {
   for (const auto& card : f.Hand().cards)
     if (card && &card->GetNode() == node) return true;
   return false;
-}
-
-// Steers the pad's focus to `target` the way a player does: the d-pad toward it, a step at a time.
-bool Steer(BattleFixture& f, SdlDevices& pad, const engine::Node* target) {
-  for (int i = 0; i < 8 && Selected(f) != target; ++i) {
-    engine::Node* at = Selected(f);
-    if (!at) {
-      pad.Press(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
-      continue;
-    }
-    const engine::Vec2 d = f.CenterOf(*target) - f.CenterOf(*at);
-    if (std::abs(d.x) > std::abs(d.y)) {
-      pad.Press(d.x > 0 ? SDL_CONTROLLER_BUTTON_DPAD_RIGHT : SDL_CONTROLLER_BUTTON_DPAD_LEFT);
-    } else {
-      pad.Press(d.y > 0 ? SDL_CONTROLLER_BUTTON_DPAD_UP : SDL_CONTROLLER_BUTTON_DPAD_DOWN);
-    }
-  }
-  return Selected(f) == target;
 }
 
 // Moves the pad's focus down until it rests on a hand card.
@@ -90,7 +72,7 @@ TEST_F(PadPlayTest, ABattleIsWonWithThePadAlone) {
   pad.Press(SDL_CONTROLLER_BUTTON_A);
   f.Advance(0.4);
   ASSERT_NE(f.Hero(0).crewData, nullptr) << "the hero took the slot";
-  ASSERT_TRUE(Steer(f, pad, f.Find("Canvas/FinishSelection")));
+  ASSERT_TRUE(pad.SteerTo(f.Find("Canvas/FinishSelection"), true));
   pad.Press(SDL_CONTROLLER_BUTTON_A);
   f.Advance(3);
   ASSERT_TRUE(f.InState(&f.Player()));
@@ -109,7 +91,7 @@ TEST_F(PadPlayTest, ABattleIsWonWithThePadAlone) {
     }
     // Attack: A on the hero, A on the enemy the focus moved to.
     const int before = foe.battlerHealth->health;
-    ASSERT_TRUE(Steer(f, pad, hero.accessibleButton.Get()));
+    ASSERT_TRUE(pad.SteerTo(hero.accessibleButton.Get(), true));
     pad.Press(SDL_CONTROLLER_BUTTON_A);
     ASSERT_EQ(Selected(f), foe.accessibleButton.Get());
     pad.Press(SDL_CONTROLLER_BUTTON_A);

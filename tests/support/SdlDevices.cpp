@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 
+#include "engine/core/Node.h"
 #include "engine/core/World.h"
+#include "engine/ui/EventSystem.h"
 
 namespace {
 
@@ -116,6 +119,24 @@ void SdlDevices::Click(engine::Vec2 at) {
   PushMouse(SDL_MOUSEBUTTONDOWN, at);
   PushMouse(SDL_MOUSEBUTTONUP, at);
   Frame();
+}
+
+bool SdlDevices::SteerTo(const engine::Node* target, bool pad) {
+  auto& events = world_.GetService<engine::EventSystem>();
+  auto centre = [](const engine::Node& node) { return node.LocalToWorld(node.GetLocalRect().center()); };
+  auto step = [&](SDL_GameControllerButton button, SDL_Scancode key) { pad ? Press(button) : Press(key); };
+  for (int i = 0; i < 10 && target && events.GetSelected() != target; ++i) {
+    const engine::Node* at = events.GetSelected();
+    const engine::Vec2 d = at ? centre(*target) - centre(*at) : engine::Vec2{0, -1};
+    if (std::abs(d.x) > std::abs(d.y)) {
+      d.x > 0 ? step(SDL_CONTROLLER_BUTTON_DPAD_RIGHT, SDL_SCANCODE_RIGHT)
+              : step(SDL_CONTROLLER_BUTTON_DPAD_LEFT, SDL_SCANCODE_LEFT);
+    } else {
+      d.y > 0 ? step(SDL_CONTROLLER_BUTTON_DPAD_UP, SDL_SCANCODE_UP)
+              : step(SDL_CONTROLLER_BUTTON_DPAD_DOWN, SDL_SCANCODE_DOWN);
+    }
+  }
+  return target && events.GetSelected() == target;
 }
 
 void SdlDevices::Pump() {

@@ -10,8 +10,9 @@
 #include "engine/render/sdl/WorldInputSink.h"
 
 namespace engine {
+class Node;
 class World;
-}
+}  // namespace engine
 
 // What a player holds, fed to a world the way the game's window feeds it: a virtual pad that SDL
 // itself reports, and keys and mouse events pushed into SDL's own queue, all read back with
@@ -41,6 +42,10 @@ class SdlDevices {
   // A left click at a canvas position (576 x 324, y up).
   void Click(engine::Vec2 at);
   void MoveMouse(engine::Vec2 at);
+
+  // Steers the UI's focus to `target` the way a player does, a step at a time toward it: the
+  // d-pad when `pad`, else the arrow keys. False when it did not get there in a few steps.
+  bool SteerTo(const engine::Node* target, bool pad);
 
   // Hands SDL's pending events on, then runs one frame.
   void Frame();
