@@ -47,7 +47,7 @@ class SpeechDispatcherScreenReader : public ScreenReader {
   void SetLanguage(std::string_view language) override;
   int GetSpeechRate() const override { return rate_; }
   void SetSpeechRate(int rate) override;
-  void RecomputeReadingOrder() override {}
+  void RecomputeReadingOrder() override;
   void SetDetectSystemReader(bool detect) override { detectSystemReader_ = detect; }
 
   // What the toggle says (English until the game sets translated texts).

@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "Accessible/AccessibleUtils.h"
+#include "engine/access/AccessibleElement.h"
 #include "support/FrontFixture.h"
 #include "support/SdlDevices.h"
 #include "support/SpeechServer.h"
@@ -36,6 +37,11 @@ TEST(Speech, F8OnTheStartScreenIsHeardByTheServerInThePlayersLanguage) {
   keys.Press(SDL_SCANCODE_F8);
   ASSERT_TRUE(engine::ScreenReader::Get().IsActive());
   EXPECT_THAT(server.WaitFor("Bildschirmleser"), Contains("de|Bildschirmleser: An"));
+  // The reader's focus is read out as it moves.
+  keys.Press(SDL_SCANCODE_DOWN);
+  const std::string newGame = engine::AccessibleElement::SpokenTextOf(f.Find("Canvas/Menu/NewGame"));
+  ASSERT_FALSE(newGame.empty());
+  EXPECT_THAT(server.WaitFor(newGame), Contains("de|" + newGame));
   // Faster speech is still heard, in the same language.
   keys.Press(SDL_SCANCODE_P, SDL_SCANCODE_LALT);
   EXPECT_EQ(engine::ScreenReader::Get().GetSpeechRate(), 60);
