@@ -1,7 +1,6 @@
 #include "Controller/GroupController.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "Controller/InputGroup.h"
 #include "engine/access/ReadingOrder.h"
@@ -18,12 +17,13 @@ void GroupController::OnNavigate(engine::Vec2 value) {
     HandleNavigate();
     return;
   }
-  // Down and right go forward, up and left back; letting go of the key is no step.
-  if (std::abs(value.y) >= std::abs(value.x) && value.y != 0) {
-    MoveReaderFocus(value.y < 0 ? 1 : -1);
-  } else if (value.x != 0) {
-    MoveReaderFocus(value.x > 0 ? 1 : -1);
-  }
+  // One step each time a direction is pushed (a stick past half way): down and right go
+  // forward, up and left back; holding it, letting go or a stick's drift is no further step.
+  const engine::MoveDirection direction = engine::EventSystem::DirectionFromVector(value);
+  if (direction != readerDirection_ && direction != engine::MoveDirection::None)
+    MoveReaderFocus(
+        direction == engine::MoveDirection::Down || direction == engine::MoveDirection::Right ? 1 : -1);
+  readerDirection_ = direction;
 }
 
 void GroupController::MoveReaderFocus(int steps) {

@@ -6,6 +6,7 @@
 #include "Controller/PlayerControls.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/ui/PointerEvent.h"
 
 class InputGroup;
 
@@ -51,5 +52,6 @@ class GroupController : public engine::Component {
   engine::InputSystem* input_ = nullptr;
   bool tabHeld_ = false;
   bool confirmHeld_ = false;
+  engine::MoveDirection readerDirection_ = engine::MoveDirection::None;
   std::vector<engine::Node*> order_;  // kept for its storage: steps allocate nothing once warm
 };

@@ -37,6 +37,14 @@ TEST(ReaderNavigationTest, OnTheStartScreenArrowsTabAndThePadWalkTheMenuAndRetur
   keys.Press(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
   keys.Press(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
   EXPECT_EQ(focus(), quest);
+  // The stick steps once when pushed past half way, not again while it is held or drifts.
+  keys.TiltLeftStick(0.2f);
+  keys.TiltLeftStick(0.9f);
+  keys.TiltLeftStick(0.95f);
+  EXPECT_EQ(focus(), f.Find("Canvas/Menu/Settings"));
+  keys.TiltLeftStick(0);
+  keys.Press(SDL_CONTROLLER_BUTTON_DPAD_UP);
+  EXPECT_EQ(focus(), quest);
   EXPECT_EQ(f.Selected(), nullptr) << "the focus is the reader's alone";
 
   keys.Press(SDL_CONTROLLER_BUTTON_A);

@@ -65,6 +65,13 @@ void SdlDevices::Press(SDL_GameControllerButton button) {
   Frame();
 }
 
+void SdlDevices::TiltLeftStick(float down) {
+  ASSERT_NE(pad_, nullptr) << "no pad plugged in";
+  // SDL's y axis grows downward.
+  SDL_JoystickSetVirtualAxis(pad_, SDL_CONTROLLER_AXIS_LEFTY, static_cast<Sint16>(down * 32767));
+  Frame();
+}
+
 void SdlDevices::PushKey(Uint32 type, SDL_Scancode key, Uint16 modifiers) {
   SDL_Event e{};
   e.type = type;

@@ -37,6 +37,8 @@ class SdlDevices {
   bool HasPad() const { return pad_ != nullptr; }
 
   void Press(SDL_GameControllerButton button);
+  // Holds the pad's left stick down by `amount` (0 to 1) for a frame; 0 lets it go.
+  void TiltLeftStick(float down);
   // `key`, with `held` (Alt, say) held down around it.
   void Press(SDL_Scancode key, SDL_Scancode held = SDL_SCANCODE_UNKNOWN);
   // A left click at a canvas position (576 x 324, y up).
