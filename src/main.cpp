@@ -7,6 +7,7 @@
 #include <memory>
 #include <thread>
 
+#include "Accessible/AccessibleUtils.h"
 #include "AudioManager/AudioOutput.h"
 #include "Scenes/BattleScene.h"
 #include "Scenes/CreditsScene.h"
@@ -74,8 +75,10 @@ class Game {
     // and screenshots keep the silent output. Installed before any scene makes its players.
     auto& audio = world_.GetService<AudioOutput>();
     audio.SetResourcesFolder(resources.string());
-    if (options.screenshot.empty() && !options.headless)
+    if (options.screenshot.empty() && !options.headless) {
       audio.SetSystem(std::make_unique<engine::AudioSystem>(engine::OpenALAudioDevice::Open()));
+      AccessibleUtils::InstallSpeechReader();
+    }
     if (!fonts_.LoadGameFonts(resources / "Fonts"))
       engine::Log::Error("Texts cannot be shown without the fonts");
     // The UI lays out text with the same metrics the renderer draws with, window or not.

@@ -17,6 +17,10 @@ class AccessibleElement : public Component {
   std::string prefix;
   // Off: only `text` is read, never the visible label.
   bool readOwnLabel = true;
+  // Its place among its siblings as the reader walks them (ReadingOrder); ties keep their order.
+  int readingOrder = 0;
+  // The reader passes it by (a control standing in for another one that is shown).
+  bool ignored = false;
 
   // The prefix, then the label or the text (the label when it is read and not empty).
   std::string GetSpokenText() const;

@@ -1,6 +1,7 @@
 #include "engine/access/RecordingScreenReader.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/Node.h"
 
@@ -8,7 +9,12 @@ namespace engine {
 
 void RecordingScreenReader::SetActive(bool active, bool notify) {
   active_ = active;
-  if (notify) spoken_.push_back({active ? "Screen reader on" : "Screen reader off", true});
+  if (notify) spoken_.push_back({active ? onText_ : offText_, true});
+}
+
+void RecordingScreenReader::SetNotificationTexts(std::string on, std::string off) {
+  onText_ = std::move(on);
+  offText_ = std::move(off);
 }
 
 void RecordingScreenReader::Speak(std::string_view text, bool interrupt) {

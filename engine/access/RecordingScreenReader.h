@@ -26,6 +26,7 @@ class RecordingScreenReader : public ScreenReader {
   void SetSpeechRate(int rate) override;
   void RecomputeReadingOrder() override { ++recomputeCount_; }
   void SetDetectSystemReader(bool detect) override { detectSystemReader_ = detect; }
+  void SetNotificationTexts(std::string on, std::string off) override;
 
   const std::vector<Utterance>& Spoken() const { return spoken_; }
   void ClearSpoken() { spoken_.clear(); }
@@ -39,6 +40,8 @@ class RecordingScreenReader : public ScreenReader {
   int recomputeCount_ = 0;
   bool detectSystemReader_ = false;
   std::string language_ = "english";
+  std::string onText_ = "Screen reader on";
+  std::string offText_ = "Screen reader off";
   Ref<Node> focus_;
   std::vector<Utterance> spoken_;
 };

@@ -30,6 +30,8 @@ class ScreenReader {
   virtual void RecomputeReadingOrder() = 0;
   // Turns the reader on when the system's own reader is found, and keeps watching for it.
   virtual void SetDetectSystemReader(bool detect) = 0;
+  // What switching on and off with a notification says, in the game's language.
+  virtual void SetNotificationTexts(std::string on, std::string off) = 0;
 
   // The reader in use; a recording reader until another is installed.
   static ScreenReader& Get();

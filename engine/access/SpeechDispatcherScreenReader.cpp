@@ -7,8 +7,10 @@
 #include <cmath>
 #include <cstdlib>
 #include <utility>
+#include <vector>
 
 #include "engine/access/AccessibleElement.h"
+#include "engine/access/ReadingOrder.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 
@@ -106,6 +108,16 @@ void SpeechDispatcherScreenReader::SetFocus(Node* node) {
 
 Node* SpeechDispatcherScreenReader::GetFocus() const {
   return focus_.Get();
+}
+
+void SpeechDispatcherScreenReader::RecomputeReadingOrder() {
+  // The order itself is read from the scene at every step; a focus that left it (hidden with its
+  // slot, say) is forgotten, so the next step starts again from the first control.
+  Node* focus = focus_.Get();
+  if (!focus) return;
+  std::vector<Node*> order;
+  ReadingOrder::Collect(focus->GetWorld(), order);
+  if (std::find(order.begin(), order.end(), focus) == order.end()) focus_ = Ref<Node>();
 }
 
 void SpeechDispatcherScreenReader::SetLanguage(std::string_view language) {

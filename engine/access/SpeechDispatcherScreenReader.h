@@ -47,11 +47,11 @@ class SpeechDispatcherScreenReader : public ScreenReader {
   void SetLanguage(std::string_view language) override;
   int GetSpeechRate() const override { return rate_; }
   void SetSpeechRate(int rate) override;
-  void RecomputeReadingOrder() override {}
+  void RecomputeReadingOrder() override;
   void SetDetectSystemReader(bool detect) override { detectSystemReader_ = detect; }
 
   // What the toggle says (English until the game sets translated texts).
-  void SetNotificationTexts(std::string on, std::string off);
+  void SetNotificationTexts(std::string on, std::string off) override;
   // True once a connection was tried and failed: the reader is silent from then on.
   bool HasFailed() const { return failed_; }
   bool IsConnected() const { return connection_ != nullptr; }

@@ -2,10 +2,14 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
+#include <string>
 #include <utility>
 
 #include "Data/SaveData.h"
+#include "Utils/CardUtils.h"
 #include "engine/access/ScreenReader.h"
+#include "engine/access/SpeechDispatcherScreenReader.h"
 
 namespace {
 
@@ -36,7 +40,14 @@ void AccessibleUtils::Update() {
 
 void AccessibleUtils::Toggle() {
   engine::ScreenReader& reader = engine::ScreenReader::Get();
+  // Said in the language of the moment, which may have changed since the last toggle.
+  const std::string name = CardUtils::Translate("SCREEN_READER") + ": ";
+  reader.SetNotificationTexts(name + CardUtils::Translate("ON"), name + CardUtils::Translate("OFF"));
   reader.SetActive(!reader.IsActive(), true);
+}
+
+void AccessibleUtils::InstallSpeechReader() {
+  engine::ScreenReader::Install(std::make_unique<engine::SpeechDispatcherScreenReader>("vexlane", true));
 }
 
 void AccessibleUtils::IncreaseSpeechRate() {

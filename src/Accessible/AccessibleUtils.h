@@ -28,6 +28,11 @@ class AccessibleUtils : public engine::Component {
   static void IncreaseSpeechRate();
   static void ReduceSpeechRate();
 
+  // The window's reader: speech through speech-dispatcher (libspeechd, which starts the server
+  // when it is installed and not running). A machine without one logs a line once and plays on
+  // silently. The start screen then gives it the player's language.
+  static void InstallSpeechReader();
+
   // The reader's name of a language ("english" for "en" ...); none for a code the game lacks.
   static std::optional<std::string_view> GetReaderLanguage(std::string_view locale);
   // Tells the reader the language of the player's chosen locale; nothing for another code.

@@ -18,6 +18,7 @@
 #include "UI/UniveralTooltip.h"
 #include "Utils/CardUtils.h"
 #include "Utils/CollectionManager.h"
+#include "engine/access/AccessibleElement.h"
 #include "engine/access/ScreenReader.h"
 #include "engine/core/Time.h"
 
@@ -118,6 +119,8 @@ void Battler::Init(const EnemyDataPtr& enemy, int health) {
 
 void Battler::EmptyState(bool active) {
   Display::Show(emptyButton, active);
+  // An empty slot is read as its free-slot button alone.
+  if (accessibleButton) engine::AccessibleElement::Of(*accessibleButton).ignored = active;
   Display::Show(fighterGroup, !active);
   if (active && emptyButton) {
     const int index = std::max(GetIndex(), 0);
@@ -301,7 +304,13 @@ void Battler::UpdateImplantBoxes() {
   for (size_t i = 0; i < implantBoxes.size(); ++i) {
     const bool has = i < effects.size() && effects[i];
     Display::Show(implantBoxes[i], has);
-    if (has) Display::SetSprite(implantIcons[i], effects[i]->GetIcon());
+    if (!has) continue;
+    Display::SetSprite(implantIcons[i], effects[i]->GetIcon());
+    if (implantBoxes[i]) {
+      auto& element = engine::AccessibleElement::Of(*implantBoxes[i]);
+      element.text = CardUtils::TranslateTemplate(effects[i]->GetDescription());
+      element.readOwnLabel = false;
+    }
   }
   if (CardUtils::HasTag("THREE_CARD_LIMIT", *this)) {
     shownCardCount_ = -1;
@@ -315,6 +324,11 @@ void Battler::UpdateImplantBoxes() {
 void Battler::RefreshReadingOrder() {
   const int index = std::max(GetIndex(), 0);
   readingOrder = isHero ? 2 * index : 2 * (index + 3);
+  // The slots of a side are siblings: the reader walks them by their places on the field, and in
+  // each slot the fighter comes before its effect boxes.
+  auto& order = engine::AccessibleElement::Of(GetNode());
+  order.readingOrder = readingOrder;
+  order.readOwnLabel = false;  // the slot only orders; its button speaks for the fighter
   if (ScreenReaderActive()) engine::ScreenReader::Get().RecomputeReadingOrder();
 }
 

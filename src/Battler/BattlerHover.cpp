@@ -8,7 +8,7 @@
 #include "engine/core/Node.h"
 
 void BattlerHover::ShowTooltip() {
-  if (!battler || !UniveralTooltip::instance) return;
+  if (!showsTooltip || !battler || !UniveralTooltip::instance) return;
   if (PlayerState* player = PlayerState::instance) {
     if (player->GetActiveCard() || player->activeBattler) return;
   }
@@ -28,9 +28,13 @@ void BattlerHover::ShowTooltip() {
 }
 
 void BattlerHover::HideTooltip() {
-  if (UniveralTooltip::instance) UniveralTooltip::instance->Hide();
+  if (showsTooltip && UniveralTooltip::instance) UniveralTooltip::instance->Hide();
 }
 
 void BattlerHover::OnClick() {
   if (battler) battler->HandleClick();
+}
+
+void BattlerHover::OnPointerClick(const engine::PointerEvent& event) {
+  if (event.button == engine::PointerButton::Left) OnClick();
 }

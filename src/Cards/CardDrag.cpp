@@ -2,6 +2,7 @@
 
 #include "Cards/CardCore.h"
 #include "Cards/CardVisual.h"
+#include "Controller/InputGroup.h"
 #include "Player/ActorCard.h"
 #include "Player/PlayerState.h"
 #include "States/StartState.h"
@@ -67,6 +68,7 @@ void CardDrag::Update() {
 
 void CardDrag::OnPointerUp(const engine::PointerEvent&) {
   pointerDown = false;
+  releasedFrame_ = GetWorld().GetTime().frameCount;
   if (!dragging) return;
   bool keep = false;
   if (actorCard) {
@@ -92,7 +94,10 @@ void CardDrag::OnPointerExit(const engine::PointerEvent&) {
 }
 
 void CardDrag::OnButtonClick() {
-  if (!controllerInUse && !engine::ScreenReader::Get().IsActive()) return;
+  // Asked live: a pad plugged in or pulled out mid-battle changes how cards are played at once.
+  // Enter or Space on a focused card comes from a player without a pointer, so it plays too.
+  const bool byPointer = releasedFrame_ == GetWorld().GetTime().frameCount;
+  if (byPointer && !InputGroup::HasController(GetWorld()) && !engine::ScreenReader::Get().IsActive()) return;
   HideTooltips();
   if (actorCard) {
     actorCard->HandleClick();

@@ -12,8 +12,8 @@ class CardCore;
 class ActorCard;
 class Tooltip;
 
-// Turns pointer presses on a card into drags, and controller or screen-reader activations into
-// plays. A plain mouse click plays nothing: mouse and touch users drag.
+// Turns pointer presses on a card into drags, and keyboard, pad or screen-reader activations into
+// plays. A plain mouse click plays nothing while no pad is connected: mouse and touch users drag.
 class CardDrag : public engine::Behaviour,
                  public engine::PointerDownHandler,
                  public engine::PointerUpHandler,
@@ -28,8 +28,6 @@ class CardDrag : public engine::Behaviour,
   bool pointerDown = false;
   engine::Vec2 mousePos;
   engine::Vec2 startPos;
-  // Whether a game controller is in use; set by the scene from its input devices.
-  bool controllerInUse = false;
 
   void Start() override;
   void Update() override;
@@ -44,4 +42,6 @@ class CardDrag : public engine::Behaviour,
   void BeginDrag();
   void HideTooltips();
   engine::Tween resetTween_;
+  // The frame a press on the card was let go: the button's click in that frame is the pointer's.
+  int64_t releasedFrame_ = -1;
 };

@@ -10,12 +10,10 @@ class CardPop : public engine::Behaviour, public engine::PointerEnterHandler, pu
   float transitionTime = 0.2f;
   engine::Tween rotateTween;
   engine::Tween scaleTween;
-  bool controllerInUse = false;
 
   void Start() override;
   void Pop();
   void OnPointerEnter(const engine::PointerEvent&) override { Pop(); }
-  void OnSelect() override {
-    if (controllerInUse) Pop();
-  }
+  // Focused by the keyboard or a pad.
+  void OnSelect() override { Pop(); }
 };

@@ -59,12 +59,13 @@ void CardVisual::OnPointerExit(const engine::PointerEvent&) {
   Shrink();
 }
 
+// A selection is the keyboard's or the pad's focus; a pointer's hover has its own enter and exit.
 void CardVisual::OnSelect() {
-  if (controllerInUse) Grow(true);
+  if (!mouseOver) Grow(true);
 }
 
 void CardVisual::OnDeselect() {
-  if (controllerInUse) Shrink();
+  if (!mouseOver) Shrink();
 }
 
 void CardVisual::MoveTo(engine::Vec2 pos) {

@@ -25,7 +25,6 @@ class CardVisual : public engine::Behaviour,
   bool mouseOver = false;
   engine::Tween resetTween;
   engine::Tween moveTween;
-  bool controllerInUse = false;
 
   void Start() override;
   void FixedUpdate() override;

@@ -50,9 +50,11 @@ void InputGroup::SelectButton(engine::Node* node) {
     engine::ScreenReader::Get().SetFocus(node);
     return;
   }
-  if (!HasController(node->GetWorld())) return;
-  if (node->GetComponent<engine::Button>() || node->GetComponent<engine::Slider>())
-    node->GetWorld().GetService<engine::EventSystem>().SetSelected(node);
+  // A player who steers by focus has a selection (a pointer press away from it clears it), so the
+  // focus follows for the keyboard as it does for a pad; a mouse player is left without one.
+  auto& events = node->GetWorld().GetService<engine::EventSystem>();
+  if (!HasController(node->GetWorld()) && !events.GetSelected()) return;
+  if (node->GetComponent<engine::Button>() || node->GetComponent<engine::Slider>()) events.SetSelected(node);
 }
 
 void InputGroup::SelectButton(engine::Button* button) {
@@ -80,18 +82,21 @@ bool ShownWith(const engine::Node& node, const engine::Node& group) {
 
 }  // namespace
 
-void InputGroup::SelectFirstButton() {
-  if (!HasController(GetWorld()) || engine::ScreenReader::Get().IsActive()) return;
-  if (firstButton && ShownWith(*firstButton, GetNode()) && IsInteractable(firstButton.Get())) {
-    SelectButton(firstButton.Get());
-    return;
-  }
+void InputGroup::SelectFirstButton(bool navigating) {
+  if (engine::ScreenReader::Get().IsActive()) return;
+  // Asked by a key or the pad, the focus is set even where there is no pad to show it for.
+  if (!navigating && !HasController(GetWorld())) return;
+  if (engine::Node* first = FirstSelectable())
+    GetWorld().GetService<engine::EventSystem>().SetSelected(first);
+}
+
+engine::Node* InputGroup::FirstSelectable() {
+  if (firstButton && ShownWith(*firstButton, GetNode()) && IsInteractable(firstButton.Get()))
+    return firstButton.Get();
   for (engine::Button* button : GetNode().GetComponentsInChildren<engine::Button>(true)) {
-    if (button->GetInteractable() && ShownWith(button->GetNode(), GetNode())) {
-      SelectButton(button);
-      return;
-    }
+    if (button->GetInteractable() && ShownWith(button->GetNode(), GetNode())) return &button->GetNode();
   }
+  return nullptr;
 }
 
 void InputGroup::Freeze() {

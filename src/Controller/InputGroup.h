@@ -57,8 +57,11 @@ class InputGroup : public engine::Component {
   static bool IsInteractable(const engine::Node* node);
 
   // With a controller and no screen reader: focuses `firstButton` when it can be used, else the
-  // first usable button below the group in hierarchy order.
-  void SelectFirstButton();
+  // first usable button below the group in hierarchy order. `navigating`: asked by an arrow key or
+  // the pad's stick, so it focuses without a pad too.
+  void SelectFirstButton(bool navigating = false);
+  // `firstButton` when it can be used, else the first usable button below the group; null for none.
+  engine::Node* FirstSelectable();
   void Freeze();
   void Thaw();
 

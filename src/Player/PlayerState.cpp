@@ -57,11 +57,21 @@ void PlayerState::Awake() {
 }
 
 void PlayerState::Update() {
+  // A pad opens the menu with its own button, so the gear goes while one is plugged in.
+  Display::Show(optionButton, !InputGroup::HasController(GetWorld()) || CanvasManager::IsMobile());
   if (!controls || !controls->IsEnabled()) return;
   const bool selecting = Display::IsShown(selectOverlay);
   if (controls->UI.Secondary.WasPerformedThisFrame() && !selecting && playerHand) playerHand->DrawAtCost();
   if (controls->UI.Tertiary.WasPerformedThisFrame() && !selecting) EndTurn();
-  if (controls->UI.Cancel.WasPerformedThisFrame()) ClearTargets();
+  if (controls->UI.Cancel.WasPerformedThisFrame()) {
+    // Escape backs out of a choice first; with nothing chosen it opens the menu, except in the
+    // frame the menu was closed by that same press.
+    if (selecting || GetActiveCard() || activeBattler) {
+      ClearTargets();
+    } else if (optionsOverlay && thawedFrame_ != GetWorld().GetTime().frameCount) {
+      optionsOverlay->Open();
+    }
+  }
   if (controls->UI.Read.WasPerformedThisFrame() && playerMana) playerMana->ReadText();
 }
 
@@ -76,7 +86,6 @@ void PlayerState::Start() {
   Display::OnClick(optionButton, [this] {
     if (optionsOverlay) optionsOverlay->Open();
   });
-  Display::Show(optionButton, !controllerInUse || CanvasManager::IsMobile());
   if (saveData)
     for (const auto& voucher : saveData->GetData().vouchers)
       if (VoucherHas(voucher, "TURN_LIMIT_CHALLENGE")) turnsLimit = 6;
@@ -87,6 +96,7 @@ void PlayerState::Start() {
       if (controls) controls->Disable();
     });
     inputGroup->AddThawListener([this](engine::Node* last) {
+      thawedFrame_ = GetWorld().GetTime().frameCount;
       if (InputGroup::IsSelectable(last)) {
         InputGroup::SelectButton(last);
       } else {

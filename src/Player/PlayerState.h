@@ -61,7 +61,6 @@ class PlayerState : public State {
   engine::InputSystem* inputSystem = nullptr;
   std::shared_ptr<const engine::InputActionAsset> controlsAsset;
   std::unique_ptr<PlayerControls> controls;
-  bool controllerInUse = false;
 
   engine::Ref<engine::Node> endTurnButton;
   engine::Ref<engine::Node> drawCardButton;
@@ -127,4 +126,6 @@ class PlayerState : public State {
   engine::Routine OpenLater(engine::Ref<TutorialPopup> popup, double seconds);
   void Reorder(std::vector<engine::Ref<Battler>>& list);
   void ClearPlayedCards();
+  // The frame the turn's group was last thawed: a Cancel that closed the layer above is spent.
+  int64_t thawedFrame_ = -1;
 };

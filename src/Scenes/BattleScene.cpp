@@ -178,6 +178,11 @@ Battler& MakeSlot(Node& side, int index, bool hero, const Templates& fx, LineGro
   Node& content = Place(slot, "Content", {0.5f, 0.5f}, {0, 0}, {150, 52});
   content.AddComponent<engine::CanvasGroup>().blocksRaycasts = true;
   battler.content = &content;
+  // The portrait, frame, bars and boxes catch the pointer above the click area; a click on any
+  // of them reaches this, the fighter's own.
+  auto& fighterClick = content.AddComponent<BattlerHover>();
+  fighterClick.battler = &battler;
+  fighterClick.showsTooltip = false;
   Node& fighter = Place(content, "Fighter", {0.5f, 0.5f}, {0, 0}, {150, 52});
   battler.fighterGroup = &fighter;
 
@@ -286,6 +291,10 @@ Battler& MakeSlot(Node& side, int index, bool hero, const Templates& fx, LineGro
   AddImage(zoneNode, S::slotFrameActive, Color::White(), true);
   auto& zone = zoneNode.AddComponent<BattlerDropZone>();
   zone.battler = &battler;
+  // The highlight lies over the portrait while the slot is a target: a click on it picks the slot.
+  auto& zoneClick = zoneNode.AddComponent<BattlerHover>();
+  zoneClick.battler = &battler;
+  zoneClick.showsTooltip = false;
   zone.zone = &zoneNode;
   zone.borderImage = &frame;
   zone.defaultBorder = S::slotFrame;
@@ -306,7 +315,7 @@ Battler& MakeSlot(Node& side, int index, bool hero, const Templates& fx, LineGro
   return battler;
 }
 
-CardCore* MakeCard(Node& parent, SaveData* saveData, bool controller) {
+CardCore* MakeCard(Node& parent, SaveData* saveData) {
   Node& card = Place(parent, "Card", {0.5f, 0.5f}, {0, 0}, {48, 66});
   AddImage(card, nullptr, Color::Clear(), true);
   card.AddComponent<engine::Button>();
@@ -352,15 +361,13 @@ CardCore* MakeCard(Node& parent, SaveData* saveData, bool controller) {
   auto& drag = card.AddComponent<CardDrag>();
   drag.cardCore = &core;
   drag.button = &card;
-  drag.controllerInUse = controller;
   auto& visual = card.AddComponent<CardVisual>();
   visual.cardDrag = &drag;
-  visual.controllerInUse = controller;
-  card.AddComponent<CardPop>().controllerInUse = controller;
+  card.AddComponent<CardPop>();
   return &core;
 }
 
-ActorCard* MakeHeroCard(Node& parent, bool controller, std::shared_ptr<const CardTarget> targets) {
+ActorCard* MakeHeroCard(Node& parent, std::shared_ptr<const CardTarget> targets) {
   Node& card = Place(parent, "HeroCard", {0.5f, 0.5f}, {0, 0}, {48, 66});
   AddImage(card, S::heroCardFrame, Color::White(), true);
   card.AddComponent<engine::Button>();
@@ -393,11 +400,9 @@ ActorCard* MakeHeroCard(Node& parent, bool controller, std::shared_ptr<const Car
   auto& drag = card.AddComponent<CardDrag>();
   drag.actorCard = &actor;
   drag.button = &card;
-  drag.controllerInUse = controller;
   auto& visual = card.AddComponent<CardVisual>();
   visual.cardDrag = &drag;
-  visual.controllerInUse = controller;
-  card.AddComponent<CardPop>().controllerInUse = controller;
+  card.AddComponent<CardPop>();
   return &actor;
 }
 
@@ -588,9 +593,8 @@ void BattleScene::Build(engine::Scene& scene, SaveData& saveData, const Options&
   hand.handParent = &handParent;
   hand.canvasWidth = canvasSize.x;
   hand.poofFx = fx.poof;
-  const bool controller = options.controllerInUse;
   SaveData* save = &saveData;
-  hand.cardPrefab = [save, controller](Node& parent) { return MakeCard(parent, save, controller); };
+  hand.cardPrefab = [save](Node& parent) { return MakeCard(parent, save); };
 
   // Set-up: the crew hand and the finish button.
   Node& crewHandNode = Place(canvas, "CrewHand", {0.5f, 0}, {0, 42}, {300, 70});
@@ -600,9 +604,7 @@ void BattleScene::Build(engine::Scene& scene, SaveData& saveData, const Options&
   crewHand.handParent = &crewHandNode;
   crewHand.deckImage = &deck;
   auto heroTargets = std::make_shared<TargetCrew>();
-  crewHand.actorCardPrefab = [controller, heroTargets](Node& parent) {
-    return MakeHeroCard(parent, controller, heroTargets);
-  };
+  crewHand.actorCardPrefab = [heroTargets](Node& parent) { return MakeHeroCard(parent, heroTargets); };
   Node& finish = MakeButton(canvas, "FinishSelection", {1, 0}, {-48, 46}, {80, 20}, nullptr,
                             CardUtils::Translate("FINISH_SELECTION"));
   finish.SetActive(false);
@@ -713,7 +715,6 @@ void BattleScene::Build(engine::Scene& scene, SaveData& saveData, const Options&
   start.inputSystem = options.input;
   start.controlsAsset = options.controls;
   player.inputSystem = options.input;
-  player.controllerInUse = options.controllerInUse;
   player.controlsAsset = options.controls;
 
   player.playerHand = &hand;

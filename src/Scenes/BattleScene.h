@@ -20,8 +20,7 @@ class BattleScene {
   static constexpr const char* kName = "BattleScene";
 
   struct Options {
-    std::string saveFolder;        // where a defeat saves the run; empty: the platform's data folder
-    bool controllerInUse = false;  // a game controller is connected
+    std::string saveFolder;  // where a defeat saves the run; empty: the platform's data folder
     // The input actions of the set-up and the turn (PlayerControls.json), when there is input.
     engine::InputSystem* input = nullptr;
     std::shared_ptr<const engine::InputActionAsset> controls;

@@ -49,7 +49,7 @@ TEST(InputPlayerControls, ExposesEveryActionOfTheSetByName) {
 }
 
 // Each pad keeps its own convention: Nintendo pads confirm east and cancel south, Xbox and
-// PlayStation pads the other way round; the keyboard has no Primary.
+// PlayStation pads the other way round; on the keyboard Y is Primary, and no other key is.
 TEST(InputPlayerControls, FaceButtonsAndKeysReachTheirActionsOnEveryLayout) {
   using engine::DeviceLayout;
   using engine::GamepadButton;
@@ -105,6 +105,7 @@ TEST(InputPlayerControls, FaceButtonsAndKeysReachTheirActionsOnEveryLayout) {
       {{engine::Key::E}, "UI", "Tertiary"},
       {{engine::Key::Escape}, "UI", "Cancel"},
       {{engine::Key::R}, "UI", "Read"},
+      {{engine::Key::M}, "UI", "Option"},
       {{engine::Key::RightBracket}, "UI", "Right Bumper"},
       {{engine::Key::LeftBracket}, "UI", "Left Bumper"},
       {{engine::Key::F8}, "Accessibility", "Toggle"},
@@ -123,6 +124,13 @@ TEST(InputPlayerControls, FaceButtonsAndKeysReachTheirActionsOnEveryLayout) {
     EXPECT_TRUE(controls.GetSet().FindAction(c.map, c.action).WasPerformedThisFrame()) << c.action;
     EXPECT_FALSE(controls.UI.Primary.WasPerformedThisFrame()) << c.action;
   }
+  // Y confirms a pop-up's question, as the pad's confirm button does.
+  engine::InputSystem input;
+  PlayerControls controls(input, PlayerControls::LoadAsset(VEX_TEST_RESOURCES));
+  controls.Enable();
+  input.GetKeyboard().SetKey(engine::Key::Y, true);
+  input.Update();
+  EXPECT_TRUE(controls.UI.Primary.WasPerformedThisFrame());
 }
 
 TEST(InputPlayerControls, AMissingSetLeavesHandlesThatDoNothing) {

@@ -99,21 +99,4 @@ TEST_F(BattleCardDragTest, RestingCardsFanOutByTheirPlace) {
   EXPECT_NEAR(CardTilt::LerpAngle(350, 10, 0.5f), 360, 0.01f);  // the short way round
 }
 
-TEST(BattleCardDragControllerTest, WithAControllerActivatingACardPlaysIt) {
-  BattleFixture f;
-  f.run.crew.emplace_back("ACE");
-  f.run.deck = std::vector<std::string>(6, "Spark");
-  f.Wave("OneGrunt");
-  f.Start();
-  f.PlaceCrew();
-  f.FinishSetUp();
-  CardDrag& drag = *f.HandCard(0).GetComponent<CardDrag>();
-  drag.controllerInUse = true;
-  f.world.GetService<engine::EventSystem>().SetSelected(&drag.GetNode());
-  f.world.GetService<engine::EventSystem>().Submit();
-  f.Frames(2);
-  EXPECT_EQ(f.Hand().HandSize(), 4u);
-  EXPECT_EQ(f.Mana().energy, 3);
-}
-
 }  // namespace

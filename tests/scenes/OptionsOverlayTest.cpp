@@ -32,10 +32,8 @@ class OptionsOverlayTest : public ::testing::Test {
   }
   void PressStart(engine::Gamepad& pad) {
     pad.SetButton(engine::GamepadButton::Start, true);
-    f.input.Update();
     f.Frames(1);
     pad.SetButton(engine::GamepadButton::Start, false);
-    f.input.Update();
     f.Frames(1);
   }
   float TimeScale() const { return f.world.GetTime().timeScale; }

@@ -151,8 +151,8 @@ TEST_F(SettingsSceneTest, TheReaderSwitchAndShortcutsReachTheReader) {
   f.PressKey(engine::Key::L, engine::Key::LeftAlt);
   EXPECT_TRUE(f.Reader().IsActive());
   ASSERT_EQ(f.Reader().Spoken().size(), 2u);
-  EXPECT_EQ(f.Reader().Spoken()[0].text, "Screen reader off");
-  EXPECT_EQ(f.Reader().Spoken()[1].text, "Screen reader on");
+  EXPECT_EQ(f.Reader().Spoken()[0].text, "Screen reader: Off");
+  EXPECT_EQ(f.Reader().Spoken()[1].text, "Screen reader: On");
   f.PressKey(engine::Key::L);
   EXPECT_TRUE(f.Reader().IsActive()) << "L alone is no shortcut";
 

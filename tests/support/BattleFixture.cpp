@@ -13,6 +13,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
+#include "engine/input/InputService.h"
 #include "engine/input/Keyboard.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UIContext.h"
@@ -73,7 +74,8 @@ std::filesystem::path BattleFixture::ContentFolder() {
   return std::filesystem::path(VEX_TEST_FIXTURES).parent_path().parent_path() / "support" / "BattleContent";
 }
 
-BattleFixture::BattleFixture() : run(save.standardData) {
+BattleFixture::BattleFixture()
+    : run(save.standardData), input(world.GetService<engine::InputService>().GetInput()) {
   engine::Random::Seed(7);
   engine::Log::SetSink([this](engine::LogLevel, std::string_view line) { Logged.emplace_back(line); });
   engine::ScreenReader::Install(nullptr);
@@ -121,10 +123,8 @@ void BattleFixture::Start() {
 
 void BattleFixture::PressKey(engine::Key key) {
   input.GetKeyboard().SetKey(key, true);
-  input.Update();
   world.Step(1.0 / 60.0);
   input.GetKeyboard().SetKey(key, false);
-  input.Update();
   world.Step(1.0 / 60.0);
 }
 

@@ -97,11 +97,12 @@ class BattleFixture {
   // What the "Recorder" effects of the fixture content heard: "<hook> <its description>".
   std::vector<std::string> hooks;
 
-  // Presses and releases a key over two frames, through the battle's own input actions.
+  // Presses and releases a key over two frames, through the world's input and the battle's actions.
   void PressKey(engine::Key key);
 
   engine::World world;
-  engine::InputSystem input;
+  // The world's own input, as the game's window feeds it; a frame's step brings it up to date.
+  engine::InputSystem& input;
   std::filesystem::path saveFolder;
 
  private:
