@@ -35,6 +35,7 @@
 #include "engine/render/sdl/SdlWindow.h"
 #include "engine/render/sdl/WorldInputSink.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/UIContext.h"
 
 namespace {
@@ -118,6 +119,7 @@ class Game {
   int RunScreenshot() {
     PressClicks();
     world_.Advance(options_.after, kFrame);
+    PointAtHover();
     engine::SdlLibrary sdl(false);
     engine::SdlOffscreen target(kScreenshotWidth, kScreenshotHeight);
     if (!sdl.IsReady() || !target.IsValid()) return 1;
@@ -181,6 +183,17 @@ class Game {
       }
       button->Press();
     }
+  }
+
+  void PointAtHover() {
+    if (options_.hover.empty()) return;
+    engine::Node* node = world_.Find(options_.hover);
+    if (!node) {
+      engine::Log::Warning("No node to point at at ", options_.hover);
+      return;
+    }
+    world_.GetService<engine::EventSystem>().PointerMoved(node->LocalToWorld(node->GetLocalRect().center()));
+    world_.Advance(0.3, kFrame);  // the tooltip is laid out and faded in over a few frames
   }
 
   bool TimeIsUp() const { return options_.quitAfter && world_.GetTime().unscaledTime >= *options_.quitAfter; }

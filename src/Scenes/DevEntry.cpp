@@ -97,7 +97,9 @@ bool DevEntry::StartNewRun(const std::string& difficulty, const std::filesystem:
   auto& services = world_.GetService<GameServices>();
   if (!services.Load(resources)) return false;
   SaveData& saveData = services.GetSaveData();
-  saveData.settings.locale = "en";
+  // The system's language (LANGUAGE=de for a German picture), else English.
+  saveData.settings.locale = StartScreen::GetSystemLanguage();
+  if (saveData.settings.locale.empty()) saveData.settings.locale = "en";
   // The default crew: the first three heroes the player starts with.
   std::vector<CrewDataPtr> crew;
   for (const auto& name : saveData.settings.unlockedCrew) {
