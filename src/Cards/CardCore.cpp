@@ -13,6 +13,7 @@
 #include "Player/PlayerState.h"
 #include "UI/Bonus.h"
 #include "UI/Display.h"
+#include "UI/TextFit.h"
 #include "UI/Tooltip.h"
 #include "Utils/CardUtils.h"
 #include "Utils/IListExtensions.h"
@@ -34,6 +35,8 @@ void CardCore::Init(const CardDataPtr& mCardData, SOURCE mSource, SaveData* mSav
   source = mSource;
   if (!cardData) return;
   Display::SetText(nameLabel, CardUtils::Translate(cardData->GetDisplayName()));
+  if (auto* name = nameLabel ? nameLabel->GetComponent<engine::Text>() : nullptr)
+    TextFit::Fit(*name, TextFit::kNameSize, TextFit::kNameMinSize);
   if (energyIcon) energyIcon->UpdateText(cardData->GetCost(), cardData->GetCost(), true);
   Display::SetSprite(art, cardData->GetIcon());
   color = cardData->GetColor();
