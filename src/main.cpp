@@ -147,8 +147,16 @@ class Game {
   int RunWindow() {
     engine::SdlLibrary sdl(true);
     if (!sdl.IsReady()) return 1;
-    auto window = engine::SdlWindow::Open({});
+    auto& display = world_.GetService<engine::RenderSettings>();
+    engine::SdlWindow::Options opening;
+    if (display.GetWindow().width > 0 && display.GetWindow().height > 0) {
+      opening.width = display.GetWindow().width;
+      opening.height = display.GetWindow().height;
+    }
+    opening.fullscreen = display.GetWindow().fullscreen;
+    auto window = engine::SdlWindow::Open(opening);
     if (!window) return 1;
+    int applied = display.GetWindowRequests();
     engine::SdlRenderer renderer(window->GetRenderer(), sprites_, fonts_);
     // The window's input goes to the world's devices and to the UI, whatever the scene.
     engine::WorldInputSink sink(world_);
@@ -162,8 +170,18 @@ class Game {
         // The pointer leaving the window is a window event that the UI needs too.
         if (!window->Handle(event) || event.type == SDL_WINDOWEVENT) input.Handle(event);
       }
+      // The keys and resizing change the window; the settings change what the game asks for.
+      if (window->TakeChanged())
+        display.ReportWindow(
+            {window->IsFullscreen(), window->GetWindowedWidth(), window->GetWindowedHeight()});
       if (window->IsCloseRequested()) break;
       world_.StepWithClock(clock);
+      if (display.GetWindowRequests() != applied) {
+        applied = display.GetWindowRequests();
+        const auto& asked = display.GetWindow();
+        if (asked.width > 0 && asked.height > 0) window->SetWindowedSize(asked.width, asked.height);
+        if (asked.fullscreen != window->IsFullscreen()) window->SetFullscreen(asked.fullscreen);
+      }
       DrawFrame(renderer);
       window->Present();
     }

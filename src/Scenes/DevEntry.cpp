@@ -14,6 +14,7 @@
 #include "Scenes/GameServices.h"
 #include "Scenes/ShopScene.h"
 #include "Settings/CRTToggle.h"
+#include "Settings/FullscreenToggle.h"
 #include "States/StartState.h"
 #include "UI/StartScreen.h"
 #include "Utils/CollectionManager.h"
@@ -131,6 +132,7 @@ bool DevEntry::OpenScene(const std::string& scene, const std::filesystem::path& 
   if (saveData.settings.locale.empty()) saveData.settings.locale = StartScreen::GetSystemLanguage();
   if (saveData.settings.locale.empty()) saveData.settings.locale = "en";
   CRTToggle::Apply(world_, saveData.settings.crtOn);
+  FullscreenToggle::Apply(world_, saveData);
   AccessibleUtils::UpdateReaderLanguage(saveData);
   return Load(scene);
 }
