@@ -244,9 +244,9 @@ bool CardCore::OnDragEnd() {
   const bool required = rule && rule->TargetRequired();
   const bool released =
       required ? static_cast<bool>(player->activeTarget) : GetNode().anchoredPosition.y > 65;
-  const bool playable = player->CanPlayCard(*this);
+  // Only a card let go where it would play is checked (and a refusal said); one put back is not.
   bool played = false;
-  if (released && playable) {
+  if (released && player->CanPlayCard(*this)) {
     player->PlayCard(*this, required ? player->activeTarget.Get() : nullptr);
     played = true;
   }

@@ -9,6 +9,7 @@
 #include "Data/SaveData.h"
 #include "Language/LanguageManager.h"
 #include "Scenes/CardFaceBuilder.h"
+#include "Settings/KeywordOverlay.h"
 #include "UI/TextFit.h"
 #include "Utils/CollectionManager.h"
 #include "engine/core/World.h"
@@ -112,6 +113,32 @@ TEST_F(TextFitTest, EveryCardNameOfEveryLanguageFitsItsCardFace) {
     }
   }
   EXPECT_GT(checked, 600);
+}
+
+// The glossary names every keyword in every language and its page holds them all.
+TEST_F(TextFitTest, TheGlossaryIsWholeAndFitsItsPageInEveryLanguage) {
+  ASSERT_TRUE(loaded);
+  SaveData save;
+  std::vector<std::string> texts, names;
+  LanguageManager::ReadFolder(std::string(VEX_TEST_RESOURCES) + "/Language", texts, names);
+  LanguageManager language(save, texts, names);
+  // The page of the options menu's glossary.
+  engine::Text& page = Label(KeywordOverlay::kPageSize);
+  page.SetAlignment(engine::TextAnchor::UpperLeft);
+  page.SetFontSize(KeywordOverlay::kTextSize);
+  for (const LanguageGroup& group : language.GetLanguages()) {
+    save.settings.locale = group.locale;
+    for (const auto& keyword : KeywordOverlay::kKeywords) {
+      EXPECT_FALSE(language.GetTranslation(keyword.name).empty()) << group.locale << " " << keyword.name;
+      EXPECT_FALSE(language.GetTranslation(keyword.text).empty()) << group.locale << " " << keyword.text;
+    }
+    for (bool plain : {false, true}) {
+      page.SetText(language.TranslateTemplate(KeywordOverlay::Template(plain)));
+      EXPECT_TRUE(TextFit::Fits(page))
+          << group.locale << (plain ? " for the reader" : "") << ": " << page.GetLineCount() << " lines, "
+          << page.GetPreferredHeight() << " high";
+    }
+  }
 }
 
 }  // namespace
