@@ -36,6 +36,7 @@
 #include "engine/render/sdl/SdlWindow.h"
 #include "engine/render/sdl/WorldInputSink.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/UIContext.h"
 
 namespace {
@@ -121,6 +122,7 @@ class Game {
   int RunScreenshot() {
     PressClicks();
     world_.Advance(options_.after, kFrame);
+    PointAtHover();
     engine::SdlLibrary sdl(false);
     engine::SdlOffscreen target(kScreenshotWidth, kScreenshotHeight);
     if (!sdl.IsReady() || !target.IsValid()) return 1;
@@ -148,8 +150,16 @@ class Game {
   int RunWindow() {
     engine::SdlLibrary sdl(true);
     if (!sdl.IsReady()) return 1;
-    auto window = engine::SdlWindow::Open({});
+    auto& display = world_.GetService<engine::RenderSettings>();
+    engine::SdlWindow::Options opening;
+    if (display.GetWindow().width > 0 && display.GetWindow().height > 0) {
+      opening.width = display.GetWindow().width;
+      opening.height = display.GetWindow().height;
+    }
+    opening.fullscreen = display.GetWindow().fullscreen;
+    auto window = engine::SdlWindow::Open(opening);
     if (!window) return 1;
+    int applied = display.GetWindowRequests();
     engine::SdlRenderer renderer(window->GetRenderer(), sprites_, fonts_);
     // The window's input goes to the world's devices and to the UI, whatever the scene.
     engine::WorldInputSink sink(world_);
@@ -163,8 +173,18 @@ class Game {
         // The pointer leaving the window is a window event that the UI needs too.
         if (!window->Handle(event) || event.type == SDL_WINDOWEVENT) input.Handle(event);
       }
+      // The keys and resizing change the window; the settings change what the game asks for.
+      if (window->TakeChanged())
+        display.ReportWindow(
+            {window->IsFullscreen(), window->GetWindowedWidth(), window->GetWindowedHeight()});
       if (window->IsCloseRequested()) break;
       world_.StepWithClock(clock);
+      if (display.GetWindowRequests() != applied) {
+        applied = display.GetWindowRequests();
+        const auto& asked = display.GetWindow();
+        if (asked.width > 0 && asked.height > 0) window->SetWindowedSize(asked.width, asked.height);
+        if (asked.fullscreen != window->IsFullscreen()) window->SetFullscreen(asked.fullscreen);
+      }
       DrawFrame(renderer);
       window->Present();
     }
@@ -184,6 +204,17 @@ class Game {
       }
       button->Press();
     }
+  }
+
+  void PointAtHover() {
+    if (options_.hover.empty()) return;
+    engine::Node* node = world_.Find(options_.hover);
+    if (!node) {
+      engine::Log::Warning("No node to point at at ", options_.hover);
+      return;
+    }
+    world_.GetService<engine::EventSystem>().PointerMoved(node->LocalToWorld(node->GetLocalRect().center()));
+    world_.Advance(0.3, kFrame);  // the tooltip is laid out and faded in over a few frames
   }
 
   bool TimeIsUp() const { return options_.quitAfter && world_.GetTime().unscaledTime >= *options_.quitAfter; }

@@ -43,6 +43,9 @@ class Node : public Object {
   Vec2 sizeDelta{100, 100};
   Vec3 localScale{1, 1, 1};
   Vec3 localEulerAngles;  // degrees about x, y (drawn as a squash) and z (the view axis)
+  // Drawn, with its children, after everything else of its scene and hit before it (tooltips):
+  // it keeps its parent's place, fade and lifetime but no longer its draw order or clips.
+  bool drawOnTop = false;
 
   // --- hierarchy
   Node* GetParent() const { return parent_; }

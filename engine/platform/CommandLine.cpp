@@ -47,6 +47,7 @@ const char* CommandLine::Usage() {
          "  --resources DIR       read the game's content, texts, controls, art and sound from DIR\n"
          "  --crt on|off          switch the CRT screen filter on or off, whatever the settings say\n"
          "  --click PATH          press the button at the node path PATH once the scene is up (repeatable)\n"
+         "  --hover PATH          with --screenshot: point at the node at PATH just before the picture\n"
          "  --help                show this text\n"
          "  --version             print the game's version and exit\n";
 }
@@ -147,6 +148,13 @@ bool CommandLine::Parse(std::span<const char* const> args) {
         return false;
       }
       clicks.push_back(text);
+    } else if (option == "--hover") {
+      if (!value(text)) return false;
+      if (text.empty()) {
+        error_ = "--hover needs a node path";
+        return false;
+      }
+      hover = text;
     } else {
       error_ = "unknown option " + option;
       return false;

@@ -28,6 +28,8 @@ class CommandLine {
   std::optional<bool> crt;
   // Buttons pressed in order, by node path, once the scene is up (to look at overlays).
   std::vector<std::string> clicks;
+  // The node the pointer rests on for the screenshot (to look at tooltips).
+  std::string hover;
 
   // Arguments without the program name. False with `error` set on an unknown option, a missing
   // value or a value that does not parse.

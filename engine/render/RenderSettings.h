@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include "engine/core/World.h"
@@ -24,7 +25,32 @@ class RenderSettings : public WorldService {
   // What the renderer draws with this frame.
   bool IsCrtShown() const { return crtOverride_.value_or(crtEnabled_); }
 
+  // The window as the player chose it: fullscreen or not, and its size in window points when not
+  // (0 x 0: the default size). The game asks through RequestWindow and the frame loop applies each
+  // request once; what the player does at the window itself (F11, Alt+Enter, resizing) comes back
+  // through ReportWindow, which tells `onWindowChanged` so the game can keep the choice.
+  struct WindowChoice {
+    bool fullscreen = false;
+    int width = 0;
+    int height = 0;
+    bool operator==(const WindowChoice&) const = default;
+  };
+  void RequestWindow(const WindowChoice& choice) {
+    window_ = choice;
+    ++windowRequests_;
+  }
+  const WindowChoice& GetWindow() const { return window_; }
+  int GetWindowRequests() const { return windowRequests_; }
+  void ReportWindow(const WindowChoice& choice) {
+    if (choice == window_) return;
+    window_ = choice;
+    if (onWindowChanged) onWindowChanged(choice);
+  }
+  std::function<void(const WindowChoice&)> onWindowChanged;
+
  private:
+  WindowChoice window_;
+  int windowRequests_ = 0;
   bool crtEnabled_ = false;
   std::optional<bool> crtOverride_;
 };

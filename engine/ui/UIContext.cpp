@@ -178,9 +178,18 @@ void UIContext::BuildDrawList(DrawList& list) {
   const Rect canvas{{0, 0}, world_.GetCanvasSize()};
   auto drawScene = [&](const Scene& scene) {
     if (!scene.IsActivated()) return;
+    deferred_.clear();
     for (size_t i = 0; i < scene.GetRootCount(); ++i) {
       DrawNode(scene.GetRoot(i), Affine2{}, canvas, CanvasGroup::Effect{}, nullptr, Clip{}, list);
     }
+    // What is drawn on top comes last, in hierarchy order, free of the clips it was found under.
+    drawingDeferred_ = true;
+    for (size_t i = 0; i < deferred_.size(); ++i) {
+      const Deferred d = deferred_[i];
+      DrawNode(*d.node, d.parentWorld, d.parentRect, d.effect, nullptr, Clip{}, list);
+    }
+    drawingDeferred_ = false;
+    deferred_.clear();
   };
   for (size_t i = 0; i < world_.GetSceneCount(); ++i) drawScene(world_.GetScene(i));
   drawScene(world_.GetPersistentScene());
@@ -189,6 +198,10 @@ void UIContext::BuildDrawList(DrawList& list) {
 void UIContext::DrawNode(Node& node, const Affine2& parentWorld, const Rect& parentRect,
                          CanvasGroup::Effect effect, const Node* viewport, Clip clip, DrawList& list) {
   if (!node.IsActiveSelf() || node.IsDestroyPending()) return;
+  if (node.drawOnTop && !drawingDeferred_) {
+    deferred_.push_back({&node, parentWorld, parentRect, effect});
+    return;
+  }
   Rect rect;
   const Affine2 world = parentWorld * LocalMatrix(node, parentRect, rect);
   const UIComponent::Parts& parts = GetParts(node);
@@ -218,24 +231,34 @@ void UIContext::DrawNode(Node& node, const Affine2& parentWorld, const Rect& par
 // ---------------------------------------------------------------- hit testing
 
 Node* UIContext::Raycast(Vec2 point) const {
-  const Rect canvas{{0, 0}, world_.GetCanvasSize()};
-  auto hitScene = [&](const Scene& scene) -> Node* {
-    if (!scene.IsActivated()) return nullptr;
-    for (size_t i = scene.GetRootCount(); i-- > 0;) {
-      if (Node* hit = HitNode(scene.GetRoot(i), Affine2{}, canvas, true, nullptr, point)) return hit;
-    }
-    return nullptr;
-  };
-  if (Node* hit = hitScene(world_.GetPersistentScene())) return hit;
+  if (Node* hit = HitScene(world_.GetPersistentScene(), point)) return hit;
   for (size_t i = world_.GetSceneCount(); i-- > 0;) {
-    if (Node* hit = hitScene(world_.GetScene(i))) return hit;
+    if (Node* hit = HitScene(world_.GetScene(i), point)) return hit;
+  }
+  return nullptr;
+}
+
+Node* UIContext::HitScene(const Scene& scene, Vec2 point) const {
+  if (!scene.IsActivated()) return nullptr;
+  const Rect canvas{{0, 0}, world_.GetCanvasSize()};
+  // What is drawn on top is hit first, as it is seen.
+  for (bool onTop : {true, false}) {
+    for (size_t i = scene.GetRootCount(); i-- > 0;) {
+      if (Node* hit = HitNode(scene.GetRoot(i), Affine2{}, canvas, true, nullptr, point, onTop, false))
+        return hit;
+    }
   }
   return nullptr;
 }
 
 Node* UIContext::HitNode(Node& node, const Affine2& parentWorld, const Rect& parentRect, bool blocks,
-                         const Node* viewport, Vec2 point) const {
+                         const Node* viewport, Vec2 point, bool onTop, bool insideTop) const {
   if (!node.IsActiveSelf() || node.IsDestroyPending()) return nullptr;
+  if (node.drawOnTop) {
+    if (!onTop) return nullptr;
+    if (!insideTop) viewport = nullptr;  // free of the clips above it, as drawn
+    insideTop = true;
+  }
   Rect rect;
   const Affine2 world = parentWorld * LocalMatrix(node, parentRect, rect);
   const UIComponent::Parts& parts = GetParts(node);
@@ -245,10 +268,14 @@ Node* UIContext::HitNode(Node& node, const Affine2& parentWorld, const Rect& par
   }
   if (parts.scroll) viewport = &parts.scroll->GetViewportNode();
   // Clips cut the pointer where they cut the picture: to the upright box of the clipping rect.
-  if ((parts.mask || &node == viewport) && !Bounds(world, rect).Contains(point)) return nullptr;
+  // Clips above a node drawn on top do not cut it, as they do not cut its picture.
+  const bool clips = !onTop || insideTop;
+  if (clips && (parts.mask || &node == viewport) && !Bounds(world, rect).Contains(point)) return nullptr;
   for (size_t i = node.GetChildCount(); i-- > 0;) {
-    if (Node* hit = HitNode(node.GetChild(i), world, rect, blocks, viewport, point)) return hit;
+    if (Node* hit = HitNode(node.GetChild(i), world, rect, blocks, viewport, point, onTop, insideTop))
+      return hit;
   }
+  if (onTop != insideTop) return nullptr;
   if (blocks && parts.graphic && parts.graphic->raycastTarget && Contains(world, rect, point)) return &node;
   return nullptr;
 }

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/core/World.h"
@@ -66,8 +67,20 @@ class UIContext : public WorldService {
   };
   void DrawNode(Node& node, const Affine2& parentWorld, const Rect& parentRect, CanvasGroup::Effect effect,
                 const Node* viewport, Clip clip, DrawList& list);
+  // `onTop`: the pass over the nodes drawn on top (true) or the pass over the rest (false).
   Node* HitNode(Node& node, const Affine2& parentWorld, const Rect& parentRect, bool blocks,
-                const Node* viewport, Vec2 point) const;
+                const Node* viewport, Vec2 point, bool onTop, bool insideTop) const;
+  Node* HitScene(const Scene& scene, Vec2 point) const;
+
+  // A node drawn on top, kept with what its place was worked out from until the scene is done.
+  struct Deferred {
+    Node* node;
+    Affine2 parentWorld;
+    Rect parentRect;
+    CanvasGroup::Effect effect;
+  };
+  std::vector<Deferred> deferred_;
+  bool drawingDeferred_ = false;
 
   World& world_;
   std::unique_ptr<MonospaceFontProvider> monospace_;

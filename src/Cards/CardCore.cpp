@@ -13,6 +13,7 @@
 #include "Player/PlayerState.h"
 #include "UI/Bonus.h"
 #include "UI/Display.h"
+#include "UI/TextFit.h"
 #include "UI/Tooltip.h"
 #include "Utils/CardUtils.h"
 #include "Utils/IListExtensions.h"
@@ -34,6 +35,8 @@ void CardCore::Init(const CardDataPtr& mCardData, SOURCE mSource, SaveData* mSav
   source = mSource;
   if (!cardData) return;
   Display::SetText(nameLabel, CardUtils::Translate(cardData->GetDisplayName()));
+  if (auto* name = nameLabel ? nameLabel->GetComponent<engine::Text>() : nullptr)
+    TextFit::Fit(*name, TextFit::kNameSize, TextFit::kNameMinSize);
   if (energyIcon) energyIcon->UpdateText(cardData->GetCost(), cardData->GetCost(), true);
   Display::SetSprite(art, cardData->GetIcon());
   color = cardData->GetColor();
@@ -241,9 +244,9 @@ bool CardCore::OnDragEnd() {
   const bool required = rule && rule->TargetRequired();
   const bool released =
       required ? static_cast<bool>(player->activeTarget) : GetNode().anchoredPosition.y > 65;
-  const bool playable = player->CanPlayCard(*this);
+  // Only a card let go where it would play is checked (and a refusal said); one put back is not.
   bool played = false;
-  if (released && playable) {
+  if (released && player->CanPlayCard(*this)) {
     player->PlayCard(*this, required ? player->activeTarget.Get() : nullptr);
     played = true;
   }

@@ -20,6 +20,9 @@ nlohmann::ordered_json GameSettings::ToJson() const {
   json["normalVictories"] = normalVictories;
   json["expertVictories"] = expertVictories;
   json["nightmareVictories"] = nightmareVictories;
+  json["fullscreen"] = fullscreen;
+  json["windowWidth"] = windowWidth;
+  json["windowHeight"] = windowHeight;
   return json;
 }
 
@@ -39,5 +42,8 @@ bool GameSettings::FromJson(const nlohmann::ordered_json& json, const std::strin
          SaveJson::Read(json, "hardVictories", hardVictories, path, error) &&
          SaveJson::Read(json, "normalVictories", normalVictories, path, error) &&
          SaveJson::Read(json, "expertVictories", expertVictories, path, error) &&
-         SaveJson::Read(json, "nightmareVictories", nightmareVictories, path, error);
+         SaveJson::Read(json, "nightmareVictories", nightmareVictories, path, error) &&
+         SaveJson::Read(json, "fullscreen", fullscreen, path, error) &&
+         SaveJson::Read(json, "windowWidth", windowWidth, path, error) &&
+         SaveJson::Read(json, "windowHeight", windowHeight, path, error);
 }

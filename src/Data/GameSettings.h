@@ -27,6 +27,10 @@ class GameSettings {
   std::vector<std::string> normalVictories;
   std::vector<std::string> expertVictories;
   std::vector<std::string> nightmareVictories;
+  // The window: fullscreen or not, and its size in window points when not (0: the default size).
+  bool fullscreen = false;
+  int windowWidth = 0;
+  int windowHeight = 0;
 
   nlohmann::ordered_json ToJson() const;
   bool FromJson(const nlohmann::ordered_json& json, const std::string& path, std::string& error);

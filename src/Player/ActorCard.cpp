@@ -70,11 +70,17 @@ bool ActorCard::OnDragEnd() {
 void ActorCard::OnPointerEnter(const engine::PointerEvent&) {
   PlayerState* player = PlayerState::instance;
   if (player && player->GetActiveCard()) return;
-  if (IsActiveAndEnabled()) StartRoutine(ShowTooltips());
+  StartShowing();
 }
 
 void ActorCard::OnSelect() {
-  if (IsActiveAndEnabled()) StartRoutine(ShowTooltips());
+  StartShowing();
+}
+
+void ActorCard::StartShowing() {
+  if (showing_) StopRoutine(showing_);
+  showing_ = {};
+  if (IsActiveAndEnabled()) showing_ = StartRoutine(ShowTooltips());
 }
 
 void ActorCard::OnDeselect() {
@@ -82,6 +88,8 @@ void ActorCard::OnDeselect() {
 }
 
 void ActorCard::HideTooltips() {
+  if (showing_) StopRoutine(showing_);
+  showing_ = {};
   for (auto& tooltip : tooltips)
     if (tooltip) tooltip->Hide();
 }

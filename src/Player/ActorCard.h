@@ -40,4 +40,9 @@ class ActorCard : public engine::Behaviour,
   void HideTooltips();
   bool IsInjured() const;
   std::string accessibleLabel;
+
+ private:
+  // The implant tooltips come one frame after another; hiding stops the ones still to come.
+  void StartShowing();
+  engine::RoutineHandle showing_;
 };

@@ -21,6 +21,7 @@
 #include "UI/Banner.h"
 #include "UI/CanvasManager.h"
 #include "UI/Display.h"
+#include "UI/PlayRefusal.h"
 #include "UI/TutorialPopup.h"
 #include "Utils/CardUtils.h"
 #include "Utils/CollectionManager.h"
@@ -210,7 +211,7 @@ void PlayerState::UpdateCardText() {
                          cardsPlayedThisTurn.size() > 2;
     Display::SetText(cardsText,
                      CardUtils::Format("<color={0}>{1}: {2}</color>",
-                                       {limited ? "#e40058" : "#fff", CardUtils::Translate("CARDS"),
+                                       {limited ? "#e40058" : "#fff", CardUtils::Translate("CARDS_PLAYED"),
                                         std::to_string(cardsPlayedThisTurn.size())}));
   } else {
     Display::SetText(cardsText, CardUtils::Format("{0}: {1}", {CardUtils::Translate("TURNS_LEFT"),
@@ -219,20 +220,20 @@ void PlayerState::UpdateCardText() {
 }
 
 bool PlayerState::CanPlayCard(CardCore& card) {
+  // A refusal is said aloud and shown above the hand.
+  auto refuse = [](const std::string& why) {
+    CardUtils::Speak(why);
+    if (PlayRefusal::instance) PlayRefusal::instance->Show(why);
+    return false;
+  };
   const int energy = playerMana ? playerMana->energy : 0;
-  if (energy < card.GetCost()) {
-    CardUtils::Speak(CardUtils::Translate("NOT_ENOUGH_ENERGY"));
-    return false;
-  }
+  if (energy < card.GetCost()) return refuse(CardUtils::Translate("NOT_ENOUGH_ENERGY"));
   if (std::find(disabledColors.begin(), disabledColors.end(), card.color) != disabledColors.end()) {
-    CardUtils::Speak(CardUtils::ReplaceAll(CardUtils::Translate("COLOR_DISABLED"), "#",
-                                           CardUtils::Translate(CardData::ColorName(card.color))));
-    return false;
+    return refuse(CardUtils::ReplaceAll(CardUtils::Translate("COLOR_DISABLED"), "#",
+                                        CardUtils::Translate(CardData::ColorName(card.color))));
   }
-  if (AnyFighterHasTag("THREE_CARD_LIMIT") && cardsPlayedThisTurn.size() >= 3) {
-    CardUtils::Speak(CardUtils::Translate("THREE_LIMIT_REACHED"));
-    return false;
-  }
+  if (AnyFighterHasTag("THREE_CARD_LIMIT") && cardsPlayedThisTurn.size() >= 3)
+    return refuse(CardUtils::Translate("THREE_LIMIT_REACHED"));
   return true;
 }
 

@@ -49,6 +49,7 @@
 #include "UI/FxGroup.h"
 #include "UI/ImageAnimation.h"
 #include "UI/LineGroup.h"
+#include "UI/PlayRefusal.h"
 #include "UI/Tooltip.h"
 #include "UI/TutorialPopup.h"
 #include "UI/UniveralTooltip.h"
@@ -614,6 +615,14 @@ void BattleScene::Build(engine::Scene& scene, SaveData& saveData, const Options&
   AddImage(selectOverlay, nullptr, Color{0, 0, 0, 0.25f}, true);
   selectOverlay.AddComponent<engine::Button>();
   selectOverlay.SetActive(false);
+
+  // Why a card cannot be played, above the hand.
+  Node& refusalNode = Place(canvas, "Refusal", {0.5f, 0}, {0, 116}, {360, 14});
+  auto& refusal = refusalNode.AddComponent<PlayRefusal>();
+  refusalNode.AddComponent<engine::CanvasGroup>().alpha = 0;
+  Node& refusalText = Place(refusalNode, "Text", {0.5f, 0.5f}, {0, 0}, {360, 14});
+  AddText(refusalText, "", 9, engine::TextAnchor::MiddleCenter, Hex("#ff6b96"));
+  refusal.text = &refusalText;
 
   // Banner, tooltips, effects.
   Node& bannerRoot = Place(canvas, "Banner", {0.5f, 0.5f}, {0, 30}, {576, 68});

@@ -29,7 +29,9 @@ void CardFaceBuilder::Build(Node& face, CardCore& core) {
   Node& art = Place(face, "Art", {0.5f, 0.5f}, {0, 1.5f}, {36, 36});
   AddImage(art, nullptr);
   core.art = &art;
-  Node& name = Place(face, "Name", {0.5f, 0.5f}, {0, 26}, {42, 8});
+  // The name plate runs from x = -22 to 22; the cost badge covers it up to -15, so the name keeps
+  // to the part beside the badge (shrunk, then wrapped into two lines, to fit there).
+  Node& name = Place(face, "Name", {0.5f, 0.5f}, {4, 26}, {36, 10});
   AddText(name, "", 6, engine::TextAnchor::MiddleCenter);
   core.nameLabel = &name;
   Node& weaponLabel = Place(face, "Damage", {0.5f, 0.5f}, {-14, -24.5f}, {12, 8});

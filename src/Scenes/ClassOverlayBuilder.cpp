@@ -6,10 +6,15 @@
 #include "Cards/EnergyIcon.h"
 #include "Controller/InputGroup.h"
 #include "CrewScreen/ClassOverlay.h"
+#include "Inventory/InventoryCard.h"
 #include "Scenes/BattleSprites.h"
 #include "Scenes/CardFaceBuilder.h"
 #include "Scenes/CrewWidgets.h"
+#include "Scenes/PanelKit.h"
 #include "Scenes/SceneKit.h"
+#include "UI/CanvasManager.h"
+#include "UI/Display.h"
+#include "UI/Tooltip.h"
 #include "Utils/CardUtils.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -28,16 +33,43 @@ using SceneKit::Sliced;
 
 namespace {
 
-// A card face at three quarters of the 64 x 88 frame, for show: cost, art, name, weapon values.
-Node* MakeCardView(Node& parent, SaveData* saveData, const CardDataPtr& card) {
+Tooltip& MakeTooltip(Node& card, const char* name, Vec2 position) {
+  Node& tip = Place(card, name, {0.5f, 0.5f}, position, {100, 40});
+  PanelKit::Panel(tip, "Tooltip");
+  auto& tooltip = tip.AddComponent<Tooltip>();
+  tip.AddComponent<engine::CanvasGroup>().blocksRaycasts = false;
+  Node& text = Place(tip, "Text", {0.5f, 0.5f}, {0, 0}, {90, 36});
+  AddText(text, "", 6, engine::TextAnchor::MiddleLeft);
+  tooltip.text = &text;
+  Display::SetAlpha(engine::Ref<Node>(&tip), 0);
+  return tooltip;
+}
+
+// A card face at three quarters of the 64 x 88 frame, for show: cost, art, name, weapon values,
+// and its rules text beside it when pointed at or focused, as in the deck view.
+Node* MakeCardView(Node& parent, SaveData* saveData, const CardDataPtr& card, Node* scrolled,
+                   float scrollOffset, bool flipped) {
   Node& node = Place(parent, "Card", {0.5f, 1}, {0, 0}, {48, 66});
+  AddImage(node, nullptr, Color::Clear(), true);
+  node.AddComponent<engine::Button>();
   auto& core = node.AddComponent<CardCore>();
   core.saveData = saveData;
   core.showTooltip = false;
+  core.accessibleButton = &node;
   Node& face = Place(node, "Face", {0.5f, 0.5f}, {0, 0}, {48, 66});
   AddImage(face, nullptr);
   CardFaceBuilder::Build(face, core);
   core.Init(card, CardCore::SOURCE::PREVIEW, saveData);
+
+  auto& view = node.AddComponent<InventoryCard>();
+  view.cardCore = &core;
+  view.tooltip = &MakeTooltip(node, "Tooltip", {76, 0});
+  view.topTooltip = &MakeTooltip(node, "TopTooltip", {0, 56});
+  view.bottomTooltip = &MakeTooltip(node, "BottomTooltip", {0, -56});
+  view.scollRect = scrolled;
+  view.scrollOffset = scrollOffset;
+  view.flipped = flipped;
+  view.mobile = CanvasManager::IsMobile();
   return &node;
 }
 
@@ -95,8 +127,9 @@ ClassOverlay& ClassOverlayBuilder::Build(Node& canvas, SaveData& saveData) {
 
   overlay.inputGroup = &CrewWidgets::Group(page, &close, false);
   SaveData* save = &saveData;
-  overlay.cardPrefab = [save](Node& parent, const CardDataPtr& card, float, bool) {
-    return MakeCardView(parent, save, card);
+  Node* scrolled = &content;
+  overlay.cardPrefab = [save, scrolled](Node& parent, const CardDataPtr& card, float offset, bool flipped) {
+    return MakeCardView(parent, save, card, scrolled, offset, flipped);
   };
   page.SetActive(false);
   return overlay;

@@ -14,6 +14,7 @@
 #include "Scenes/GameServices.h"
 #include "Scenes/ShopScene.h"
 #include "Settings/CRTToggle.h"
+#include "Settings/FullscreenToggle.h"
 #include "States/StartState.h"
 #include "UI/StartScreen.h"
 #include "Utils/CollectionManager.h"
@@ -97,7 +98,9 @@ bool DevEntry::StartNewRun(const std::string& difficulty, const std::filesystem:
   auto& services = world_.GetService<GameServices>();
   if (!services.Load(resources)) return false;
   SaveData& saveData = services.GetSaveData();
-  saveData.settings.locale = "en";
+  // The system's language (LANGUAGE=de for a German picture), else English.
+  saveData.settings.locale = StartScreen::GetSystemLanguage();
+  if (saveData.settings.locale.empty()) saveData.settings.locale = "en";
   // The default crew: the first three heroes the player starts with.
   std::vector<CrewDataPtr> crew;
   for (const auto& name : saveData.settings.unlockedCrew) {
@@ -136,6 +139,7 @@ bool DevEntry::OpenScene(const std::string& scene, const std::filesystem::path& 
   if (saveData.settings.locale.empty()) saveData.settings.locale = StartScreen::GetSystemLanguage();
   if (saveData.settings.locale.empty()) saveData.settings.locale = "en";
   CRTToggle::Apply(world_, saveData.settings.crtOn);
+  FullscreenToggle::Apply(world_, saveData);
   AccessibleUtils::UpdateReaderLanguage(saveData);
   return Load(scene);
 }

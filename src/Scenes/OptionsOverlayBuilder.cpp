@@ -57,14 +57,15 @@ OptionsOverlay& OptionsOverlayBuilder::Build(Node& canvas, SaveData&) {
   Node& glossary = Place(root, "KeywordOverlay", {0.5f, 0.5f}, {0, 0}, size);
   AddImage(glossary, nullptr, Color{0.05f, 0.03f, 0.1f, 0.6f}, true);
   auto& keywords = glossary.AddComponent<KeywordOverlay>();
-  Node& sheet = Place(glossary, "Panel", {0.5f, 0.5f}, {0, 0}, {300, 116});
+  // Every keyword of the cards and fighters, one to a line or two, over most of the screen.
+  Node& sheet = Place(glossary, "Panel", {0.5f, 0.5f}, {0, 0}, {548, 308});
   Sliced(AddImage(sheet, MenuKit::panelPopup, Color::White(), true), 8);
-  Node& heading = Place(sheet, "Title", {0.5f, 1}, {0, -18}, {260, 16});
+  Node& heading = Place(sheet, "Title", {0.5f, 1}, {0, -14}, {260, 16});
   AddText(heading, CardUtils::Translate("KEYWORDS"), 12, engine::TextAnchor::MiddleCenter, Hex("#f8b800"));
-  Node& text = Place(sheet, "Text", {0.5f, 0.5f}, {0, 2}, {260, 44});
-  AddText(text, "", 8, engine::TextAnchor::UpperLeft);
+  Node& text = Place(sheet, "Text", {0.5f, 0.5f}, {0, 4}, KeywordOverlay::kPageSize);
+  AddText(text, "", KeywordOverlay::kTextSize, engine::TextAnchor::UpperLeft);
   keywords.text = &text;
-  keywords.closeButton = &MenuKit::MakeButton(sheet, "Close", {0.5f, 0}, {0, 20}, {80, 18},
+  keywords.closeButton = &MenuKit::MakeButton(sheet, "Close", {0.5f, 0}, {0, 16}, {80, 18},
                                               CardUtils::Translate("CLOSE"), "Default", 8, false);
   options.keywordOverlay = &keywords;
   MenuKit::AddOverlayGroup(glossary, keywords.closeButton.Get(), true);

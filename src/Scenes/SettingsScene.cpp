@@ -10,6 +10,7 @@
 #include "Scenes/SceneKit.h"
 #include "Settings/CRTToggle.h"
 #include "Settings/ColorBlindToggle.h"
+#include "Settings/FullscreenToggle.h"
 #include "Settings/ScreenReaderToggle.h"
 #include "Settings/SettingsScreen.h"
 #include "Settings/SoundSettings.h"
@@ -81,7 +82,7 @@ void SettingsScene::Build(engine::Scene& scene, SaveData& saveData) {
   Node& title = Place(canvas, "Title", {0.5f, 1}, {0, -30}, {300, 20});
   AddText(title, CardUtils::Translate("SETTINGS"), 16, engine::TextAnchor::MiddleCenter, Hex("#f8b800"));
 
-  Node& panel = Place(canvas, "Panel", {0.5f, 0.5f}, {0, 2}, {340, 196});
+  Node& panel = Place(canvas, "Panel", {0.5f, 0.5f}, {0, 2}, {340, 222});
   Sliced(AddImage(panel, MenuKit::panelDark), 6);
 
   auto& screen = canvas.AddComponent<SettingsScreen>();
@@ -113,6 +114,16 @@ void SettingsScene::Build(engine::Scene& scene, SaveData& saveData) {
   Node& readerRow = MakeRow(panel, "ScreenReader", 4, "SCREEN_READER");
   auto& reader = readerRow.AddComponent<ScreenReaderToggle>();
   reader.toggleButton = &MenuKit::MakeToggle(readerRow, "Toggle", {kControlX, 0});
+
+  Node& fullRow = MakeRow(panel, "Fullscreen", 5, "FULLSCREEN");
+  auto& full = fullRow.AddComponent<FullscreenToggle>();
+  full.saveData = &saveData;
+  full.toggleButton = &MenuKit::MakeToggle(fullRow, "Toggle", {kControlX, 0});
+  // The keys that do the same, beside the switch's name.
+  if (Node* label = fullRow.FindChild("Label")) label->anchoredPosition.y = 4;
+  Node& fullKeys = Place(fullRow, "Keys", {0.5f, 0.5f}, {kLabelX, -6}, {140, 8});
+  AddText(fullKeys, CardUtils::Translate("FULLSCREEN_KEYS"), 7, engine::TextAnchor::MiddleLeft,
+          Hex("#9c8fc4"));
 
   Node& keys = Place(panel, "ReaderKeys", {0.5f, 0}, {0, 26}, {310, 30});
   AddText(keys, CardUtils::Translate("SCREEN_READER_KEYS"), 7, engine::TextAnchor::MiddleCenter,

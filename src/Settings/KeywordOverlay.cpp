@@ -6,8 +6,18 @@
 
 void KeywordOverlay::Start() {
   const bool reader = engine::ScreenReader::Get().IsActive();
-  Display::SetText(text, CardUtils::TranslateTemplate(reader ? kPlainTemplate : kTemplate));
+  Display::SetText(text, CardUtils::TranslateTemplate(Template(reader)));
   Display::OnClick(closeButton, [this] { Close(); });
+}
+
+std::string KeywordOverlay::Template(bool plain) {
+  std::string out;
+  for (const Keyword& keyword : kKeywords) {
+    if (!out.empty()) out += "\n";
+    const std::string name = std::string("{") + keyword.name + "}";
+    out += (plain ? name : "<color=#ff6b96>" + name + "</color>") + ": {" + keyword.text + "}";
+  }
+  return out;
 }
 
 void KeywordOverlay::Open() {

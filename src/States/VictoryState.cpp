@@ -57,6 +57,15 @@ void VictoryState::RefreshValues() {
   Display::SetText(bonusValues, values);
 }
 
+namespace {
+
+// The large number of the panel says what it counts.
+std::string CreditsLine(int credits) {
+  return CardUtils::Translate("TOTAL_CREDITS") + ": " + std::to_string(credits);
+}
+
+}  // namespace
+
 engine::Routine VictoryState::Sequence() {
   lines.clear();
   credits.clear();
@@ -129,7 +138,7 @@ engine::Routine VictoryState::Sequence() {
     for (size_t i = 0; i < lines.size(); ++i) text += (i > 0 ? "\n" : "") + lines[i];
     Display::SetText(bonusText, text);
     RefreshValues();
-    Display::SetText(creditsText, std::to_string(currentCredits));
+    Display::SetText(creditsText, CreditsLine(currentCredits));
   }
   if (groupRect) groupRect->sizeDelta = {175, 14.0f * static_cast<float>(lines.size()) + 108};
   co_await engine::Wait(2.0);
@@ -159,7 +168,7 @@ engine::Routine VictoryState::AnimateCredits() {
     co_await engine::Wait(0.6);
     AudioManager::PlaySound("Sell");
     currentCredits += credits[i];
-    Display::SetText(creditsText, std::to_string(currentCredits));
+    Display::SetText(creditsText, CreditsLine(currentCredits));
     credits[i] = 0;
     RefreshValues();
   }

@@ -5,6 +5,7 @@
 #include "Data/SaveData.h"
 #include "Language/LanguagePicker.h"
 #include "Language/TranslateText.h"
+#include "Settings/FullscreenToggle.h"
 #include "States/SceneExit.h"
 #include "UI/Display.h"
 #include "Utils/SaveSystem.h"
@@ -57,6 +58,7 @@ void StartScreen::Start() {
   if (!saveData) return;
   LoadStoredData(*saveData);
   if (rendererData) rendererData->SetCrtEnabled(saveData->settings.crtOn);
+  FullscreenToggle::Apply(GetWorld(), *saveData);
   if (ThemeManager::instance) ThemeManager::instance->Play("Title");
 
   const bool running = saveData->standardData.zone >= 0;

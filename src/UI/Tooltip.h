@@ -15,12 +15,17 @@ class Tooltip : public engine::Behaviour {
   engine::Ref<engine::Node> raycastGroup;
   float xx = 0;
 
+  void Awake() override;
   void Start() override;
   void Show(std::string_view message, bool flipped);
   void Hide();
   bool IsShown() const;
   static float HeightFor(int lines, float padding) { return static_cast<float>(lines) * 12.25f + padding; }
   static int CountLines(const engine::Node* text);
+  // How far the box reaches past the canvas edges (0 when it lies inside), in canvas units.
+  static float Overflow(const engine::Node& box);
+  // Moves the box by the least that brings it inside the canvas (or as far in as its size allows).
+  static void KeepInCanvas(engine::Node& box);
 
  private:
   engine::Routine Appear(bool flipped);

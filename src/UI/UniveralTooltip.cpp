@@ -11,6 +11,7 @@ UniveralTooltip* UniveralTooltip::instance = nullptr;
 
 void UniveralTooltip::Awake() {
   instance = this;
+  GetNode().drawOnTop = true;
 }
 
 void UniveralTooltip::OnDestroy() {
@@ -27,13 +28,22 @@ void UniveralTooltip::Show(std::string_view message, engine::Vec2 worldPosition,
 engine::Routine UniveralTooltip::Appear(engine::Vec2 worldPosition, bool flipped) {
   co_await engine::NextFrame();
   engine::Node& box = GetNode();
-  box.SetWorldPosition(worldPosition);
-  const float dx = CanvasManager::IsMobile() ? 74.0f : 84.0f;
-  box.anchoredPosition.x += flipped ? dx : -dx;
-  box.anchoredPosition.y += 26;
   box.sizeDelta.y = std::max(40.0f, Tooltip::HeightFor(Tooltip::CountLines(text.Get()), verticalPadding));
-  box.localScale.x = flipped ? -1.0f : 1.0f;
-  if (text) text->localScale.x = flipped ? -1.0f : 1.0f;
+  const float dx = CanvasManager::IsMobile() ? 74.0f : 84.0f;
+  auto place = [&](bool side) {
+    box.SetWorldPosition(worldPosition);
+    box.anchoredPosition.x += side ? dx : -dx;
+    box.anchoredPosition.y += 26;
+    box.localScale.x = side ? -1.0f : 1.0f;
+    if (text) text->localScale.x = side ? -1.0f : 1.0f;
+  };
+  place(flipped);
+  const float asked = Tooltip::Overflow(box);
+  if (asked > 0) {
+    place(!flipped);
+    if (Tooltip::Overflow(box) >= asked) place(flipped);
+  }
+  Tooltip::KeepInCanvas(box);
   co_await engine::NextFrame();
   Display::SetAlpha(engine::Ref<engine::Node>(&box), 1);
 }

@@ -249,3 +249,43 @@ TEST_F(UiDrawListTest, TheRegistryFollowsEnablingDisablingAndDestruction) {
 }
 
 }  // namespace
+
+// A tooltip belongs to its card but must show over the card beside it, over whatever comes later
+// in the scene and outside the clip its card sits in; it is hit where it is seen.
+TEST_F(UiDrawListTest, NodesDrawnOnTopComeLastUnclippedAndAreHitFirst) {
+  engine::Scene& scene = world.CreateScene("Battle");
+  world.SetBuildScene(&scene);
+  Node& hand = world.CreateNode("Hand");
+  hand.sizeDelta = {40, 40};
+  hand.AddComponent<engine::RectMask>();
+  Node& card = hand.CreateChild("Card");
+  card.AddComponent<CanvasGroup>().alpha = 0.5f;
+  Tagged(card, 0.1f);
+  Node& tip = card.CreateChild("Tip");
+  tip.drawOnTop = true;
+  tip.sizeDelta = {60, 10};
+  tip.anchoredPosition = {40, 0};  // reaches past the hand's clip
+  Tagged(tip, 0.2f);
+  Tagged(tip.CreateChild("TipText"), 0.3f);
+  Node& neighbour = world.CreateNode("Neighbour");
+  neighbour.sizeDelta = {100, 100};
+  Tagged(neighbour, 0.4f);
+  world.SetBuildScene(nullptr);
+  world.ActivateScene(scene);
+
+  const auto& commands = Build();
+  std::vector<float> quads;
+  for (const auto& c : commands)
+    if (c.kind == Kind::Quad) quads.push_back(c.color.r);
+  EXPECT_EQ(quads, (std::vector<float>{0.1f, 0.4f, 0.2f, 0.3f}));
+  ASSERT_EQ(commands.back().kind, Kind::Quad);
+  EXPECT_FLOAT_EQ(commands.back().color.a, 0.5f) << "it keeps the fade of the groups above it";
+  EXPECT_EQ(commands[2].kind, Kind::PopClip) << "drawn after the hand's clip is closed";
+
+  const engine::Vec2 overBoth = tip.LocalToWorld({-15, 0});  // over the neighbour and the hand's clip
+  const engine::Vec2 outside = tip.LocalToWorld({25, 0});    // past the clip, still over the tip
+  EXPECT_EQ(context.Raycast(overBoth), &tip.GetChild(0));
+  EXPECT_EQ(context.Raycast(outside), &tip.GetChild(0));
+  tip.drawOnTop = false;
+  EXPECT_EQ(context.Raycast(overBoth), &neighbour);
+}

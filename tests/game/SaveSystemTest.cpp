@@ -139,7 +139,8 @@ TEST(SavedRecords, FreshSettingsAndRunHaveTheirExactText) {
             R"("mode":"standard","highScore":{"day":0,"score":0,"streak":0},"tutorials":[],)"
             R"("unlockedClasses":["Sharpshooter","Warrior","Tactician","Assassin","Pyromancer","Berserker"],)"
             R"("unlockedCrew":["NOVA","RYDER","RUSH","KONO","ARIES","FLYNN"],"defaultPortraits":[],)"
-            R"("hardVictories":[],"normalVictories":[],"expertVictories":[],"nightmareVictories":[]})");
+            R"("hardVictories":[],"normalVictories":[],"expertVictories":[],"nightmareVictories":[],)"
+            R"("fullscreen":false,"windowWidth":0,"windowHeight":0})");
   EXPECT_EQ(
       PersitentData{}.ToJson().dump(),
       R"({"difficulty":{"level":0,"healthMultiplier":0,"damageMultiplier":0,"upgradesOn":0,"expensesOn":0,)"

@@ -16,7 +16,9 @@
 #include "CrewScreen/PickCrewBox.h"
 #include "CrewScreen/SelectPortrait.h"
 #include "CrewScreen/SelectedCrewBox.h"
+#include "Inventory/InventoryCard.h"
 #include "UI/Display.h"
+#include "UI/Tooltip.h"
 #include "Utils/CollectionManager.h"
 #include "engine/access/RecordingScreenReader.h"
 #include "engine/input/InputService.h"
@@ -392,6 +394,36 @@ TEST_F(CrewSceneTest, TheClassPageListsBuyableClassCardsWeaponsFirstAndHoldsTheS
   f.PressKey(engine::Key::Escape);
   EXPECT_FALSE(Grid().IsOpen()) << "then the grid, which has its three";
   EXPECT_EQ(f.SceneNow(), "CrewScene");
+}
+
+TEST_F(CrewSceneTest, TheClassPageShowsACardsTextWhenPointedAtOrFocused) {
+  Open();
+  ASSERT_TRUE(f.Click("Canvas/Screen/Crew/Box0"));
+  ASSERT_TRUE(Page().IsOpen());
+  ASSERT_GE(Page().cards.size(), 2u);
+  auto tipOf = [](engine::Node& card) -> Tooltip& { return *card.GetComponent<InventoryCard>()->tooltip; };
+  engine::Node& first = *Page().cards[0];
+  engine::Node& last = *Page().cards.back();  // in the starting deck, lower down the list
+  auto& events = f.world.GetService<engine::EventSystem>();
+
+  // By pointer: the card's own rules text, inside the canvas; gone when the pointer leaves.
+  events.PointerMoved(first.LocalToWorld(first.GetLocalRect().center()));
+  f.Frames(3);
+  ASSERT_TRUE(tipOf(first).IsShown());
+  EXPECT_EQ(Display::GetText(tipOf(first).text), first.GetComponent<CardCore>()->GetDescription());
+  EXPECT_FALSE(Display::GetText(tipOf(first).text).empty());
+  EXPECT_EQ(Tooltip::Overflow(tipOf(first).GetNode()), 0.0f);
+  events.PointerMoved({2, 2});
+  f.Frames(2);
+  EXPECT_FALSE(tipOf(first).IsShown());
+
+  // By keyboard or pad focus.
+  events.SetSelected(&last);
+  f.Frames(3);
+  EXPECT_TRUE(tipOf(last).IsShown());
+  events.SetSelected(Page().closeButton.Get());
+  f.Frames(2);
+  EXPECT_FALSE(tipOf(last).IsShown());
 }
 
 TEST_F(CrewSceneTest, WithAControllerOrTheScreenReaderTilesTickAndTheShortcutsActOnTheFocusedTile) {

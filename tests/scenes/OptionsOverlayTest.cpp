@@ -99,7 +99,7 @@ TEST_F(OptionsOverlayTest, KeywordsShowTheGlossary) {
   ASSERT_TRUE(f.Click("Canvas/OptionsOverlay/Modal/Panel/Keywords"));
   KeywordOverlay& keywords = *options->keywordOverlay;
   EXPECT_TRUE(keywords.IsOpen());
-  EXPECT_EQ(Display::GetText(keywords.text), CardUtils::TranslateTemplate(KeywordOverlay::kTemplate));
+  EXPECT_EQ(Display::GetText(keywords.text), CardUtils::TranslateTemplate(KeywordOverlay::Template(false)));
   ASSERT_TRUE(f.Click("Canvas/OptionsOverlay/KeywordOverlay/Panel/Close"));
   EXPECT_FALSE(keywords.IsOpen());
   EXPECT_TRUE(options->IsOpen()) << "back in the menu";

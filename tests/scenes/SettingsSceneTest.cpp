@@ -6,6 +6,7 @@
 
 #include "Accessible/AccessibleUtils.h"
 #include "AudioManager/ThemeManager.h"
+#include "Settings/FullscreenToggle.h"
 #include "Settings/ToggleButton.h"
 #include "Utils/SaveSystem.h"
 #include "engine/access/AccessibleElement.h"
@@ -121,6 +122,40 @@ TEST_F(SettingsSceneTest, EveryChangeIsStoredWrittenAtOnceAndShown) {
   ASSERT_FALSE(f.Reader().Spoken().empty());
   EXPECT_EQ(f.Reader().Spoken().back().text, "On");
   EXPECT_TRUE(f.Reader().Spoken().back().interrupt);
+}
+
+TEST_F(SettingsSceneTest, FullscreenIsASettingThatFollowsTheKeysAndIsKeptWithTheWindowSize) {
+  auto& display = f.world.GetService<engine::RenderSettings>();
+  EXPECT_EQ(Label("Fullscreen"), "Off");
+  EXPECT_FALSE(display.GetWindow().fullscreen) << "the stored choice is asked of the window";
+  EXPECT_EQ(f.Find(std::string(kPanel) + "Fullscreen/Keys")->GetComponent<engine::Text>()->GetText(),
+            "F11 or Alt+Enter");
+
+  const int requests = display.GetWindowRequests();
+  Stale();
+  ASSERT_TRUE(f.Click(std::string(kPanel) + "Fullscreen/Toggle"));
+  EXPECT_TRUE(display.GetWindow().fullscreen);
+  EXPECT_GT(display.GetWindowRequests(), requests) << "the window is asked to switch";
+  EXPECT_TRUE(OnDisk().fullscreen);
+  EXPECT_EQ(Label("Fullscreen"), "On");
+
+  // Alt+Enter back to a window the player had made larger: the switch follows, the file keeps both.
+  Stale();
+  display.ReportWindow({false, 1000, 562});
+  f.Frames(1);
+  EXPECT_EQ(Label("Fullscreen"), "Off");
+  const GameSettings disk = OnDisk();
+  EXPECT_FALSE(disk.fullscreen);
+  EXPECT_EQ(disk.windowWidth, 1000);
+  EXPECT_EQ(disk.windowHeight, 562);
+
+  // The next start asks for the same window.
+  SaveData next;
+  next.settings = disk;
+  engine::World later;
+  FullscreenToggle::Apply(later, next);
+  const auto asked = later.GetService<engine::RenderSettings>().GetWindow();
+  EXPECT_EQ(asked, (engine::RenderSettings::WindowChoice{false, 1000, 562}));
 }
 
 TEST_F(SettingsSceneTest, VolumesStopAtTheEndsAndStillSave) {

@@ -627,7 +627,13 @@ class ContentCheck {
         Problem("no sprite " + sprite + " (named by " + owner + ")");
     };
     for (const auto& crew : library.LoadCrew("Data")) check(crew->GetPortrait(), crew->GetName());
-    for (const auto& enemy : library.LoadEnemies("Data")) check(enemy->GetPortrait(), enemy->GetName());
+    for (const auto& enemy : library.LoadEnemies("Data")) {
+      check(enemy->GetPortrait(), enemy->GetName());
+      // A move without a picture shows as an empty square over the fighter.
+      for (const auto& move : enemy->GetWeapons())
+        if (move.GetCardData() && move.GetCardData()->GetIcon().empty())
+          Problem("the move " + move.GetCardData()->GetName() + " of " + enemy->GetName() + " has no icon");
+    }
     for (const auto& card : library.LoadCards("Data")) {
       check(card->GetIcon(), card->GetName());
       for (const auto& effect : card->GetEffects()) check(effect->GetIcon(), card->GetName());

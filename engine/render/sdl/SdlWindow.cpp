@@ -14,6 +14,8 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const Options& options) {
     return nullptr;
   }
   SDL_SetWindowMinimumSize(window->window_, 576 / 2, 324 / 2);
+  window->windowedWidth_ = options.width;
+  window->windowedHeight_ = options.height;
   window->renderer_ =
       SDL_CreateRenderer(window->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
   if (!window->renderer_) {
@@ -47,6 +49,13 @@ void SdlWindow::SetFullscreen(bool on) {
   fullscreen_ = on;
 }
 
+void SdlWindow::SetWindowedSize(int width, int height) {
+  if (width < 576 / 2 || height < 324 / 2) return;
+  windowedWidth_ = width;
+  windowedHeight_ = height;
+  if (!fullscreen_) SDL_SetWindowSize(window_, width, height);
+}
+
 bool SdlWindow::Handle(const SDL_Event& event) {
   switch (event.type) {
     case SDL_QUIT:
@@ -54,6 +63,16 @@ bool SdlWindow::Handle(const SDL_Event& event) {
       return true;
     case SDL_WINDOWEVENT:
       if (event.window.event == SDL_WINDOWEVENT_CLOSE) closeRequested_ = true;
+      // A window manager may resize the window on its way in and out of fullscreen; only the
+      // player's own sizes of the plain window are kept.
+      if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && !fullscreen_ &&
+          (SDL_GetWindowFlags(window_) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED)) == 0) {
+        if (event.window.data1 != windowedWidth_ || event.window.data2 != windowedHeight_) {
+          windowedWidth_ = event.window.data1;
+          windowedHeight_ = event.window.data2;
+          changed_ = true;
+        }
+      }
       return true;
     case SDL_KEYDOWN: {
       const SDL_Keysym& key = event.key.keysym;
@@ -62,6 +81,7 @@ bool SdlWindow::Handle(const SDL_Event& event) {
           (key.scancode == SDL_SCANCODE_F11 ||
            (alt && (key.scancode == SDL_SCANCODE_RETURN || key.scancode == SDL_SCANCODE_KP_ENTER)))) {
         SetFullscreen(!fullscreen_);
+        changed_ = true;
         return true;
       }
       return false;

@@ -9,8 +9,7 @@
 
 namespace engine {
 
-// The game's window and its renderer: resizable, vsync'd, with fullscreen on F11 and Alt+Enter
-// (kept until toggled again, for the rest of the session).
+// The game's window and its renderer: resizable, vsync'd, with fullscreen on F11 and Alt+Enter.
 class SdlWindow {
  public:
   struct Options {
@@ -40,6 +39,16 @@ class SdlWindow {
   bool IsCloseRequested() const { return closeRequested_; }
   void SetFullscreen(bool on);
   bool IsFullscreen() const { return fullscreen_; }
+  // The size in window points the window has (or goes back to) when it is not fullscreen.
+  void SetWindowedSize(int width, int height);
+  int GetWindowedWidth() const { return windowedWidth_; }
+  int GetWindowedHeight() const { return windowedHeight_; }
+  // True once after the fullscreen keys or a resize changed the window.
+  bool TakeChanged() {
+    const bool changed = changed_;
+    changed_ = false;
+    return changed;
+  }
   // Output pixels per window point (2 on a doubled high-DPI screen), and the output in pixels.
   Vec2 GetPixelsPerPoint() const;
   Vec2 GetOutputPixels() const;
@@ -55,6 +64,9 @@ class SdlWindow {
   bool fullscreen_ = false;
   bool vsync_ = false;
   bool closeRequested_ = false;
+  bool changed_ = false;
+  int windowedWidth_ = 0;
+  int windowedHeight_ = 0;
   uint64_t lastPresent_ = 0;
 };
 
