@@ -265,7 +265,13 @@ Selectable* EventSystem::GetSelectedSelectable() const {
   return node ? node->GetComponent<Selectable>() : nullptr;
 }
 
+void EventSystem::SetSelectedByPointer(Node* node) {
+  SetSelected(node);
+  selectedByPointer_ = selected_.Get() == node && node;
+}
+
 void EventSystem::SetSelected(Node* node) {
+  selectedByPointer_ = false;
   if (selecting_ > 0) {
     pendingSelection_ = node;
     selectionPending_ = true;

@@ -63,6 +63,11 @@ class EventSystem : public WorldService, public FrameSystem {
   // Deselects the old selection, then selects `node` (null clears it). Calls made from a select or
   // deselect handler take effect once the current change is complete.
   void SetSelected(Node* node);
+  // A selection made by a pointer press on a control, which a mouse player makes with every click;
+  // it does not make the player one who steers by a focus.
+  void SetSelectedByPointer(Node* node);
+  // A selection that the keyboard, a pad or the game itself gave: the player steers by it.
+  bool HasSteeringFocus() const { return selected_ && !selectedByPointer_; }
 
   // The enabled selectables, kept by Selectable itself.
   void AddSelectable(Selectable& selectable);
@@ -99,6 +104,7 @@ class EventSystem : public WorldService, public FrameSystem {
   std::vector<Ref<Node>> entered_;  // every node that has had its enter, from the hit upwards
   std::array<Press, 3> presses_;
   Ref<Node> selected_;
+  bool selectedByPointer_ = false;
   int selecting_ = 0;
   bool selectionPending_ = false;
   Ref<Node> pendingSelection_;

@@ -229,7 +229,8 @@ void Selectable::OnPointerExit(const PointerEvent&) {
 
 void Selectable::OnPointerDown(const PointerEvent& event) {
   if (event.button != PointerButton::Left) return;
-  if (navigation.mode != Navigation::Mode::None && IsInteractable()) Select();
+  if (navigation.mode != Navigation::Mode::None && IsInteractable())
+    GetEventSystem().SetSelectedByPointer(&GetNode());
   pointerDown_ = true;
   ApplyState();
 }

@@ -53,7 +53,7 @@ void InputGroup::SelectButton(engine::Node* node) {
   // A player who steers by focus has a selection (a pointer press away from it clears it), so the
   // focus follows for the keyboard as it does for a pad; a mouse player is left without one.
   auto& events = node->GetWorld().GetService<engine::EventSystem>();
-  if (!HasController(node->GetWorld()) && !events.GetSelected()) return;
+  if (!HasController(node->GetWorld()) && !events.HasSteeringFocus()) return;
   if (node->GetComponent<engine::Button>() || node->GetComponent<engine::Slider>()) events.SetSelected(node);
 }
 

@@ -19,7 +19,7 @@ engine::Routine PlayerCrewHand::DrawHeroes() {
     CreateHero(crew[i]);
     co_await engine::Wait(0.3);
   }
-  if (!cards.empty() && cards[0] && GetWorld().GetService<engine::EventSystem>().GetSelected())
+  if (!cards.empty() && cards[0] && GetWorld().GetService<engine::EventSystem>().HasSteeringFocus())
     GetWorld().GetService<engine::EventSystem>().SetSelected(&cards[0]->GetNode());
 }
 

@@ -315,6 +315,10 @@ void PlayerState::HighlightTargets(const CardTarget& rule) {
 }
 
 void PlayerState::SetActiveBattler(Battler& hero) {
+  // A pad or keyboard player steers by a focus, which moves on to the first target; a mouse player
+  // has none, and giving one here would make the hand's middle card pop up after the attack.
+  engine::EventSystem& events = GetWorld().GetService<engine::EventSystem>();
+  const bool steering = InputGroup::HasController(GetWorld()) || events.HasSteeringFocus();
   activeBattler = &hero;
   ShowSelectOverlay(true);
   for (Battler* b : GetCrew()) b->SetSelected(b == &hero);
@@ -331,8 +335,8 @@ void PlayerState::SetActiveBattler(Battler& hero) {
   }
   if (first && first->accessibleButton) {
     if (ReaderActive()) engine::ScreenReader::Get().SetFocus(first->accessibleButton.Get());
-    if (first->accessibleButton->GetComponent<engine::Selectable>())
-      GetWorld().GetService<engine::EventSystem>().SetSelected(first->accessibleButton.Get());
+    if (steering && first->accessibleButton->GetComponent<engine::Selectable>())
+      events.SetSelected(first->accessibleButton.Get());
   }
 }
 
@@ -386,7 +390,7 @@ void PlayerState::SelectMiddleCard() {
   }
   // Only a controller user has a visible selection; with a mouse it would just be noise.
   if (target && target->GetComponent<engine::Selectable>() && CanvasManager::IsMobile() == false &&
-      events.GetSelected() != nullptr)
+      (InputGroup::HasController(GetWorld()) || events.HasSteeringFocus()))
     events.SetSelected(target);
 }
 

@@ -155,6 +155,11 @@ TEST_F(BattleCardFlowTest, ADrawDuringTheDealTakesTheNextCardOffThePile) {
     g.Start();
     g.PlaceCrew();
     g.Click("Canvas/FinishSelection");
+    // The draw card on top of the shuffled pile, so it is dealt first whatever the shuffle gave.
+    auto& pile = g.Hand().deck;
+    const auto scout = std::find_if(pile.begin(), pile.end(),
+                                    [](const CardDataPtr& r) { return r && r->GetName() == "Scout"; });
+    if (scout != pile.end()) std::rotate(pile.begin(), scout, scout + 1);
     g.Advance(0.5 + 0.05);
     EXPECT_EQ(ShownPile(g), std::to_string(c.deck.size() - 1)) << c.name;
     if (c.playScout) {

@@ -39,6 +39,8 @@ void Begin(BattleFixture& f, const Battle& s) {
   f.run.deck = s.deck;
   f.Wave(s.wave, s.upgrades);
   if (s.zone > 0 || s.battle > 0) {
+    // A fourth sector is only in a run with the extra boss.
+    if (s.zone >= 3) f.run.difficulty.extraBoss = 1;
     f.run.zones =
         std::vector<std::string>(static_cast<size_t>(4 * s.zone + s.battle + 1), s.wave + "|" + s.upgrades);
     f.run.zone = s.zone;
@@ -347,8 +349,8 @@ TEST(BattleRulesGuardTest, AThreeCardLimitRefusesTheFourthCardOfATurn) {
     for (int i = 0; i < 3; ++i) f.PlayUntargeted("Sticky");
     ASSERT_EQ(f.Hand().HandSize(), 2u);
     EXPECT_EQ(V::Counter(carrier), "<color=#e40058>3</color>") << c.wave;
-    EXPECT_EQ(V::Text(f.world, "Canvas/Top/Cards"),
-              c.enemyCarries ? "<color=#e40058>CARDS: 3</color>" : "<color=#fff>CARDS: 3</color>")
+    EXPECT_EQ(V::Text(f.world, "Canvas/Top/Cards"), c.enemyCarries ? "<color=#e40058>CARDS_PLAYED: 3</color>"
+                                                                   : "<color=#fff>CARDS_PLAYED: 3</color>")
         << c.wave;
     f.Reader().ClearSpoken();
     f.PlayUntargeted("Sticky");
