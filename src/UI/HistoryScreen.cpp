@@ -40,6 +40,8 @@ void HistoryScreen::ShowPage(int index) {
   }
   Display::SetText(pageText, CardUtils::Format(CardUtils::Translate("PAGE"),
                                                {std::to_string(page + 1), std::to_string(GetPageCount())}));
+  // One page needs no paging.
+  for (const auto& paging : {previousButton, nextButton, pageText}) Display::Show(paging, GetPageCount() > 1);
   Display::SetInteractable(previousButton, page > 0);
   Display::SetInteractable(nextButton, page + 1 < GetPageCount());
   // A page button that can no longer be used, or a row the page no longer has, hands the focus on.

@@ -10,6 +10,7 @@
 #include "Utils/CollectionManager.h"
 #include "Utils/RunHistory.h"
 #include "Utils/RunHistoryView.h"
+#include "engine/access/ScreenReader.h"
 #include "engine/core/World.h"
 
 const char* RunSummaryScreen::DifficultyKey(int level) {
@@ -34,6 +35,17 @@ void RunSummaryScreen::Start() {
   Display::OnClick(playAgainButton, [this] { PlayAgain(); });
   Display::OnClick(doneButton, [this] { Leave(); });
   InputGroup::SelectButton(doneButton.Get());
+  // The reader hears the whole summary at once, after the button it lands on.
+  if (hasRun && engine::ScreenReader::Get().IsActive())
+    engine::ScreenReader::Get().Speak(GetSpokenText(), false);
+}
+
+std::string RunSummaryScreen::GetSpokenText() const {
+  std::string text = Display::GetText(titleText) + ". " + Display::GetText(subText) + ".\n" +
+                     Display::GetText(statsText) + "\n" + Display::GetText(seedText) + ".\n";
+  for (std::size_t i = 0; i < crewTexts.size() && i < run.crew.size(); ++i)
+    text += Display::GetText(crewTexts[i]) + ".\n";
+  return text + Display::GetText(deckText);
 }
 
 void RunSummaryScreen::Show(const RunRecord& shown) {

@@ -30,6 +30,8 @@ class RunSummaryScreen : public engine::Component {
 
   void Start() override;
   void Show(const RunRecord& shown);
+  // Everything the screen shows, for the screen reader.
+  std::string GetSpokenText() const;
   // Sets the crew screen up with this run's seed, heroes and difficulty.
   void PlayAgain();
   // Back to the history when the run was picked there, else to the start screen.

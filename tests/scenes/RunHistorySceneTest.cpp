@@ -11,8 +11,10 @@
 #include "Scenes/DevEntry.h"
 #include "Scenes/StartScene.h"
 #include "States/DefeatState.h"
+#include "UI/Display.h"
 #include "UI/RunSummaryScreen.h"
 #include "Utils/RunHistory.h"
+#include "engine/access/ScreenReader.h"
 #include "engine/core/SceneManager.h"
 #include "engine/input/InputService.h"
 #include "engine/input/Key.h"
@@ -201,6 +203,27 @@ TEST_F(RunHistorySceneTest, TheHistoryListsEightRunsAPageAndAPadReachesThem) {
   ASSERT_TRUE(f.Click("Canvas/Done"));
   ASSERT_EQ(f.SceneNow(), "HistoryScene");
   EXPECT_EQ(f.TextOf("Canvas/Page"), "Page 2/2") << "back on the page the run was picked from";
+}
+
+TEST_F(RunHistorySceneTest, WithTheScreenReaderTheSummaryIsReadWholeAndAQuestCannotBeReplayed) {
+  RunRecord quest;
+  quest.mode = "quest";
+  quest.seed = 20450;
+  quest.kills = 12;
+  quest.crew = {CrewMember("NOVA"), CrewMember("RYDER"), CrewMember("RUSH"), CrewMember("BOLT")};
+  quest.crew[1].implants = {"EdgeServo"};
+  ASSERT_TRUE(RunHistory(f.dir.Path()).Write({quest}));
+  engine::ScreenReader::Get().SetActive(true, false);
+  f.Open("RunSummaryScene");
+  std::string spoken;
+  for (const auto& line : f.Reader().Spoken()) spoken += line.text + "|";
+  EXPECT_NE(spoken.find("Run lost. "), std::string::npos) << spoken;
+  EXPECT_NE(spoken.find("Kills: 12"), std::string::npos) << spoken;
+  EXPECT_NE(spoken.find("Seed: 20450"), std::string::npos) << spoken;
+  EXPECT_NE(spoken.find("Edge Servo"), std::string::npos) << spoken;
+  // A quest's crew and challenge come from its day.
+  EXPECT_FALSE(Display::IsInteractable(engine::Ref<engine::Node>(f.Find("Canvas/PlayAgain"))));
+  engine::ScreenReader::Get().SetActive(false, false);
 }
 
 }  // namespace
