@@ -131,9 +131,14 @@ TEST_F(RunHistorySceneTest, ALostRunIsSummedUpKeptOnDiskListedAndPlayedAgainWith
 }
 
 TEST_F(RunHistorySceneTest, ATypedSeedStartsAMarkedRunAndBackFromTheSummaryLeadsToTheHistory) {
+  f.world.GetService<engine::InputService>().GetInput().AddGamepad(engine::DeviceLayout::XInputController,
+                                                                   "Xbox Wireless Controller");
   f.Open("CrewScene");
+  auto selected = [this] { return f.world.GetService<engine::EventSystem>().GetSelected(); };
   ASSERT_TRUE(f.Click("Canvas/Screen/SeedButton"));
   ASSERT_TRUE(f.Shown("Canvas/Seed"));
+  f.Frames(2);
+  EXPECT_EQ(selected(), f.Find("Canvas/Seed/Panel/Key1")) << "a pad starts on the pad's first key";
   EXPECT_EQ(f.TextOf("Canvas/Seed/Panel/Value/Text"), "random");
   // Keys and the pad's buttons type; a leading zero is nothing; Backspace takes one back.
   f.PressKey(engine::Key::Digit0);
@@ -145,6 +150,8 @@ TEST_F(RunHistorySceneTest, ATypedSeedStartsAMarkedRunAndBackFromTheSummaryLeads
   ASSERT_TRUE(f.Click("Canvas/Seed/Panel/Done"));
   EXPECT_FALSE(f.Shown("Canvas/Seed"));
   EXPECT_EQ(f.TextOf("Canvas/Screen/SeedButton/Label"), "Seed: 42");
+  f.Frames(2);
+  EXPECT_EQ(selected(), f.Find("Canvas/Screen/SeedButton")) << "the focus comes back where it was";
   StartFromCrewScreen();
   EXPECT_EQ(f.save().standardData.runSeed, 42);
   EXPECT_TRUE(f.save().standardData.seeded);
