@@ -181,6 +181,7 @@ TEST_F(RunHistorySceneTest, AWonRunLeavesTheCreditsForItsSummaryWithItsScore) {
   ASSERT_EQ(runs.size(), 1u);
   EXPECT_TRUE(runs[0].won);
   EXPECT_GT(runs[0].score, 0);
+  EXPECT_NE(f.TextOf("Canvas/Stats/Text").find("Reached: Sector 3/3, battle 4/4"), std::string::npos);
   EXPECT_NE(f.TextOf("Canvas/Stats/Text").find("Score: " + std::to_string(runs[0].score)), std::string::npos);
   ASSERT_TRUE(f.Click("Canvas/Done"));
   EXPECT_EQ(f.SceneNow(), "StartScene");
