@@ -7,14 +7,17 @@
 #include "Controller/PlayerControls.h"
 #include "CrewScreen/ClassSelectOverlay.h"
 #include "CrewScreen/DifficultyOverlay.h"
+#include "CrewScreen/SeedOverlay.h"
 #include "CrewScreen/SelectedCrewBox.h"
 #include "Data/SaveData.h"
 #include "Data/Values.h"
 #include "States/SceneExit.h"
 #include "UI/Display.h"
+#include "Utils/CardUtils.h"
 #include "Utils/CollectionManager.h"
 #include "Utils/SaveSystem.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/core/World.h"
 
 CrewScreen::CrewScreen() = default;
@@ -31,6 +34,10 @@ void CrewScreen::Start() {
   Display::OnClick(selectButton, [this] { OpenPickOverlay(); });
   Display::OnClick(startButton, [this] { StartGame(); });
   Display::OnClick(backButton, [this] { Back(); });
+  Display::OnClick(seedButton, [this] {
+    if (seedOverlay) seedOverlay->Open(*this);
+  });
+  SetSeed(seed);
   // Only the top-most group hears its shortcuts; focus comes back where it was.
   if (inputGroup) {
     inputGroup->AddFreezeListener([this] {
@@ -47,6 +54,12 @@ void CrewScreen::Start() {
     for (size_t i = 0; i < 3; ++i)
       if (CrewDataPtr crew = CollectionManager::instance->GetCrewData(saved[i].crewName))
         selectedCrew.push_back(crew);
+  }
+  if (replayCrew.size() == static_cast<size_t>(Values::totalStartCrew) && CollectionManager::instance) {
+    std::vector<CrewDataPtr> replay;
+    for (const std::string& name : replayCrew)
+      if (CrewDataPtr crew = CollectionManager::instance->GetCrewData(name)) replay.push_back(crew);
+    if (replay.size() == replayCrew.size()) selectedCrew = std::move(replay);
   }
   // A saved crew whose heroes no longer exist falls back to the defaults as well.
   if (selectedCrew.size() != static_cast<size_t>(Values::totalStartCrew)) {
@@ -78,13 +91,28 @@ bool CrewScreen::StartGame() {
     engine::Log::Warning("A run needs ", Values::totalStartCrew, " heroes, not ", selectedCrew.size());
     return false;
   }
+  // Every run has a seed, so any run can be played again; the generator starts from it so the
+  // layout follows from the seed, heroes and difficulty alone.
+  const bool typed = seed > 0;
+  const int runSeed = typed ? seed : engine::Random::Range(1, kMaxSeed + 1);
+  engine::Random::Seed(static_cast<uint32_t>(runSeed));
   if (!saveData->NewGame(selectedCrew, difficultyOverlay->difficulty, "standard", 0)) return false;
+  saveData->standardData.runSeed = runSeed;
+  saveData->standardData.seeded = typed;
   SaveSystem().SaveGame(*saveData);
   const auto& tutorials = saveData->settings.tutorials;
   const bool storySeen = std::find(tutorials.begin(), tutorials.end(), "story") != tutorials.end();
   Display::SetInteractable(startButton, false);
   SceneExit::Exit(GetWorld(), storySeen ? "NewsScene" : "IntroScene");
   return true;
+}
+
+void CrewScreen::SetSeed(int value) {
+  seed = value > 0 && value <= kMaxSeed ? value : 0;
+  if (!seedButton) return;
+  Display::SetText(seedButton->FindChild("Label"),
+                   CardUtils::Translate("SEED") + ": " +
+                       (seed > 0 ? std::to_string(seed) : CardUtils::Translate("RANDOM_SEED")));
 }
 
 void CrewScreen::UpdateSelectedCrew() {

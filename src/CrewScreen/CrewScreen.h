@@ -17,6 +17,7 @@ class InputGroup;
 class DifficultyOverlay;
 class PlayerControls;
 class SaveData;
+class SeedOverlay;
 class SelectedCrewBox;
 
 // Where a standard run begins: the three chosen heroes, the button that opens the class grid,
@@ -34,6 +35,14 @@ class CrewScreen : public engine::Behaviour {
   // Every class the grid offers, in display order.
   std::vector<ClassDataPtr> classData;
   std::vector<CrewDataPtr> selectedCrew;
+  // The seed button (its "Label" shows the seed) and its pad. A typed seed replays a run: the same
+  // seed, heroes and difficulty lay out the same sectors. 0: the game draws the seed.
+  engine::Ref<engine::Node> seedButton;
+  engine::Ref<SeedOverlay> seedOverlay;
+  int seed = 0;
+  static constexpr int kMaxSeed = 999'999'999;
+  // Heroes to choose at start instead of the last run's (play again from the history), by name.
+  std::vector<std::string> replayCrew;
 
   engine::InputSystem* inputSystem = nullptr;
   std::shared_ptr<const engine::InputActionAsset> controlsAsset;
@@ -53,4 +62,5 @@ class CrewScreen : public engine::Behaviour {
   // is not complete or the content cannot lay out the run.
   bool StartGame();
   void UpdateSelectedCrew();
+  void SetSeed(int value);
 };

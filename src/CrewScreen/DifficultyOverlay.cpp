@@ -37,7 +37,8 @@ void DifficultyOverlay::Start() {
     if (!IsAvailable(level))
       unlock = CardUtils::Translate(std::string(difficultyTextMap[static_cast<size_t>(level)]) + "_TOOLTIP");
   Display::SetText(unlockText, unlock);
-  Select(highest);
+  Select(preferredLevel >= 0 && preferredLevel <= 3 && IsAvailable(preferredLevel) ? preferredLevel
+                                                                                   : highest);
 }
 
 bool DifficultyOverlay::IsAvailable(int level) const {

@@ -35,6 +35,8 @@ class DifficultyOverlay : public engine::Behaviour {
   engine::Ref<engine::Node> difficultyButton;
   engine::Ref<engine::Node> difficultyButtonText;
   engine::Ref<engine::Node> difficultyButtonIcon;
+  // The level to start on when it is available (play again); -1: the highest available.
+  int preferredLevel = -1;
   std::array<std::string, 4> crownIcons;  // sprites by level
   // Elsewhere a line under the buttons explains the choice and, while one is locked, how the
   // next one opens.

@@ -25,6 +25,8 @@ nlohmann::ordered_json PersitentData::ToJson() const {
   json["zone"] = zone;
   json["zones"] = zones;
   json["challenge"] = challenge;
+  json["runSeed"] = runSeed;
+  json["seeded"] = seeded;
   return json;
 }
 
@@ -48,7 +50,9 @@ bool PersitentData::FromJson(const nlohmann::ordered_json& json, const std::stri
          SaveJson::Read(json, "battle", battle, path, error) &&
          SaveJson::Read(json, "zone", zone, path, error) &&
          SaveJson::Read(json, "zones", zones, path, error) &&
-         SaveJson::Read(json, "challenge", challenge, path, error) && Check(path, error);
+         SaveJson::Read(json, "challenge", challenge, path, error) &&
+         SaveJson::Read(json, "runSeed", runSeed, path, error) &&
+         SaveJson::Read(json, "seeded", seeded, path, error) && Check(path, error);
 }
 
 bool PersitentData::Check(const std::string& path, std::string& error) const {

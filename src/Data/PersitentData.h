@@ -32,6 +32,11 @@ class PersitentData {
   int zone = -1;
   std::vector<std::string> zones;
   std::string challenge;
+  // The seed the run's generator started from (a standard run; a quest run's is its day in `seed`),
+  // and whether the player typed it or replayed it rather than letting the game draw it. Older
+  // saves lack both and read as an unseeded run of seed 0.
+  int runSeed = 0;
+  bool seeded = false;
 
   // Three heroes and the droid.
   static constexpr std::size_t crewSize = Values::totalStartCrew + 1;

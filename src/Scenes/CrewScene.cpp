@@ -11,6 +11,7 @@
 #include "CrewScreen/CrewScreen.h"
 #include "CrewScreen/DifficultyOverlay.h"
 #include "CrewScreen/PickCrewBox.h"
+#include "CrewScreen/SeedOverlay.h"
 #include "CrewScreen/SelectPortrait.h"
 #include "CrewScreen/SelectedCrewBox.h"
 #include "Data/GameSettings.h"
@@ -18,8 +19,10 @@
 #include "Scenes/ClassOverlayBuilder.h"
 #include "Scenes/CrewWidgets.h"
 #include "Scenes/SceneKit.h"
+#include "Scenes/SeedOverlayBuilder.h"
 #include "Utils/CardUtils.h"
 #include "Utils/CollectionManager.h"
+#include "Utils/RunHistoryView.h"
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -253,7 +256,19 @@ void CrewScene::Build(engine::Scene& scene, SaveData& saveData) {
   Node& start = CrewWidgets::Button(screenNode, "Start", {1, 0}, {-52, 20}, {80, 20}, "Primary",
                                     CardUtils::Translate("START"), 9);
   screen.startButton = &start;
+  Node& seed = CrewWidgets::Button(screenNode, "SeedButton", {0.5f, 0}, {0, 20}, {132, 20}, "Default",
+                                   CardUtils::Translate("SEED"), 8);
+  screen.seedButton = &seed;
   screen.inputGroup = &CrewWidgets::Group(screenNode, &start, true);
+  // Play again from the history: that run's seed, heroes and difficulty, once.
+  auto& history = world.GetService<RunHistoryView>();
+  if (history.replay) {
+    screen.seed = history.replay->seed;
+    for (std::size_t i = 0; i < history.replay->crew.size() && i < 3; ++i)
+      screen.replayCrew.push_back(history.replay->crew[i].crewName);
+    difficulty.preferredLevel = history.replay->difficulty;
+    history.replay.reset();
+  }
 
   // The class grid, above the screen.
   Node& gridRoot = Place(canvas, "ClassSelect", {0.5f, 0.5f}, {0, 0}, canvas.sizeDelta);
@@ -300,6 +315,9 @@ void CrewScene::Build(engine::Scene& scene, SaveData& saveData) {
     screen.selectedCrewBoxes[static_cast<size_t>(i)] = &CrewWidgets::CrewBox(
         boxes, "Box" + std::to_string(i), {(static_cast<float>(i) - 1) * 128, 0}, classPage);
   }
+  SeedOverlay& seedPad = SeedOverlayBuilder::Build(canvas);
+  seedPad.inputSystem = screen.inputSystem;
+  screen.seedOverlay = &seedPad;
   SceneTransitionBuilder::Build(canvas);
   world.SetBuildScene(nullptr);
 }

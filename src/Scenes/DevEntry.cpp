@@ -109,6 +109,9 @@ bool DevEntry::StartNewRun(const std::string& difficulty, const std::filesystem:
   }
   engine::Random::Seed(static_cast<uint32_t>(seed));
   if (!saveData.NewGame(crew, *settings, "standard", seed)) return false;
+  // A development run is a seeded one: the history offers it again with that seed.
+  saveData.GetData().runSeed = seed;
+  saveData.GetData().seeded = true;
   const int battles = static_cast<int>(saveData.GetData().zones.size());
   if (zone < 0 || battle < 0 || battle > 3 || zone * 4 + battle >= battles) {
     engine::Log::Error("The run has no battle ", battle, " in sector ", zone, " (", battles, " battles)");

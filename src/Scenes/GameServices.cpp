@@ -4,10 +4,12 @@
 #include "Scenes/BattleScene.h"
 #include "Scenes/CreditsScene.h"
 #include "Scenes/CrewScene.h"
+#include "Scenes/HistoryScene.h"
 #include "Scenes/IntroScene.h"
 #include "Scenes/InventoryScene.h"
 #include "Scenes/NewsScene.h"
 #include "Scenes/QuestScene.h"
+#include "Scenes/RunSummaryScene.h"
 #include "Scenes/SettingsScene.h"
 #include "Scenes/ShopScene.h"
 #include "Scenes/StartScene.h"
@@ -84,4 +86,6 @@ void GameServices::RegisterScenes() {
   if (!scenes.IsRegistered(QuestScene::kName)) QuestScene::Register(scenes, saveData_);
   if (!scenes.IsRegistered(NewsScene::kName)) NewsScene::Register(scenes, saveData_);
   if (!scenes.IsRegistered(InventoryScene::kName)) InventoryScene::Register(scenes, saveData_);
+  if (!scenes.IsRegistered(RunSummaryScene::kName)) RunSummaryScene::Register(scenes, saveData_);
+  if (!scenes.IsRegistered(HistoryScene::kName)) HistoryScene::Register(scenes, saveData_);
 }

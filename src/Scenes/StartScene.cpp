@@ -73,14 +73,15 @@ void StartScene::Build(engine::Scene& scene, SaveData& saveData) {
       {"Continue", "Primary", "CONTINUE", &screen.continueButton},
       {"NewGame", "Default", "NEW_GAME", &screen.newGameButton},
       {"Quest", "Default", "QUEST", &screen.questButton},
+      {"History", "Default", "HISTORY", &screen.historyButton},
       {"Settings", "Default", "SETTINGS", &screen.settingsButton},
       {"Quit", "Danger", "QUIT", &screen.quitButton},
   };
-  float y = -4;
+  float y = -2;
   for (const Entry& entry : entries) {
     *entry.field =
         &MenuKit::AddButton(menu, entry.name, {0.5f, 0.5f}, {0, y}, {124, 20}, entry.style, entry.key);
-    y -= 25;
+    y -= 23;
   }
   group.firstButton = screen.continueButton;
 

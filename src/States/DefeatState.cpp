@@ -6,6 +6,7 @@
 #include "Player/PlayerState.h"
 #include "States/SceneExit.h"
 #include "UI/Display.h"
+#include "Utils/RunHistoryView.h"
 #include "Utils/SaveSystem.h"
 #include "Utils/StateMachine.h"
 #include "engine/core/World.h"
@@ -26,6 +27,7 @@ void DefeatState::Check() {
 
 void DefeatState::StateEnter() {
   if (saveData) {
+    GetWorld().GetService<RunHistoryView>().RecordEnd(*saveData, false, 0, saveFolder);
     saveData->Reset();
     const SaveSystem system = saveFolder.empty() ? SaveSystem() : SaveSystem(saveFolder, VEXLANE_SAVE_KEY);
     saved = system.SaveGame(*saveData);
@@ -44,5 +46,5 @@ engine::Routine DefeatState::Sequence() {
     co_await engine::Wait(i < 3 ? 0.5 : 2.0);
   }
   if (ThemeManager::instance) ThemeManager::instance->StartStop();
-  SceneExit::Exit(GetWorld(), "StartScene");
+  SceneExit::Exit(GetWorld(), "RunSummaryScene");
 }

@@ -12,6 +12,7 @@
 #include "Utils/CardUtils.h"
 #include "Utils/CollectionManager.h"
 #include "Utils/IListExtensions.h"
+#include "Utils/RunHistoryView.h"
 #include "Utils/SaveSystem.h"
 #include "engine/access/AccessibleElement.h"
 #include "engine/access/ScreenReader.h"
@@ -180,10 +181,11 @@ void CreditsScreen::Leave() {
   leaving_ = true;
   Display::SetInteractable(endGameButton, false);
   BookRewards(*saveData, score);
+  GetWorld().GetService<RunHistoryView>().RecordEnd(*saveData, true, score);
   saveData->Reset();
   SaveSystem().SaveGame(*saveData);
   if (ThemeManager::instance) ThemeManager::instance->StartStop();
-  SceneExit::Exit(GetWorld(), "StartScene");
+  SceneExit::Exit(GetWorld(), "RunSummaryScene");
 }
 
 int CreditsScreen::ComputeScore(const PersitentData& run) {

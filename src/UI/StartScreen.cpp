@@ -67,6 +67,7 @@ void StartScreen::Start() {
   Display::OnClick(continueButton, [this] { Continue(); });
   Display::OnClick(newGameButton, [this] { NewGame(); });
   Display::OnClick(questButton, [this] { Quest(); });
+  Display::OnClick(historyButton, [this] { History(); });
   Display::OnClick(settingsButton, [this] { Settings(); });
   Display::OnClick(discordButton, [this] { OpenDiscord(); });
   Display::OnClick(languageButton, [this] { OpenLanguagePicker(); });
@@ -108,6 +109,10 @@ void StartScreen::NewGame() {
 
 void StartScreen::Quest() {
   SceneExit::Exit(GetWorld(), "QuestScene");
+}
+
+void StartScreen::History() {
+  SceneExit::Exit(GetWorld(), "HistoryScene");
 }
 
 void StartScreen::Settings() {

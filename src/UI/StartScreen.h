@@ -15,14 +15,15 @@ class RenderSettings;
 }
 
 // The first scene: it reads the save file once per visit and sends the player on (continue the
-// run, a new run, the daily quest, the settings), and offers the language, the community link
-// and, on desktops, quitting.
+// run, a new run, the daily quest, the runs played lately, the settings), and offers the language, the
+// community link and, on desktops, quitting.
 class StartScreen : public engine::Component {
  public:
   SaveData* saveData = nullptr;
   engine::Ref<engine::Node> continueButton;
   engine::Ref<engine::Node> newGameButton;
   engine::Ref<engine::Node> questButton;
+  engine::Ref<engine::Node> historyButton;
   engine::Ref<engine::Node> settingsButton;
   engine::Ref<engine::Node> quitButton;
   engine::Ref<engine::Node> languageButton;
@@ -47,6 +48,8 @@ class StartScreen : public engine::Component {
   void Continue();
   void NewGame();
   void Quest();
+  // The runs played lately, each with its summary.
+  void History();
   void Settings();
   void OpenDiscord();
   void OpenLanguagePicker();

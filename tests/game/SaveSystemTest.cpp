@@ -148,7 +148,7 @@ TEST(SavedRecords, FreshSettingsAndRunHaveTheirExactText) {
       R"("noBossImplants":0,"disableColor":0,"drawCardIsRandom":0},"version":1,"seed":0,"bgIndex":1,)"
       R"("credits":0,"deck":[],"vouchers":[],"crew":[],"implants":[],"themes":[],"shopCards":[],)"
       R"("shopVouchers":[],"challenges":[],"totalCards":0,"totalTurns":0,"battle":0,"zone":-1,"zones":[],)"
-      R"("challenge":""})");
+      R"("challenge":"","runSeed":0,"seeded":false})");
   EXPECT_EQ(
       CrewMember("NOVA").ToJson().dump(),
       R"({"crewName":"NOVA","maxHealth":16,"health":16,"level":1,"xp":0,"totalKills":0,"damageDealt":0,)"

@@ -39,7 +39,7 @@ TEST_F(BattleEndTest, ATurnLimitCountsDownAndItsLastTurnEndsInDefeat) {
   EXPECT_FALSE(f.Said("ENEMY_TURN") && f.Reader().Spoken().back().text == "ENEMY_TURN");
 }
 
-TEST_F(BattleEndTest, ADefeatEndsAndSavesTheRunAtOnceThenLeavesForTheStartScreen) {
+TEST_F(BattleEndTest, ADefeatEndsAndSavesTheRunAtOnceThenLeavesForItsSummary) {
   Begin({"ACE"}, std::vector<std::string>(6, "Spark"), "BruteWave");
   f.EndTurnAndWait();
   ASSERT_TRUE(f.InState(DefeatState::instance));
@@ -51,7 +51,7 @@ TEST_F(BattleEndTest, ADefeatEndsAndSavesTheRunAtOnceThenLeavesForTheStartScreen
   EXPECT_EQ(stored->standardData->zone, -1);
   EXPECT_TRUE(f.Find("Canvas/Defeat")->IsActiveSelf());
   f.Advance(0.5 + 3 * 0.5 + 2.0 + 0.1);
-  EXPECT_TRUE(LoggedLine("Unknown scene: StartScene"));
+  EXPECT_TRUE(LoggedLine("Unknown scene: RunSummaryScene"));
   // Nothing leaves a finished battle.
   f.Machine().ChangeState(PlayerState::instance);
   EXPECT_TRUE(f.InState(DefeatState::instance));

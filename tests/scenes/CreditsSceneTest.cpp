@@ -98,7 +98,7 @@ TEST_F(CreditsSceneTest, SkipShowsTheRankAndEndBooksTheRunAndLeaves) {
   EXPECT_EQ(stored->settings->coins, coins + 2);
   EXPECT_EQ(stored->standardData->zone, -1);
   f.Advance(0.5);
-  EXPECT_EQ(f.SceneNow(), "StartScene");
+  EXPECT_EQ(f.SceneNow(), "RunSummaryScene");
   EXPECT_FALSE(ThemeManager::instance->IsPlaying()) << "the music faded";
 }
 
