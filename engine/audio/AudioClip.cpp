@@ -145,9 +145,64 @@ std::shared_ptr<AudioClip> AudioClip::DecodeWav(std::span<const uint8_t> bytes, 
                                      std::move(wav->samples));
 }
 
-bool AudioClip::SaveWav(const std::filesystem::path& file) const {
+std::shared_ptr<AudioClip> AudioClip::LoadOgg(const std::filesystem::path& file) {
+  auto bytes = ReadFile(file);
+  if (!bytes) {
+    Log::Error("Cannot open sound file ", file.string());
+    return nullptr;
+  }
+  auto clip = DecodeOgg(std::move(*bytes), file.stem().string(), file.string());
+  if (clip) clip->source_ = file;
+  return clip;
+}
+
+std::shared_ptr<AudioClip> AudioClip::DecodeOgg(std::vector<uint8_t> bytes, std::string name,
+                                                std::string_view source) {
+  const std::optional<AudioStream::Info> info = AudioStream::Probe(bytes, source);
+  if (!info) return nullptr;
+  auto clip =
+      std::make_shared<AudioClip>(std::move(name), info->channels, info->sampleRate, std::vector<int16_t>{});
+  clip->frameCount_ = info->frames;
+  clip->streamed_ = true;
+  clip->encoded_ = std::make_shared<const std::vector<uint8_t>>(std::move(bytes));
+  return clip;
+}
+
+std::shared_ptr<AudioClip> AudioClip::Load(const std::filesystem::path& file) {
+  return file.extension() == ".ogg" ? LoadOgg(file) : LoadWav(file);
+}
+
+std::filesystem::path AudioClip::FindFile(const std::filesystem::path& folder, std::string_view clip) {
+  std::error_code error;
+  for (const char* extension : {".wav", ".ogg"}) {
+    std::filesystem::path file = folder / (std::string(clip) + extension);
+    if (std::filesystem::is_regular_file(file, error)) return file;
+  }
+  return {};
+}
+
+std::unique_ptr<AudioStream> AudioClip::OpenStream() const {
+  if (!streamed_ || !encoded_) return nullptr;
+  return AudioStream::Open(encoded_, name_);
+}
+
+std::shared_ptr<const AudioClip> AudioClip::Decoded() const {
   if (!loaded_) {
-    Log::Error("Audio clip \"", name_, "\" cannot be saved while its data is unloaded");
+    Log::Error("Audio clip \"", name_, "\" cannot be decoded while its data is unloaded");
+    return nullptr;
+  }
+  if (!streamed_) return std::make_shared<AudioClip>(name_, channels_, sampleRate_, samples_);
+  std::unique_ptr<AudioStream> stream = OpenStream();
+  if (!stream) return nullptr;
+  std::vector<int16_t> samples(frameCount_ * static_cast<size_t>(channels_));
+  samples.resize(stream->Read(samples, false) * static_cast<size_t>(channels_));
+  return std::make_shared<AudioClip>(name_, channels_, sampleRate_, std::move(samples));
+}
+
+bool AudioClip::SaveWav(const std::filesystem::path& file) const {
+  if (!loaded_ || streamed_) {
+    Log::Error("Audio clip \"", name_, "\" cannot be saved as WAVE while its data is ",
+               streamed_ ? "compressed" : "unloaded");
     return false;
   }
   const auto dataSize = static_cast<uint32_t>(samples_.size() * 2);
@@ -186,6 +241,7 @@ bool AudioClip::UnloadAudioData() {
   if (!loaded_ || source_.empty()) return false;
   samples_.clear();
   samples_.shrink_to_fit();
+  encoded_.reset();
   loaded_ = false;
   ++dataVersion_;
   return true;
@@ -193,10 +249,24 @@ bool AudioClip::UnloadAudioData() {
 
 bool AudioClip::LoadAudioData() {
   if (loaded_) return true;
-  const auto bytes = ReadFile(source_);
+  auto bytes = ReadFile(source_);
   if (!bytes) {
     Log::Error("Cannot open sound file ", source_.string());
     return false;
+  }
+  if (streamed_) {
+    const std::optional<AudioStream::Info> info = AudioStream::Probe(*bytes, source_.string());
+    if (!info) return false;
+    if (info->channels != channels_ || info->sampleRate != sampleRate_ || info->frames != frameCount_) {
+      Log::Warning(source_.string(), ": changed since it was first read");
+    }
+    channels_ = info->channels;
+    sampleRate_ = info->sampleRate;
+    frameCount_ = info->frames;
+    encoded_ = std::make_shared<const std::vector<uint8_t>>(std::move(*bytes));
+    loaded_ = true;
+    ++dataVersion_;
+    return true;
   }
   std::optional<WavData> wav = Decode(*bytes, source_.string());
   if (!wav) return false;

@@ -5,9 +5,18 @@
 
 namespace engine {
 
+namespace {
+constexpr size_t kScratchFrames = 4096;
+}
+
 VoiceId NullAudioDevice::Start(std::shared_ptr<const AudioClip> clip, float volume, float pitch, bool loop) {
   if (!clip) return kNoVoice;
   Voice voice;
+  if (clip->IsStreamed()) {
+    voice.stream = clip->OpenStream();
+    if (!voice.stream) return kNoVoice;
+    if (scratch_.empty()) scratch_.resize(kScratchFrames * 2);
+  }
   voice.id = nextId_++;
   voice.finished = clip->GetLength() <= 0;
   voice.clip = std::move(clip);
@@ -50,12 +59,36 @@ void NullAudioDevice::Update(float unscaledDeltaTime) {
     if (v.paused || v.finished) continue;
     const double length = v.clip->GetLength();
     v.time += static_cast<double>(unscaledDeltaTime) * v.pitch;
-    if (v.time < length) continue;
-    if (v.loop && length > 0) {
-      v.time = std::fmod(v.time, length);
-    } else {
-      v.time = length;
+    if (v.time >= length) {
+      if (v.loop && length > 0) {
+        v.time = std::fmod(v.time, length);
+      } else {
+        v.time = length;
+        v.finished = true;
+      }
+    }
+    if (v.stream) Decode(v);
+  }
+}
+
+void NullAudioDevice::Decode(Voice& v) {
+  AudioStream& stream = *v.stream;
+  const auto channels = static_cast<size_t>(stream.GetChannels());
+  const size_t frames = stream.GetFrameCount();
+  const auto at = std::min(frames, static_cast<size_t>(v.time * stream.GetSampleRate()));
+  // Frames from the stream's position up to the voice's time, round the loop when it wrapped.
+  size_t due = v.finished                   ? frames - std::min(frames, stream.GetPosition())
+               : at >= stream.GetPosition() ? at - stream.GetPosition()
+                                            : frames - stream.GetPosition() + at;
+  while (due > 0) {
+    const size_t want = std::min(due, kScratchFrames);
+    const size_t got = stream.Read(std::span(scratch_).first(want * channels), v.loop);
+    v.decoded += got;
+    due -= want;
+    if (got < want) {
+      // The data ended before the clip's length: the voice ends with it.
       v.finished = true;
+      break;
     }
   }
 }

@@ -7,8 +7,9 @@
 namespace engine {
 
 // Sound output that plays nothing but keeps time: voices advance by the frame time (times their
-// pitch) and finish at the end of their clip. Used headless, in tests, and when no sound device
-// can be opened.
+// pitch) and finish at the end of their clip. A streamed clip is decoded as it plays, as a real
+// output would, so a stream that cannot be read fails here too. Used headless, in tests, and when
+// no sound device can be opened.
 class NullAudioDevice : public AudioDevice {
  public:
   struct Voice {
@@ -20,6 +21,8 @@ class NullAudioDevice : public AudioDevice {
     bool loop = false;
     bool paused = false;
     bool finished = false;
+    std::shared_ptr<AudioStream> stream;  // a streamed clip's decoder
+    size_t decoded = 0;                   // frames decoded so far, loops included
   };
 
   VoiceId Start(std::shared_ptr<const AudioClip> clip, float volume, float pitch, bool loop) override;
@@ -41,7 +44,10 @@ class NullAudioDevice : public AudioDevice {
 
  private:
   Voice* Find(VoiceId voice);
+  // Decodes what the voice has played since the last frame.
+  void Decode(Voice& voice);
   std::vector<Voice> voices_;
+  std::vector<int16_t> scratch_;
   VoiceId nextId_ = 1;
 };
 

@@ -4,6 +4,7 @@
 #include <AL/alc.h>
 
 #include <algorithm>
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -11,6 +12,14 @@
 #include "engine/core/Log.h"
 
 namespace engine {
+
+namespace {
+// A streamed voice keeps this many buffers of decoded sound queued on its source, refilled as they
+// play: about 1.5 s of a 22050 Hz theme, enough to ride out a long frame.
+constexpr size_t kStreamBuffers = 4;
+constexpr size_t kStreamFrames = 8192;
+constexpr size_t kNoBuffer = static_cast<size_t>(-1);
+}  // namespace
 
 struct OpenALAudioDevice::State {
   struct Buffer {
@@ -20,12 +29,23 @@ struct OpenALAudioDevice::State {
     ALuint buffer = 0;
     int users = 0;
   };
+  // The decoder of a streamed voice and its buffers in the order they are queued.
+  struct Stream {
+    std::unique_ptr<AudioStream> decoder;
+    std::array<ALuint, kStreamBuffers> buffers{};
+    std::array<size_t, kStreamBuffers> starts{};  // the clip frame each queued buffer begins at
+    size_t head = 0;                              // the first queued buffer
+    size_t queued = 0;
+    bool loop = false;
+    bool ended = false;  // decoded to the end of a clip that does not loop
+  };
   struct Voice {
     VoiceId id = kNoVoice;
     ALuint source = 0;
-    size_t buffer = 0;  // index into buffers
+    size_t buffer = kNoBuffer;  // index into buffers; kNoBuffer for a streamed voice
     std::shared_ptr<const AudioClip> clip;
     bool paused = false;
+    std::unique_ptr<Stream> stream;
   };
 
   ALCdevice* device = nullptr;
@@ -33,6 +53,7 @@ struct OpenALAudioDevice::State {
   std::vector<Buffer> buffers;
   std::vector<Voice> voices;
   std::vector<ALuint> freeSources;
+  std::vector<int16_t> scratch = std::vector<int16_t>(kStreamFrames * 2);
   VoiceId nextId = 1;
   bool reportedSourceLimit = false;
 
@@ -88,11 +109,55 @@ struct OpenALAudioDevice::State {
     return source;
   }
 
+  // Decodes the next piece of the stream into `buffer` and queues it; false at the end of a clip
+  // that does not loop.
+  bool Queue(Voice& voice, ALuint buffer) {
+    Stream& stream = *voice.stream;
+    if (stream.ended) return false;
+    const auto channels = static_cast<size_t>(stream.decoder->GetChannels());
+    const size_t start = stream.decoder->GetPosition();
+    const size_t frames =
+        stream.decoder->Read(std::span(scratch).first(kStreamFrames * channels), stream.loop);
+    if (frames < kStreamFrames) stream.ended = true;
+    if (frames == 0) return false;
+    alBufferData(buffer, channels == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16, scratch.data(),
+                 static_cast<ALsizei>(frames * channels * sizeof(int16_t)), stream.decoder->GetSampleRate());
+    alSourceQueueBuffers(voice.source, 1, &buffer);
+    stream.starts[(stream.head + stream.queued) % kStreamBuffers] = start;
+    stream.buffers[(stream.head + stream.queued) % kStreamBuffers] = buffer;
+    ++stream.queued;
+    return true;
+  }
+
+  // Takes the buffers the source has played off its queue and fills them again.
+  void Refill(Voice& voice) {
+    Stream& stream = *voice.stream;
+    ALint processed = 0;
+    alGetSourcei(voice.source, AL_BUFFERS_PROCESSED, &processed);
+    for (; processed > 0 && stream.queued > 0; --processed) {
+      ALuint buffer = 0;
+      alSourceUnqueueBuffers(voice.source, 1, &buffer);
+      stream.head = (stream.head + 1) % kStreamBuffers;
+      --stream.queued;
+      if (!Queue(voice, buffer)) alDeleteBuffers(1, &buffer);
+    }
+    // A frame long enough to play every queued buffer stops the source; it goes on where it was.
+    ALint sourceState = 0;
+    alGetSourcei(voice.source, AL_SOURCE_STATE, &sourceState);
+    if (sourceState == AL_STOPPED && stream.queued > 0 && !voice.paused) alSourcePlay(voice.source);
+  }
+
   void Release(Voice& voice) {
     alSourceStop(voice.source);
     alSourcei(voice.source, AL_BUFFER, 0);
     freeSources.push_back(voice.source);
-    --buffers[voice.buffer].users;
+    if (voice.stream) {
+      for (size_t i = 0; i < voice.stream->queued; ++i)
+        alDeleteBuffers(1, &voice.stream->buffers[(voice.stream->head + i) % kStreamBuffers]);
+      voice.stream->queued = 0;
+    } else {
+      --buffers[voice.buffer].users;
+    }
   }
 };
 
@@ -135,6 +200,7 @@ OpenALAudioDevice::~OpenALAudioDevice() {
 VoiceId OpenALAudioDevice::Start(std::shared_ptr<const AudioClip> clip, float volume, float pitch,
                                  bool loop) {
   if (!clip) return kNoVoice;
+  if (clip->IsStreamed()) return StartStream(std::move(clip), volume, pitch, loop);
   const std::optional<size_t> buffer = state_->BufferFor(clip);
   if (!buffer) return kNoVoice;
   const std::optional<ALuint> source = state_->TakeSource();
@@ -147,8 +213,39 @@ VoiceId OpenALAudioDevice::Start(std::shared_ptr<const AudioClip> clip, float vo
   alSourcePlay(*source);
   ++state_->buffers[*buffer].users;
   const VoiceId id = state_->nextId++;
-  state_->voices.push_back({id, *source, *buffer, std::move(clip), false});
+  state_->voices.push_back({id, *source, *buffer, std::move(clip), false, nullptr});
   return id;
+}
+
+VoiceId OpenALAudioDevice::StartStream(std::shared_ptr<const AudioClip> clip, float volume, float pitch,
+                                       bool loop) {
+  auto stream = std::make_unique<State::Stream>();
+  stream->decoder = clip->OpenStream();
+  if (!stream->decoder) return kNoVoice;
+  stream->loop = loop;
+  const std::optional<ALuint> source = state_->TakeSource();
+  if (!source) return kNoVoice;
+  state_->reportedSourceLimit = false;
+  State::Voice voice{state_->nextId++, *source, kNoBuffer, std::move(clip), false, std::move(stream)};
+  alSourcef(voice.source, AL_GAIN, volume);
+  alSourcef(voice.source, AL_PITCH, pitch);
+  alSourcei(voice.source, AL_LOOPING, AL_FALSE);  // the decoder loops; the queue plays once
+  for (size_t i = 0; i < kStreamBuffers; ++i) {
+    ALuint buffer = 0;
+    alGenBuffers(1, &buffer);
+    if (!state_->Queue(voice, buffer)) {
+      alDeleteBuffers(1, &buffer);
+      break;
+    }
+  }
+  if (voice.stream->queued == 0) {
+    Log::Error("The sound \"", voice.clip->GetName(), "\" has nothing to play");
+    state_->freeSources.push_back(voice.source);
+    return kNoVoice;
+  }
+  alSourcePlay(voice.source);
+  state_->voices.push_back(std::move(voice));
+  return state_->voices.back().id;
 }
 
 void OpenALAudioDevice::Stop(VoiceId voice) {
@@ -180,7 +277,16 @@ void OpenALAudioDevice::SetPitch(VoiceId voice, float pitch) {
 }
 
 void OpenALAudioDevice::SetLoop(VoiceId voice, bool loop) {
-  if (State::Voice* v = state_->Find(voice)) alSourcei(v->source, AL_LOOPING, loop ? AL_TRUE : AL_FALSE);
+  State::Voice* v = state_->Find(voice);
+  if (v == nullptr) return;
+  if (!v->stream) {
+    alSourcei(v->source, AL_LOOPING, loop ? AL_TRUE : AL_FALSE);
+    return;
+  }
+  v->stream->loop = loop;
+  // A clip decoded to its end goes round again once it loops.
+  if (loop && v->stream->ended && v->stream->decoder->GetPosition() >= v->stream->decoder->GetFrameCount())
+    v->stream->ended = false;
 }
 
 bool OpenALAudioDevice::IsFinished(VoiceId voice) const {
@@ -188,12 +294,23 @@ bool OpenALAudioDevice::IsFinished(VoiceId voice) const {
   if (v == nullptr) return true;
   ALint sourceState = 0;
   alGetSourcei(v->source, AL_SOURCE_STATE, &sourceState);
-  return sourceState == AL_STOPPED;
+  // A stream that stopped short of its end has only run dry for a frame; Update starts it again.
+  return sourceState == AL_STOPPED && (!v->stream || v->stream->ended);
 }
 
 double OpenALAudioDevice::GetTime(VoiceId voice) const {
   const State::Voice* v = state_->Find(voice);
   if (v == nullptr) return 0.0;
+  if (v->stream) {
+    // The offset counts from the first queued buffer, which began at a known frame of the clip.
+    ALint offset = 0;
+    alGetSourcei(v->source, AL_SAMPLE_OFFSET, &offset);
+    const AudioStream& decoder = *v->stream->decoder;
+    const size_t start = v->stream->queued > 0 ? v->stream->starts[v->stream->head] : decoder.GetPosition();
+    const size_t frames = std::max<size_t>(1, decoder.GetFrameCount());
+    return static_cast<double>((start + static_cast<size_t>(std::max(0, offset))) % frames) /
+           decoder.GetSampleRate();
+  }
   ALfloat seconds = 0;
   alGetSourcef(v->source, AL_SEC_OFFSET, &seconds);
   return seconds;
@@ -201,6 +318,8 @@ double OpenALAudioDevice::GetTime(VoiceId voice) const {
 
 void OpenALAudioDevice::Update(float unscaledDeltaTime) {
   (void)unscaledDeltaTime;  // OpenAL keeps its own time
+  for (State::Voice& voice : state_->voices)
+    if (voice.stream) state_->Refill(voice);
   // Buffers of clips that are gone or whose data changed are dropped once nothing plays them.
   auto& buffers = state_->buffers;
   for (size_t i = buffers.size(); i-- > 0;) {

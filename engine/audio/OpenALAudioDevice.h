@@ -7,7 +7,8 @@
 namespace engine {
 
 // Sound through OpenAL Soft on the system's default output. Clips are copied into OpenAL buffers
-// the first time they play and kept while they live and their data is unchanged.
+// the first time they play and kept while they live and their data is unchanged; a streamed clip
+// is decoded into a few buffers queued on its voice and refilled as they play (Update).
 class OpenALAudioDevice : public AudioDevice {
  public:
   // The default output, or, when none can be opened (a machine without sound, CI), a
@@ -30,6 +31,7 @@ class OpenALAudioDevice : public AudioDevice {
  private:
   struct State;
   explicit OpenALAudioDevice(std::unique_ptr<State> state);
+  VoiceId StartStream(std::shared_ptr<const AudioClip> clip, float volume, float pitch, bool loop);
   std::unique_ptr<State> state_;
 };
 

@@ -24,12 +24,11 @@ std::shared_ptr<engine::AudioClip> AudioOutput::GetClip(std::string_view name) {
   auto it = clips_.find(std::string(name));
   if (it != clips_.end()) return it->second;
   std::shared_ptr<engine::AudioClip> clip;
-  const std::filesystem::path file = std::filesystem::path(folder_) / (std::string(name) + ".wav");
-  std::error_code error;
-  if (std::filesystem::exists(file, error))
-    clip = engine::AudioClip::LoadWav(file);  // a file it cannot read is logged there
+  const std::filesystem::path file = engine::AudioClip::FindFile(folder_, name);
+  if (!file.empty())
+    clip = engine::AudioClip::Load(file);  // a file it cannot read is logged there
   else
-    engine::Log::Warning("No sound file ", file.string(), "; it plays as silence");
+    engine::Log::Warning("No sound file ", folder_, "/", name, ".wav or .ogg; it plays as silence");
   if (!clip) {
     // Silence of the same name keeps the rules (which player, which clip) as they are.
     const std::string base = std::filesystem::path(std::string(name)).filename().string();

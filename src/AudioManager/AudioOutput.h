@@ -10,9 +10,10 @@
 #include "engine/core/World.h"
 
 // The sound output of the game's world and its clips by name: "Sounds/Card" is read once from
-// "<resources>/Sounds/Card.wav" (the build makes them). A clip whose file is missing is logged once
-// and plays as silence, so the game's rules run the same without it. Until the window installs the
-// sound device, sound goes to the silent output.
+// "<resources>/Sounds/Card.wav", "Music/Boss01" from "<resources>/Music/Boss01.ogg", which stays
+// compressed and is decoded as it plays (the build makes them; a .wav wins over an .ogg). A clip whose file
+// is missing is logged once and plays as silence, so the game's rules run the same without it. Until the
+// window installs the sound device, sound goes to the silent output.
 class AudioOutput : public engine::WorldService, public engine::FrameSystem {
  public:
   explicit AudioOutput(engine::World& world);

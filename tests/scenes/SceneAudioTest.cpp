@@ -155,3 +155,26 @@ TEST_F(MusicTest, AFadeOnlyEverStopsTheTrackItBeganWith) {
   EXPECT_EQ(Sounding(), std::vector<std::string>{"Title Screen"});
   EXPECT_FLOAT_EQ(Music().source->GetVolume(), 0.3f);
 }
+
+// The built themes are compressed: the music player streams one round its loop, and a fade lets go
+// of its data until the track is asked for again.
+TEST_F(MusicTest, AStreamedThemePlaysRoundItsLoopAndIsReadAgainAfterAFade) {
+  Music().Play("Title");
+  const auto clip = Music().source->GetClip();
+  ASSERT_TRUE(clip && clip->IsStreamed());
+  world.Advance(clip->GetLength() + 2.0);
+  ASSERT_EQ(Sounding(), std::vector<std::string>{"Title Screen"});
+  const auto& voice = device->GetVoices().front();
+  EXPECT_GT(voice.decoded, clip->GetFrameCount()) << "decoded through the loop point and on";
+  EXPECT_LT(Music().source->GetTime(), 3.0f);
+
+  Music().StartStop();
+  world.Advance(0.5);
+  EXPECT_TRUE(Sounding().empty());
+  EXPECT_FALSE(clip->IsLoaded());
+  Music().Play("Fight");
+  Music().Play("Title");
+  EXPECT_TRUE(clip->IsLoaded());
+  world.Advance(0.5);
+  EXPECT_EQ(Sounding(), std::vector<std::string>{"Title Screen"});
+}

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "engine/core/Log.h"
+#include "soundgen/OggEncoder.h"
 
 namespace soundgen {
 
@@ -31,9 +32,17 @@ bool SoundWriter::WriteAll(const SoundGenerator& generator, const ClipList& clip
     while (std::getline(in, name))
       if (IsValidName(name)) previous.insert(name);
   }
-  auto drawn = [&](const std::string& clip) {
-    return !drawnFolder.empty() && fs::exists(fs::path(drawnFolder) / (clip + ".wav"));
+  auto drawnAs = [&](const std::string& clip, const char* extension) {
+    return !drawnFolder.empty() && fs::exists(fs::path(drawnFolder) / (clip + extension));
   };
+  auto drawn = [&](const std::string& clip) { return drawnAs(clip, ".wav") || drawnAs(clip, ".ogg"); };
+  // Our file of the clip in that format goes, unless one made by hand is copied in under its name.
+  auto removeGenerated = [&](const std::string& clip, const char* extension) {
+    if (drawnAs(clip, extension)) return;
+    std::error_code error;
+    fs::remove(root / (clip + extension), error);
+  };
+  static constexpr const char* kFormats[] = {".wav", ".ogg"};
 
   bool ok = true;
   std::set<std::string> written;
@@ -43,7 +52,10 @@ bool SoundWriter::WriteAll(const SoundGenerator& generator, const ClipList& clip
       ok = false;
       continue;
     }
-    if (drawn(use.clip)) continue;
+    if (drawn(use.clip)) {
+      for (const char* extension : kFormats) removeGenerated(use.clip, extension);
+      continue;
+    }
     if (!generator.Has(use.clip)) {
       engine::Log::Error(
           use.record, " names the clip \"", use.clip,
@@ -56,7 +68,8 @@ bool SoundWriter::WriteAll(const SoundGenerator& generator, const ClipList& clip
       ok = false;
       continue;
     }
-    const fs::path path = root / (use.clip + ".wav");
+    const bool compressed = IsCompressed(*signal);
+    const fs::path path = root / (use.clip + (compressed ? ".ogg" : ".wav"));
     std::error_code error;
     fs::create_directories(path.parent_path(), error);
     if (error) {
@@ -65,18 +78,18 @@ bool SoundWriter::WriteAll(const SoundGenerator& generator, const ClipList& clip
       continue;
     }
     const std::string name = fs::path(use.clip).filename().string();
-    if (!signal->ToClip(name)->SaveWav(path)) {
+    if (!(compressed ? OggEncoder::Write(*signal, path) : signal->ToClip(name)->SaveWav(path))) {
       ok = false;
       continue;
     }
+    // The twin in the other format, from an earlier run, would win or linger.
+    removeGenerated(use.clip, compressed ? ".wav" : ".ogg");
     written.insert(use.clip);
   }
 
   for (const std::string& name : previous) {
-    // A made file copied in under the same name is not ours to remove.
-    if (written.count(name) || drawn(name)) continue;
-    std::error_code error;
-    fs::remove(root / (name + ".wav"), error);
+    if (written.count(name)) continue;
+    for (const char* extension : kFormats) removeGenerated(name, extension);
   }
   std::ofstream out(manifest, std::ios::binary | std::ios::trunc);
   for (const std::string& name : written) out << name << '\n';

@@ -24,8 +24,9 @@ namespace {
 
 const char* const kUsage =
     "usage: vex-soundgen --records AUDIO_RECORDS --out RESOURCES [--data DATA] [--drawn DRAWN_RESOURCES]\n"
-    "       vex-soundgen report FOLDER|FILE.wav ...       length, peak, loudness and loop seam of each clip\n"
-    "       vex-soundgen spectrogram FILE.wav OUT.png [WIDTH]\n"
+    "       vex-soundgen report FOLDER|FILE.wav|FILE.ogg ...  length, peak, loudness and loop seam of each "
+    "clip\n"
+    "       vex-soundgen spectrogram FILE.wav|FILE.ogg OUT.png [WIDTH]\n"
     "       vex-soundgen score CLIP [--data DATA]             a theme's notes, bar by bar\n";
 
 // Note names for reading a score.
@@ -88,7 +89,8 @@ int Report(const std::vector<std::string>& targets) {
   for (const std::string& target : targets) {
     if (fs::is_directory(target)) {
       for (const auto& item : fs::recursive_directory_iterator(target))
-        if (item.path().extension() == ".wav") files.push_back(item.path());
+        if (item.path().extension() == ".wav" || item.path().extension() == ".ogg")
+          files.push_back(item.path());
     } else {
       files.emplace_back(target);
     }
@@ -97,7 +99,9 @@ int Report(const std::vector<std::string>& targets) {
   double seconds = 0;
   uintmax_t bytes = 0;
   for (const fs::path& file : files) {
-    const auto clip = engine::AudioClip::LoadWav(file);
+    // A compressed clip is measured as the game hears it: decoded, its loop from its marks.
+    const auto loaded = engine::AudioClip::Load(file);
+    const auto clip = loaded ? loaded->Decoded() : nullptr;
     if (!clip) continue;
     const soundgen::ClipStats stats = soundgen::ClipStats::Measure(*clip);
     std::printf("%-32s %s\n", file.lexically_relative(targets.size() == 1 ? targets[0] : "").string().c_str(),
@@ -118,7 +122,8 @@ int main(int argc, char** argv) {
     return counter.Errors() == 0 ? 0 : 1;
   }
   if (argc >= 4 && std::strcmp(argv[1], "spectrogram") == 0) {
-    const auto clip = engine::AudioClip::LoadWav(argv[2]);
+    const auto loaded = engine::AudioClip::Load(argv[2]);
+    const auto clip = loaded ? loaded->Decoded() : nullptr;
     const int width = argc >= 5 ? std::atoi(argv[4]) : 1200;
     return clip && soundgen::Spectrogram::Write(*clip, argv[3], width) ? 0 : 1;
   }

@@ -649,12 +649,13 @@ class ContentCheck {
     for (const auto& list : catalog_.GetLibrary().LoadAudio("Data")) {
       for (const auto& sound : list->GetSounds()) {
         if (!clips.insert(sound.clip).second) continue;
-        const std::filesystem::path file = resources_ / (sound.clip + ".wav");
-        const auto clip = std::filesystem::exists(file) ? engine::AudioClip::LoadWav(file) : nullptr;
+        const std::filesystem::path file = engine::AudioClip::FindFile(resources_, sound.clip);
+        const auto clip = file.empty() ? nullptr : engine::AudioClip::Load(file);
         if (!clip)
-          Problem("no sound " + sound.clip + ".wav (named by " + list->GetName() + "/" + sound.name + ")");
+          Problem("no sound " + sound.clip + ".wav or .ogg (named by " + list->GetName() + "/" + sound.name +
+                  ")");
         else if (clip->GetFrameCount() == 0)
-          Problem("the sound " + sound.clip + ".wav is empty (named by " + list->GetName() + "/" +
+          Problem("the sound " + file.filename().string() + " is empty (named by " + list->GetName() + "/" +
                   sound.name + ")");
         else
           present.insert(sound.clip);

@@ -53,13 +53,22 @@ std::vector<ClipList::Use> RecordedClips() {
   return clips.Clips();
 }
 
-// The build's clips, read back the way the game reads them.
+// A built clip read the way the game reads it.
+std::shared_ptr<engine::AudioClip> Built(const std::string& clip) {
+  const fs::path file = engine::AudioClip::FindFile(VEX_SOUNDGEN_BUILT, clip);
+  return file.empty() ? nullptr : engine::AudioClip::Load(file);
+}
+
+// The build's clips: music compressed and streamed, effects as samples, all within their levels.
 TEST(Soundgen, EveryClipTheRecordsNameIsBuiltReadableWithASaneLengthAndHeadroom) {
   const auto clips = RecordedClips();
   ASSERT_GE(clips.size(), 50u);
   for (const auto& use : clips) {
     SCOPED_TRACE(use.clip);
-    const auto clip = engine::AudioClip::LoadWav(fs::path(VEX_SOUNDGEN_BUILT) / (use.clip + ".wav"));
+    const auto built = Built(use.clip);
+    ASSERT_NE(built, nullptr);
+    EXPECT_EQ(built->IsStreamed(), Generator().IsMusic(use.clip));
+    const auto clip = built->Decoded();
     ASSERT_NE(clip, nullptr);
     EXPECT_EQ(clip->GetChannels(), 1);
     const ClipStats stats = ClipStats::Measure(*clip);
@@ -86,15 +95,42 @@ TEST(Soundgen, ThemesLoopWithoutAClickAtTheSeam) {
   const ClipStats clicking = ClipStats::Measure(engine::AudioClip("cut", 1, 22050, cut));
   EXPECT_GT(clicking.seam, 2 * clicking.nearSeam);
 
+  // Each theme as the game plays it: decoded through its loop point, the last frames of the loop
+  // and then its first, which must join as neighbouring samples do.
+  std::set<std::string> themes;
   for (const auto& use : RecordedClips()) {
-    if (!Generator().IsMusic(use.clip)) continue;
+    if (!Generator().IsMusic(use.clip) || !themes.insert(use.clip).second) continue;
     SCOPED_TRACE(use.clip);
-    const auto clip = engine::AudioClip::LoadWav(fs::path(VEX_SOUNDGEN_BUILT) / (use.clip + ".wav"));
-    ASSERT_NE(clip, nullptr);
-    const ClipStats stats = ClipStats::Measure(*clip);
+    const auto clip = Built(use.clip);
+    ASSERT_TRUE(clip && clip->IsStreamed());
+    auto stream = clip->OpenStream();
+    ASSERT_TRUE(stream && stream->Seek(clip->GetFrameCount() - 32));
+    std::vector<int16_t> window(64);
+    ASSERT_EQ(stream->Read(window, true), window.size());
+    std::vector<int16_t> end(window.begin(), window.begin() + 32), start(window.begin() + 32, window.end());
+    std::vector<int16_t> joined = start;
+    joined.insert(joined.end(), end.begin(), end.end());  // a ring: start, ..., end, wrapping to start
+    const ClipStats stats = ClipStats::Measure(engine::AudioClip("seam", 1, clip->GetSampleRate(), joined));
     // The step across the seam is no bigger than the steps around it.
     EXPECT_LE(stats.seam, stats.nearSeam * 1.2 + 0.005);
   }
+  EXPECT_GE(themes.size(), 20u);
+
+  // And the decoded seam is the seam that was made, not merely a smooth one.
+  const auto made = Generator().Make("Music/Shop02");
+  const auto clip = Built("Music/Shop02");
+  ASSERT_TRUE(made && clip);
+  const auto decoded = clip->Decoded();
+  ASSERT_NE(decoded, nullptr);
+  const auto samples = decoded->GetSamples();
+  ASSERT_EQ(samples.size(), made->Size());
+  double worst = 0;
+  for (size_t i = 0; i < 64; ++i) {
+    worst = std::max(worst, std::fabs(samples[i] / 32768.0 - made->Samples()[i]));
+    const size_t last = samples.size() - 1 - i;
+    worst = std::max(worst, std::fabs(samples[last] / 32768.0 - made->Samples()[last]));
+  }
+  EXPECT_LT(worst, 0.05);
 }
 
 TEST(Soundgen, MakingAClipTwiceGivesTheSameSamples) {
@@ -251,6 +287,29 @@ TEST_F(SoundWriterTest, MadeFilesWinAndClipsNoLongerNamedAreRemoved) {
   EXPECT_FALSE(fs::exists(Out("Sounds/Button")));
   std::ifstream kept(Out("Sounds/Place"));
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "made by hand");
+}
+
+TEST_F(SoundWriterTest, MusicIsCompressedAndAMadeWaveOfItWinsUntilItIsTakenAway) {
+  Records(R"({"name": "S", "clip": "Music/Shop02"})");
+  const fs::path compressed = root / "out" / "Music" / "Shop02.ogg";
+  ASSERT_TRUE(Write());
+  EXPECT_TRUE(fs::exists(compressed));
+  EXPECT_FALSE(fs::exists(Out("Music/Shop02")));
+
+  // A made wave is the clip's only file: the compressed twin goes rather than linger beside it.
+  fs::create_directories(root / "drawn" / "Music");
+  std::ofstream(root / "drawn" / "Music" / "Shop02.wav") << "made by hand";
+  fs::copy_file(root / "drawn" / "Music" / "Shop02.wav", Out("Music/Shop02"));
+  ASSERT_TRUE(Write());
+  EXPECT_FALSE(fs::exists(compressed));
+  EXPECT_TRUE(fs::exists(Out("Music/Shop02")));
+
+  // Taken away, the generated clip comes back and the copy of the made one left in the build goes.
+  fs::remove(root / "drawn" / "Music" / "Shop02.wav");
+  ASSERT_TRUE(Write());
+  EXPECT_TRUE(fs::exists(compressed));
+  EXPECT_FALSE(fs::exists(Out("Music/Shop02")));
+  EXPECT_EQ(engine::AudioClip::FindFile(root / "out", "Music/Shop02"), compressed);
 }
 
 TEST_F(SoundWriterTest, AClipNothingMakesOrThatLeavesTheResourcesFails) {
