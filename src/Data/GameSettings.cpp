@@ -20,6 +20,8 @@ nlohmann::ordered_json GameSettings::ToJson() const {
   json["normalVictories"] = normalVictories;
   json["expertVictories"] = expertVictories;
   json["nightmareVictories"] = nightmareVictories;
+  json["gameSpeed"] = gameSpeed;
+  json["reducedMotion"] = reducedMotion;
   return json;
 }
 
@@ -39,5 +41,7 @@ bool GameSettings::FromJson(const nlohmann::ordered_json& json, const std::strin
          SaveJson::Read(json, "hardVictories", hardVictories, path, error) &&
          SaveJson::Read(json, "normalVictories", normalVictories, path, error) &&
          SaveJson::Read(json, "expertVictories", expertVictories, path, error) &&
-         SaveJson::Read(json, "nightmareVictories", nightmareVictories, path, error);
+         SaveJson::Read(json, "nightmareVictories", nightmareVictories, path, error) &&
+         SaveJson::Read(json, "gameSpeed", gameSpeed, path, error) &&
+         SaveJson::Read(json, "reducedMotion", reducedMotion, path, error);
 }

@@ -11,6 +11,7 @@
 #include "Scenes/SettingsScene.h"
 #include "Scenes/ShopScene.h"
 #include "Scenes/StartScene.h"
+#include "Settings/MotionSettings.h"
 #include "UI/StartScreen.h"
 #include "Utils/CollectionManager.h"
 #include "Utils/ContentChecker.h"
@@ -54,6 +55,7 @@ bool GameServices::Load(const std::filesystem::path& resources) {
 
 void GameServices::LoadStoredData() {
   StartScreen::LoadStoredData(saveData_);
+  world_.GetService<MotionSettings>().Apply(saveData_.settings);
 }
 
 void GameServices::RegisterScenes() {

@@ -10,6 +10,7 @@
 #include "Scenes/SceneKit.h"
 #include "Settings/CRTToggle.h"
 #include "Settings/ColorBlindToggle.h"
+#include "Settings/ReducedMotionToggle.h"
 #include "Settings/ScreenReaderToggle.h"
 #include "Settings/SettingsScreen.h"
 #include "Settings/SoundSettings.h"
@@ -30,13 +31,13 @@ using SceneKit::Sliced;
 
 namespace {
 
-constexpr float kRowHeight = 26;
+constexpr float kRowHeight = 22;
 constexpr float kLabelX = -80;
 constexpr float kControlX = 70;
 
 // A row of the panel: its label on the left; the control goes on the right.
 Node& MakeRow(Node& panel, const char* name, int index, const char* key) {
-  Node& row = Place(panel, name, {0.5f, 1}, {0, -28 - kRowHeight * static_cast<float>(index)}, {320, 22});
+  Node& row = Place(panel, name, {0.5f, 1}, {0, -24 - kRowHeight * static_cast<float>(index)}, {320, 22});
   Node& label = Place(row, "Label", {0.5f, 0.5f}, {kLabelX, 0}, {140, 12});
   AddText(label, CardUtils::Translate(key), 8, engine::TextAnchor::MiddleLeft);
   return row;
@@ -81,7 +82,7 @@ void SettingsScene::Build(engine::Scene& scene, SaveData& saveData) {
   Node& title = Place(canvas, "Title", {0.5f, 1}, {0, -30}, {300, 20});
   AddText(title, CardUtils::Translate("SETTINGS"), 16, engine::TextAnchor::MiddleCenter, Hex("#f8b800"));
 
-  Node& panel = Place(canvas, "Panel", {0.5f, 0.5f}, {0, 2}, {340, 196});
+  Node& panel = Place(canvas, "Panel", {0.5f, 0.5f}, {0, 2}, {340, 214});
   Sliced(AddImage(panel, MenuKit::panelDark), 6);
 
   auto& screen = canvas.AddComponent<SettingsScreen>();
@@ -114,7 +115,16 @@ void SettingsScene::Build(engine::Scene& scene, SaveData& saveData) {
   auto& reader = readerRow.AddComponent<ScreenReaderToggle>();
   reader.toggleButton = &MenuKit::MakeToggle(readerRow, "Toggle", {kControlX, 0});
 
-  Node& keys = Place(panel, "ReaderKeys", {0.5f, 0}, {0, 26}, {310, 30});
+  // Pace and motion.
+  Node& speedRow = MakeRow(panel, "Speed", 5, "GAME_SPEED");
+  MenuKit::MakeSpeedButton(speedRow, "Button", {kControlX, 0}, saveData);
+
+  Node& motionRow = MakeRow(panel, "ReducedMotion", 6, "REDUCED_MOTION");
+  auto& motion = motionRow.AddComponent<ReducedMotionToggle>();
+  motion.saveData = &saveData;
+  motion.toggleButton = &MenuKit::MakeToggle(motionRow, "Toggle", {kControlX, 0});
+
+  Node& keys = Place(panel, "ReaderKeys", {0.5f, 0}, {0, 20}, {310, 26});
   AddText(keys, CardUtils::Translate("SCREEN_READER_KEYS"), 7, engine::TextAnchor::MiddleCenter,
           Hex("#9c8fc4"));
 

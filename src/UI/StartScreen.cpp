@@ -5,6 +5,7 @@
 #include "Data/SaveData.h"
 #include "Language/LanguagePicker.h"
 #include "Language/TranslateText.h"
+#include "Settings/MotionSettings.h"
 #include "States/SceneExit.h"
 #include "UI/Display.h"
 #include "Utils/SaveSystem.h"
@@ -57,6 +58,7 @@ void StartScreen::Start() {
   if (!saveData) return;
   LoadStoredData(*saveData);
   if (rendererData) rendererData->SetCrtEnabled(saveData->settings.crtOn);
+  GetWorld().GetService<MotionSettings>().Apply(saveData->settings);
   if (ThemeManager::instance) ThemeManager::instance->Play("Title");
 
   const bool running = saveData->standardData.zone >= 0;

@@ -71,6 +71,8 @@ SaveData MidRun() {
   data.settings.normalVictories = {"WARRIOR", "SHARPSHOOTER"};
   data.settings.expertVictories = {};
   data.settings.nightmareVictories = {"ASSASSIN"};
+  data.settings.gameSpeed = 300;
+  data.settings.reducedMotion = true;
   return data;
 }
 
@@ -80,7 +82,8 @@ TEST(SavedRecords, FreshSettingsAndRunHaveTheirExactText) {
             R"("mode":"standard","highScore":{"day":0,"score":0,"streak":0},"tutorials":[],)"
             R"("unlockedClasses":["Sharpshooter","Warrior","Tactician","Assassin","Pyromancer","Berserker"],)"
             R"("unlockedCrew":["NOVA","RYDER","RUSH","KONO","ARIES","FLYNN"],"defaultPortraits":[],)"
-            R"("hardVictories":[],"normalVictories":[],"expertVictories":[],"nightmareVictories":[]})");
+            R"("hardVictories":[],"normalVictories":[],"expertVictories":[],"nightmareVictories":[],)"
+            R"("gameSpeed":100,"reducedMotion":false})");
   EXPECT_EQ(
       PersitentData{}.ToJson().dump(),
       R"({"difficulty":{"level":0,"healthMultiplier":0,"damageMultiplier":0,"upgradesOn":0,"expensesOn":0,)"
@@ -117,6 +120,9 @@ TEST(SavedRecords, ReadingKeepsDefaultsForAbsentKeysAndIgnoresUnknownOnes) {
   EXPECT_EQ(data->settings->coins, 4);
   EXPECT_EQ(data->settings->unlockedCrew, GameSettings{}.unlockedCrew);
   EXPECT_TRUE(data->settings->crtOn);
+  // Settings saved before the pace and motion choices existed play at 1× with full motion.
+  EXPECT_EQ(data->settings->gameSpeed, 100);
+  EXPECT_FALSE(data->settings->reducedMotion);
 }
 
 TEST(SavedRecords, WrongTypesAreRefusedWithTheirPath) {
