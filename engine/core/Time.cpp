@@ -33,6 +33,9 @@ float Time::fixedDeltaTime() {
 float Time::timeScale() {
   return Current().timeScale;
 }
+float Time::speed() {
+  return Current().speed;
+}
 void Time::SetTimeScale(float scale) {
   if (World* world = World::Current()) world->SetTimeScale(scale);
 }

@@ -11,7 +11,8 @@ struct TimeState {
   double fixedTime = 0;     // scaled time of the last fixed step
   float deltaTime = 0;
   float unscaledDeltaTime = 0;
-  float timeScale = 1;
+  float timeScale = 1;  // the pause: 0 stops scaled time, 1 lets it run
+  float speed = 1;      // the game's pace, applied on top of the time scale
   float fixedDeltaTime = 0.02f;
   int64_t frameCount = 0;
   bool inFixedStep = false;
@@ -26,6 +27,8 @@ class Time {
   static float unscaledDeltaTime();
   static float fixedDeltaTime();
   static float timeScale();
+  // The game's pace: scaled time runs at timeScale × speed.
+  static float speed();
   static void SetTimeScale(float scale);
   static int64_t frameCount();
 };

@@ -105,13 +105,14 @@ void World::Step(double seconds) {
   ++t.frameCount;
   t.unscaledDeltaTime = static_cast<float>(seconds);
   t.unscaledTime += seconds;
-  t.deltaTime = static_cast<float>(seconds * t.timeScale);
-  t.time += seconds * t.timeScale;
+  const double scale = static_cast<double>(t.timeScale) * t.speed;
+  t.deltaTime = static_cast<float>(seconds * scale);
+  t.time += seconds * scale;
 
   RunSystems(FramePhase::Input);
   RunPendingStarts();
 
-  fixedAccumulator_ += seconds * t.timeScale;
+  fixedAccumulator_ += seconds * scale;
   while (fixedAccumulator_ + kTimeEpsilon >= t.fixedDeltaTime) {
     fixedAccumulator_ -= t.fixedDeltaTime;
     t.fixedTime += t.fixedDeltaTime;

@@ -49,6 +49,9 @@ class World {
 
   const TimeState& GetTime() const { return time_; }
   void SetTimeScale(float scale) { time_.timeScale = scale < 0 ? 0 : scale; }
+  // How fast game time runs when it runs: it multiplies the time scale instead of replacing it,
+  // so a pause (time scale 0) holds at any speed. Real-time waits and tweens ignore it.
+  void SetSpeed(float speed) { time_.speed = speed > 0 ? speed : 1; }
   Vec2 GetCanvasSize() const { return canvasSize_; }
   void SetCanvasSize(Vec2 size) { canvasSize_ = size; }
 

@@ -11,6 +11,7 @@
 #include "Player/ActorCard.h"
 #include "Player/PlayerCrewHand.h"
 #include "Player/PlayerState.h"
+#include "Settings/MotionSettings.h"
 #include "States/EnemyState.h"
 #include "States/StartState.h"
 #include "UI/CanvasManager.h"
@@ -247,14 +248,16 @@ void Battler::SetSelected(bool selected) {
   selected_ = selected;
   Display::SetAlpha(content, selected ? 1.0f : 0.5f);
   Display::SetInteractable(accessibleButton, false);
-  Display::MoveX(content, selected ? 10.0f : 0.0f, 0.2f);
+  // Reduced motion: the selected hero stays in place; the dimmed others show the choice.
+  const bool still = MotionSettings::IsReduced();
+  Display::MoveX(content, selected && !still ? 10.0f : 0.0f, still ? 0.0f : 0.2f);
   if (UniveralTooltip::instance) UniveralTooltip::instance->Hide();
 }
 
 void Battler::CancelSelected(bool wasSelected) {
   Display::SetAlpha(content, 1);
   Display::SetInteractable(accessibleButton, true);
-  if (wasSelected) Display::MoveX(content, 0, 0.2f);
+  if (wasSelected) Display::MoveX(content, 0, MotionSettings::IsReduced() ? 0.0f : 0.2f);
   selected_ = false;
 }
 

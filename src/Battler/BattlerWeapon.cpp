@@ -10,6 +10,7 @@
 #include "Data/Values.h"
 #include "Player/PlayerHand.h"
 #include "Player/PlayerState.h"
+#include "Settings/MotionSettings.h"
 #include "States/EnemyState.h"
 #include "UI/Display.h"
 #include "UI/FxGroup.h"
@@ -409,7 +410,7 @@ engine::Routine BattlerWeapon::RunEnemyAttack() {
   engine::Ref<Battler> victim(victimSlot);
   uses = 0;
   const bool ranged = move->GetWeaponType() == CardData::WEAPON_TYPE::RANGED;
-  if (owner->content) {
+  if (owner->content && !MotionSettings::IsReduced()) {
     const float restX = owner->content->anchoredPosition.x;
     engine::Node* content = owner->content.Get();
     Display::MoveX(owner->content, restX + (ranged ? 20.0f : -10.0f), 0.2f).OnComplete([content, restX] {

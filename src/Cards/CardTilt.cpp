@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Settings/MotionSettings.h"
 #include "Utils/Mouse.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
@@ -16,7 +17,7 @@ float CardTilt::LerpAngle(float current, float target, float fraction) {
 
 void CardTilt::FixedUpdate() {
   engine::Node& node = GetNode();
-  if (!mouseOver) {
+  if (!mouseOver || MotionSettings::IsReduced()) {
     node.localEulerAngles = {0, 0, 0};
     return;
   }

@@ -5,6 +5,7 @@
 #include "AudioManager/AudioManager.h"
 #include "Cards/CardDrag.h"
 #include "Player/PlayerState.h"
+#include "Settings/MotionSettings.h"
 #include "UI/CanvasManager.h"
 #include "UI/Display.h"
 #include "Utils/Mouse.h"
@@ -23,7 +24,10 @@ void CardVisual::FixedUpdate() {
   const engine::Vec2 p = Mouse::ToWorld(node.GetWorldPosition());
   const engine::Vec3 position{p.x, p.y, 0};
   const bool dragging = cardDrag && cardDrag->dragging;
-  if (dragging) {
+  if (MotionSettings::IsReduced()) {
+    // Upright whether dragged or resting: no sway and no fan.
+    if (dragging || !mouseOver) node.localEulerAngles = {0, 0, 0};
+  } else if (dragging) {
     const float dt = engine::Time::fixedDeltaTime();
     const float follow = std::clamp(25 * dt, 0.0f, 1.0f);
     const engine::Vec3 moved = position - movementPos;

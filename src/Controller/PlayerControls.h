@@ -32,7 +32,7 @@ class PlayerControls {
     engine::InputActionMap map;
     engine::InputAction Primary, Secondary, Cancel, Tertiary, Navigate, Point, Click, ScrollWheel,
         MiddleClick, RightClick, TrackedDevicePosition, TrackedDeviceOrientation, Option, Read, RightBumper,
-        LeftBumper;
+        LeftBumper, Hurry;
     void Enable() { map.Enable(); }
     void Disable() { map.Disable(); }
   };

@@ -23,6 +23,8 @@ nlohmann::ordered_json GameSettings::ToJson() const {
   json["fullscreen"] = fullscreen;
   json["windowWidth"] = windowWidth;
   json["windowHeight"] = windowHeight;
+  json["gameSpeed"] = gameSpeed;
+  json["reducedMotion"] = reducedMotion;
   return json;
 }
 
@@ -45,5 +47,7 @@ bool GameSettings::FromJson(const nlohmann::ordered_json& json, const std::strin
          SaveJson::Read(json, "nightmareVictories", nightmareVictories, path, error) &&
          SaveJson::Read(json, "fullscreen", fullscreen, path, error) &&
          SaveJson::Read(json, "windowWidth", windowWidth, path, error) &&
-         SaveJson::Read(json, "windowHeight", windowHeight, path, error);
+         SaveJson::Read(json, "windowHeight", windowHeight, path, error) &&
+         SaveJson::Read(json, "gameSpeed", gameSpeed, path, error) &&
+         SaveJson::Read(json, "reducedMotion", reducedMotion, path, error);
 }

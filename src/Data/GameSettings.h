@@ -31,6 +31,11 @@ class GameSettings {
   bool fullscreen = false;
   int windowWidth = 0;
   int windowHeight = 0;
+  // How fast animations and waits run, in percent: 100, 150, 200 or 300. Saves from before the
+  // setting lack it and play at 100.
+  int gameSpeed = 100;
+  // No shaking, swaying, tilting or flashing; things fade in place instead of sliding.
+  bool reducedMotion = false;
 
   nlohmann::ordered_json ToJson() const;
   bool FromJson(const nlohmann::ordered_json& json, const std::string& path, std::string& error);

@@ -20,6 +20,7 @@
 #include "Utils/CollectionManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/ui/UIContext.h"
 
@@ -106,6 +107,12 @@ bool DevEntry::StartNewRun(const std::string& difficulty, const std::filesystem:
   for (const auto& name : saveData.settings.unlockedCrew) {
     if (crew.size() == 3) break;
     if (auto member = CollectionManager::instance->GetCrewData(name)) crew.push_back(member);
+  }
+  // A new run made under a live screen (the bot plays battle after battle) takes that screen down
+  // first: its views point into the old run's crew, and their sequences would otherwise wake once
+  // more, before the screen goes at the end of the frame, and read the replaced records.
+  if (engine::Scene* current = world_.GetService<engine::SceneManager>().GetActiveScene()) {
+    for (size_t i = 0; i < current->GetRootCount(); ++i) current->GetRoot(i).SetActive(false);
   }
   engine::Random::Seed(static_cast<uint32_t>(seed));
   if (!saveData.NewGame(crew, *settings, "standard", seed)) return false;

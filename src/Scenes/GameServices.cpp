@@ -13,6 +13,7 @@
 #include "Scenes/SettingsScene.h"
 #include "Scenes/ShopScene.h"
 #include "Scenes/StartScene.h"
+#include "Settings/MotionSettings.h"
 #include "UI/StartScreen.h"
 #include "Utils/CollectionManager.h"
 #include "Utils/ContentChecker.h"
@@ -56,6 +57,7 @@ bool GameServices::Load(const std::filesystem::path& resources) {
 
 void GameServices::LoadStoredData() {
   StartScreen::LoadStoredData(saveData_);
+  world_.GetService<MotionSettings>().Apply(saveData_.settings);
 }
 
 void GameServices::RegisterScenes() {

@@ -8,6 +8,8 @@
 #include "Language/TranslateText.h"
 #include "Scenes/SceneAudio.h"
 #include "Scenes/SceneKit.h"
+#include "Settings/MotionSettings.h"
+#include "Settings/SpeedSetting.h"
 #include "Settings/ToggleButton.h"
 #include "UI/ButtonPop.h"
 #include "Utils/CollectionManager.h"
@@ -74,9 +76,9 @@ Node& MakeIconButton(Node& parent, std::string name, Vec2 position, const char* 
   return node;
 }
 
-ToggleButton& MakeToggle(Node& parent, std::string name, Vec2 position) {
+ToggleButton& MakeToggle(Node& parent, std::string name, Vec2 position, bool pop) {
   // Room for the longest "On"/"Off" of the six languages ("Desactivado").
-  Node& node = MakeButton(parent, std::move(name), {0.5f, 0.5f}, position, {80, 16}, "");
+  Node& node = MakeButton(parent, std::move(name), {0.5f, 0.5f}, position, {80, 16}, "", "Default", 8, pop);
   Node& picture = Place(node, "Switch", {0, 0.5f}, {14, 0}, {20, 12});
   AddImage(picture, toggleOff);
   Node& label = Place(node, "Label", {0.5f, 0.5f}, {13, 1}, {50, 12});
@@ -87,6 +89,16 @@ ToggleButton& MakeToggle(Node& parent, std::string name, Vec2 position) {
   toggle.onSprite = toggleOn;
   toggle.offSprite = toggleOff;
   return toggle;
+}
+
+SpeedSetting& MakeSpeedButton(Node& parent, std::string name, Vec2 position, SaveData& saveData, bool pop) {
+  Node& node = MakeButton(parent, std::move(name), {0.5f, 0.5f}, position, {80, 16},
+                          MotionSettings::Label(MotionSettings::kSpeeds.front()), "Default", 8, pop);
+  auto& speed = node.AddComponent<SpeedSetting>();
+  speed.saveData = &saveData;
+  speed.button = &node;
+  speed.text = node.FindChild("Label");
+  return speed;
 }
 
 Node& MakeSlider(Node& parent, std::string name, Vec2 position, float width, int max) {

@@ -10,6 +10,7 @@
 
 class InputGroup;
 class SaveData;
+class SpeedSetting;
 class ToggleButton;
 
 // The pieces the menu screens share (start, intro, settings, options, credits): framed buttons in the
@@ -44,7 +45,11 @@ engine::Text& AddKeyText(engine::Node& node, std::string_view key, float size, e
 // A small square button showing an icon.
 engine::Node& MakeIconButton(engine::Node& parent, std::string name, engine::Vec2 position, const char* icon);
 // An on/off button: a switch picture and the "On"/"Off" label, run by the ToggleButton on it.
-ToggleButton& MakeToggle(engine::Node& parent, std::string name, engine::Vec2 position);
+ToggleButton& MakeToggle(engine::Node& parent, std::string name, engine::Vec2 position, bool pop = true);
+// The game speed button, as wide as a switch: it shows the speed ("1.5×") and steps on each press,
+// run by the SpeedSetting on it.
+SpeedSetting& MakeSpeedButton(engine::Node& parent, std::string name, engine::Vec2 position,
+                              SaveData& saveData, bool pop = true);
 // A horizontal slider over whole numbers 0 to `max`: a track, its fill and a handle.
 engine::Node& MakeSlider(engine::Node& parent, std::string name, engine::Vec2 position, float width, int max);
 // The scene's menu navigation: its group stack with the screen itself as the initial group, which

@@ -5,6 +5,8 @@
 #include "Scenes/SceneKit.h"
 #include "Settings/KeywordOverlay.h"
 #include "Settings/OptionsOverlay.h"
+#include "Settings/ReducedMotionToggle.h"
+#include "Settings/ToggleButton.h"
 #include "Utils/CardUtils.h"
 #include "engine/core/World.h"
 #include "engine/input/InputService.h"
@@ -28,9 +30,17 @@ Node& MakeButton(Node& parent, const char* name, float y, const char* key, const
                              8, false);
 }
 
+// A setting of the menu: its label on the left, its control on the right.
+Node& MakeRow(Node& panel, const char* name, float y, const char* key) {
+  Node& row = Place(panel, name, {0.5f, 0.5f}, {0, y}, {196, 18});
+  Node& label = Place(row, "Label", {0.5f, 0.5f}, {-46, 0}, {100, 12});
+  AddText(label, CardUtils::Translate(key), 8, engine::TextAnchor::MiddleLeft);
+  return row;
+}
+
 }  // namespace
 
-OptionsOverlay& OptionsOverlayBuilder::Build(Node& canvas, SaveData&) {
+OptionsOverlay& OptionsOverlayBuilder::Build(Node& canvas, SaveData& saveData) {
   const Vec2 size = canvas.sizeDelta;
   Node& root = Place(canvas, "OptionsOverlay", {0.5f, 0.5f}, {0, 0}, size);
   auto& options = root.AddComponent<OptionsOverlay>();
@@ -44,13 +54,20 @@ OptionsOverlay& OptionsOverlayBuilder::Build(Node& canvas, SaveData&) {
   AddImage(modal, nullptr, Color{0.05f, 0.03f, 0.1f, 0.8f}, true);
   options.modal = &modal;
 
-  Node& panel = Place(modal, "Panel", {0.5f, 0.5f}, {0, 0}, {180, 150});
+  Node& panel = Place(modal, "Panel", {0.5f, 0.5f}, {0, 0}, {220, 196});
   Sliced(AddImage(panel, MenuKit::panelPopup, Color::White(), true), 8);
   Node& title = Place(panel, "Title", {0.5f, 1}, {0, -20}, {160, 16});
   AddText(title, CardUtils::Translate("OPTIONS"), 12, engine::TextAnchor::MiddleCenter, Hex("#f8b800"));
-  options.closeButton = &MakeButton(panel, "Resume", 18, "RESUME", "Primary");
-  options.keywordButton = &MakeButton(panel, "Keywords", -8, "KEYWORDS");
-  options.leaveButton = &MakeButton(panel, "Leave", -44, "LEAVE_RUN", "Danger");
+  // The pace and motion settings, changed here as on the settings screen; a new speed holds the pause.
+  Node& speedRow = MakeRow(panel, "Speed", 50, "GAME_SPEED");
+  MenuKit::MakeSpeedButton(speedRow, "Button", {54, 0}, saveData, false);
+  Node& motionRow = MakeRow(panel, "ReducedMotion", 28, "REDUCED_MOTION");
+  auto& motion = motionRow.AddComponent<ReducedMotionToggle>();
+  motion.saveData = &saveData;
+  motion.toggleButton = &MenuKit::MakeToggle(motionRow, "Toggle", {54, 0}, false);
+  options.closeButton = &MakeButton(panel, "Resume", -4, "RESUME", "Primary");
+  options.keywordButton = &MakeButton(panel, "Keywords", -30, "KEYWORDS");
+  options.leaveButton = &MakeButton(panel, "Leave", -64, "LEAVE_RUN", "Danger");
 
   // The glossary covers the menu and takes its clicks while it is open; a sibling of the menu, so the
   // menu's freezing leaves it free.

@@ -11,6 +11,7 @@
 #include "Settings/CRTToggle.h"
 #include "Settings/ColorBlindToggle.h"
 #include "Settings/FullscreenToggle.h"
+#include "Settings/ReducedMotionToggle.h"
 #include "Settings/ScreenReaderToggle.h"
 #include "Settings/SettingsScreen.h"
 #include "Settings/SoundSettings.h"
@@ -31,13 +32,13 @@ using SceneKit::Sliced;
 
 namespace {
 
-constexpr float kRowHeight = 26;
+constexpr float kRowHeight = 22;
 constexpr float kLabelX = -80;
 constexpr float kControlX = 70;
 
 // A row of the panel: its label on the left; the control goes on the right.
 Node& MakeRow(Node& panel, const char* name, int index, const char* key) {
-  Node& row = Place(panel, name, {0.5f, 1}, {0, -28 - kRowHeight * static_cast<float>(index)}, {320, 22});
+  Node& row = Place(panel, name, {0.5f, 1}, {0, -24 - kRowHeight * static_cast<float>(index)}, {320, 22});
   Node& label = Place(row, "Label", {0.5f, 0.5f}, {kLabelX, 0}, {140, 12});
   AddText(label, CardUtils::Translate(key), 8, engine::TextAnchor::MiddleLeft);
   return row;
@@ -82,7 +83,7 @@ void SettingsScene::Build(engine::Scene& scene, SaveData& saveData) {
   Node& title = Place(canvas, "Title", {0.5f, 1}, {0, -30}, {300, 20});
   AddText(title, CardUtils::Translate("SETTINGS"), 16, engine::TextAnchor::MiddleCenter, Hex("#f8b800"));
 
-  Node& panel = Place(canvas, "Panel", {0.5f, 0.5f}, {0, 2}, {340, 222});
+  Node& panel = Place(canvas, "Panel", {0.5f, 0.5f}, {0, 2}, {340, 236});
   Sliced(AddImage(panel, MenuKit::panelDark), 6);
 
   auto& screen = canvas.AddComponent<SettingsScreen>();
@@ -125,7 +126,16 @@ void SettingsScene::Build(engine::Scene& scene, SaveData& saveData) {
   AddText(fullKeys, CardUtils::Translate("FULLSCREEN_KEYS"), 7, engine::TextAnchor::MiddleLeft,
           Hex("#9c8fc4"));
 
-  Node& keys = Place(panel, "ReaderKeys", {0.5f, 0}, {0, 26}, {310, 30});
+  // Pace and motion.
+  Node& speedRow = MakeRow(panel, "Speed", 6, "GAME_SPEED");
+  MenuKit::MakeSpeedButton(speedRow, "Button", {kControlX, 0}, saveData);
+
+  Node& motionRow = MakeRow(panel, "ReducedMotion", 7, "REDUCED_MOTION");
+  auto& motion = motionRow.AddComponent<ReducedMotionToggle>();
+  motion.saveData = &saveData;
+  motion.toggleButton = &MenuKit::MakeToggle(motionRow, "Toggle", {kControlX, 0});
+
+  Node& keys = Place(panel, "ReaderKeys", {0.5f, 0}, {0, 20}, {310, 26});
   AddText(keys, CardUtils::Translate("SCREEN_READER_KEYS"), 7, engine::TextAnchor::MiddleCenter,
           Hex("#9c8fc4"));
 

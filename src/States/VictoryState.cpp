@@ -6,6 +6,7 @@
 #include "AudioManager/ThemeManager.h"
 #include "Data/SaveData.h"
 #include "Player/PlayerState.h"
+#include "Settings/MotionSettings.h"
 #include "States/EnemyState.h"
 #include "States/SceneExit.h"
 #include "States/StatsState.h"
@@ -159,7 +160,14 @@ engine::Routine VictoryState::AnimateCredits() {
   if (engine::ScreenReader::Get().IsActive()) co_return;
   co_await engine::Wait(0.3);
   Display::Show(stripe, true);
-  Display::MoveX(stripe, 0, 0.15f);
+  if (MotionSettings::IsReduced()) {
+    // Fades in where it would have slid to.
+    if (stripe) stripe->anchoredPosition.x = 0;
+    Display::SetAlpha(stripe, 0);
+    Display::FadeTo(stripe, 1, 0.15f);
+  } else {
+    Display::MoveX(stripe, 0, 0.15f);
+  }
   co_await engine::Wait(0.15);
   if (victoryText) victoryText->Display();
   Display::Show(flair, true);

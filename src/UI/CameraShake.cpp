@@ -1,5 +1,6 @@
 #include "UI/CameraShake.h"
 
+#include "Settings/MotionSettings.h"
 #include "UI/Display.h"
 #include "engine/core/Node.h"
 
@@ -14,6 +15,7 @@ void CameraShake::OnDestroy() {
 }
 
 void CameraShake::Shake() {
+  if (MotionSettings::IsReduced()) return;
   ++shakes;
   Display::Shake(engine::Ref<engine::Node>(&GetNode()), 0.3f, 2.0f, 10, 90);
 }

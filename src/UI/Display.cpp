@@ -1,4 +1,5 @@
 #include "UI/Display.h"
+#include "Settings/MotionSettings.h"
 
 #include "engine/core/World.h"
 #include "engine/tween/TweenManager.h"
@@ -185,19 +186,22 @@ engine::Tween Display::SizeTo(const engine::Ref<engine::Node>& node, engine::Vec
 
 engine::Tween Display::Shake(const engine::Ref<engine::Node>& node, float seconds, float strength,
                              int vibrato, float randomness) {
-  if (!node) return {};
+  // Reduced motion: nothing shakes.
+  if (!node || MotionSettings::IsReduced()) return {};
   return Tweens(*node).ShakeAnchored(*node, seconds, strength, vibrato, randomness);
 }
 
 engine::Tween Display::PunchRotation(const engine::Ref<engine::Node>& node, float degrees, float seconds,
                                      int vibrato, float elasticity) {
-  if (!node) return {};
+  // Reduced motion: nothing wobbles about its centre.
+  if (!node || MotionSettings::IsReduced()) return {};
   return Tweens(*node).PunchRotation(*node, degrees, seconds, vibrato, elasticity);
 }
 
 engine::Tween Display::PunchScale(const engine::Ref<engine::Node>& node, engine::Vec3 punch, float seconds,
                                   int vibrato, float elasticity) {
-  if (!node) return {};
+  // Reduced motion: no bounce either; a steady change of size (ScaleTo) still shows.
+  if (!node || MotionSettings::IsReduced()) return {};
   return Tweens(*node).PunchScale(*node, punch, seconds, vibrato, elasticity);
 }
 

@@ -42,6 +42,7 @@ class Display {
   static engine::Tween FadeTo(const engine::Ref<engine::Node>& node, float alpha, float seconds);
   static engine::Tween ScaleTo(const engine::Ref<engine::Node>& node, float scale, float seconds);
   static engine::Tween SizeTo(const engine::Ref<engine::Node>& node, engine::Vec2 size, float seconds);
+  // Shakes and punches are left out under reduced motion (MotionSettings): they return no tween.
   static engine::Tween Shake(const engine::Ref<engine::Node>& node, float seconds, float strength,
                              int vibrato, float randomness);
   static engine::Tween PunchRotation(const engine::Ref<engine::Node>& node, float degrees, float seconds,

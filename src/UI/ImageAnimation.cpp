@@ -1,5 +1,6 @@
 #include "UI/ImageAnimation.h"
 
+#include "Settings/MotionSettings.h"
 #include "UI/Display.h"
 #include "engine/core/World.h"
 
@@ -31,9 +32,23 @@ void ImageAnimation::Stop() {
 
 engine::Routine ImageAnimation::Animate() {
   const double step = 1.0 / std::max(fps, 1);
+  // Reduced motion: a one-off animation shows one steady picture for the same time instead of a
+  // flicker of frames; an effect shows its first frame fading away, a picture the frame it settles
+  // on. The frames may be given just after the animation starts, so the picture waits for them.
+  const bool still = !loop && MotionSettings::IsReduced();
+  bool held = false;
   int i = 0;
   while (true) {
-    ShowFrame(i);
+    if (!still) {
+      ShowFrame(i);
+    } else if (!held && !sprites.empty()) {
+      held = true;
+      const int count = static_cast<int>(sprites.size());
+      ShowFrame(destroyOnEnd ? 0 : count - 1);
+      if (destroyOnEnd)
+        Display::FadeTo(engine::Ref<engine::Node>(image ? image : &GetNode()), 0,
+                        static_cast<float>(step * std::max(count - i, 1)));
+    }
     co_await engine::Wait(step);
     ++i;
     if (i < static_cast<int>(sprites.size())) continue;

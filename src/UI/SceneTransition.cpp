@@ -1,5 +1,6 @@
 #include "UI/SceneTransition.h"
 
+#include "Settings/MotionSettings.h"
 #include "UI/Display.h"
 #include "engine/access/ScreenReader.h"
 #include "engine/core/SceneManager.h"
@@ -48,7 +49,9 @@ void SceneTransition::Enter() {
     const float wait = delay * static_cast<float>(i);
     // Real time: a paused game still changes scene.
     Display::FadeTo(panel, 0, kPanelSeconds).SetDelay(wait).SetUnscaled();
-    Display::SizeTo(panel, {0, 0}, kPanelSeconds).SetDelay(wait).SetUnscaled();
+    // Reduced motion: the panels only fade; they do not shrink away.
+    if (!MotionSettings::IsReduced())
+      Display::SizeTo(panel, {0, 0}, kPanelSeconds).SetDelay(wait).SetUnscaled();
   }
   if (IsActiveAndEnabled()) StartRoutine(HideLater());
 }
@@ -77,7 +80,11 @@ void SceneTransition::Exit(std::string_view sceneName) {
     panel->anchoredPosition = {PanelX(i), 0};
     const float wait = delay * static_cast<float>(i);
     Display::FadeTo(panel, 1, kPanelSeconds).SetDelay(wait).SetUnscaled();
-    Display::SizeTo(panel, size, kPanelSeconds).SetDelay(wait).SetUnscaled();
+    if (MotionSettings::IsReduced()) {
+      panel->sizeDelta = size;
+    } else {
+      Display::SizeTo(panel, size, kPanelSeconds).SetDelay(wait).SetUnscaled();
+    }
   }
   if (IsActiveAndEnabled()) {
     StartRoutine(ActivateLater(std::move(load)));

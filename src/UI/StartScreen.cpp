@@ -6,6 +6,7 @@
 #include "Language/LanguagePicker.h"
 #include "Language/TranslateText.h"
 #include "Settings/FullscreenToggle.h"
+#include "Settings/MotionSettings.h"
 #include "States/SceneExit.h"
 #include "UI/Display.h"
 #include "Utils/SaveSystem.h"
@@ -59,6 +60,7 @@ void StartScreen::Start() {
   LoadStoredData(*saveData);
   if (rendererData) rendererData->SetCrtEnabled(saveData->settings.crtOn);
   FullscreenToggle::Apply(GetWorld(), *saveData);
+  GetWorld().GetService<MotionSettings>().Apply(saveData->settings);
   if (ThemeManager::instance) ThemeManager::instance->Play("Title");
 
   const bool running = saveData->standardData.zone >= 0;

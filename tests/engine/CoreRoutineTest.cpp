@@ -96,6 +96,43 @@ TEST_F(RoutineTest, TimeScaleZeroFreezesScaledWaitsOnly) {
   EXPECT_EQ(seq.resumedAt.size(), 1u);
 }
 
+// The game's speed multiplies the time scale: a pause (scale 0) holds at any speed, and real-time
+// waits keep real time.
+TEST_F(RoutineTest, SpeedRunsScaledTimeFasterAndComposesWithThePause) {
+  struct Fixed : engine::Component {
+    int steps = 0;
+    void FixedUpdate() override { ++steps; }
+  };
+  Fixed& fixed = world.CreateNode("Fixed").AddComponent<Fixed>();
+  Sequencer& real = world.CreateNode("Real").AddComponent<Sequencer>();
+  world.Advance(0.1);
+  const int stepsAtOne = fixed.steps;
+  world.SetSpeed(3);
+  const double start = world.GetTime().time;
+  const double realStart = world.GetTime().unscaledTime;
+  seq.StartRoutine(seq.WaitThenMark(0.3));
+  real.StartRoutine(real.RealtimeThenMark(0.3));
+
+  world.SetTimeScale(0);
+  world.Advance(0.5);
+  EXPECT_TRUE(seq.resumedAt.empty()) << "paused at 3x";
+  EXPECT_EQ(world.GetTime().time, start);
+  EXPECT_EQ(real.resumedAt.size(), 1u) << "real time ran on under the pause";
+  EXPECT_NEAR(real.resumedAt[0] - realStart, 0.3, 0.02);
+
+  world.SetTimeScale(1);
+  EXPECT_EQ(engine::Time::timeScale(), 1) << "the pause keeps its own value";
+  EXPECT_EQ(engine::Time::speed(), 3);
+  const int stepsBefore = fixed.steps;
+  world.Advance(0.1);
+  ASSERT_EQ(seq.resumedAt.size(), 1u) << "0.3 s of game time in 0.1 s";
+  EXPECT_NEAR(seq.resumedAt[0] - start, 0.3, 1e-6);
+  EXPECT_EQ(fixed.steps - stepsBefore, 3 * stepsAtOne) << "fixed steps keep their length and come faster";
+
+  world.SetSpeed(0);
+  EXPECT_EQ(world.GetTime().speed, 1) << "no speed stops the game; only the pause does";
+}
+
 struct Orderly : engine::Behaviour {
   std::vector<std::string>* order = nullptr;
   engine::RoutineHandle awaited;

@@ -30,6 +30,7 @@ TEST(InputPlayerControls, ExposesEveryActionOfTheSetByName) {
       {&controls.UI.Read, "Read"},
       {&controls.UI.RightBumper, "Right Bumper"},
       {&controls.UI.LeftBumper, "Left Bumper"},
+      {&controls.UI.Hurry, "Hurry"},
       {&controls.Accessibility.Toggle, "Toggle"},
       {&controls.Accessibility.IncreaseSpeechRate, "IncreaseSpeechRate"},
       {&controls.Accessibility.ReduceSpeechRate, "ReduceSpeechRate"},
@@ -108,6 +109,7 @@ TEST(InputPlayerControls, FaceButtonsAndKeysReachTheirActionsOnEveryLayout) {
       {{engine::Key::M}, "UI", "Option"},
       {{engine::Key::RightBracket}, "UI", "Right Bumper"},
       {{engine::Key::LeftBracket}, "UI", "Left Bumper"},
+      {{engine::Key::F}, "UI", "Hurry"},
       {{engine::Key::F8}, "Accessibility", "Toggle"},
       {{engine::Key::LeftAlt, engine::Key::L}, "Accessibility", "Toggle"},
       {{engine::Key::LeftAlt, engine::Key::P}, "Accessibility", "IncreaseSpeechRate"},
@@ -124,13 +126,29 @@ TEST(InputPlayerControls, FaceButtonsAndKeysReachTheirActionsOnEveryLayout) {
     EXPECT_TRUE(controls.GetSet().FindAction(c.map, c.action).WasPerformedThisFrame()) << c.action;
     EXPECT_FALSE(controls.UI.Primary.WasPerformedThisFrame()) << c.action;
   }
-  // Y confirms a pop-up's question, as the pad's confirm button does.
-  engine::InputSystem input;
-  PlayerControls controls(input, PlayerControls::LoadAsset(VEX_TEST_RESOURCES));
-  controls.Enable();
-  input.GetKeyboard().SetKey(engine::Key::Y, true);
-  input.Update();
-  EXPECT_TRUE(controls.UI.Primary.WasPerformedThisFrame());
+  {
+    // Y confirms a pop-up's question, as the pad's confirm button does.
+    engine::InputSystem input;
+    PlayerControls controls(input, PlayerControls::LoadAsset(VEX_TEST_RESOURCES));
+    controls.Enable();
+    input.GetKeyboard().SetKey(engine::Key::Y, true);
+    input.Update();
+    EXPECT_TRUE(controls.UI.Primary.WasPerformedThisFrame());
+  }
+  {
+    // Hurry is held on a pad's right trigger, pressed past half way; the left one is not it.
+    engine::InputSystem input;
+    PlayerControls controls(input, PlayerControls::LoadAsset(VEX_TEST_RESOURCES));
+    controls.Enable();
+    engine::Gamepad& pad = input.AddGamepad(engine::DeviceLayout::XInputController, "pad");
+    pad.SetTrigger(engine::GamepadTrigger::Left, 1);
+    pad.SetTrigger(engine::GamepadTrigger::Right, 0.3f);
+    input.Update();
+    EXPECT_FALSE(controls.UI.Hurry.IsPressed());
+    pad.SetTrigger(engine::GamepadTrigger::Right, 0.9f);
+    input.Update();
+    EXPECT_TRUE(controls.UI.Hurry.IsPressed());
+  }
 }
 
 TEST(InputPlayerControls, AMissingSetLeavesHandlesThatDoNothing) {

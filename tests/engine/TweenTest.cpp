@@ -358,6 +358,22 @@ TEST_F(TweenTest, TimeScaleZeroFreezesScaledTweensOnly) {
   EXPECT_EQ(menu.anchoredPosition.x, 100);
   EXPECT_FALSE(real.IsActive());
 
+  // The game's speed hurries scaled tweens only, and a pause still holds them.
+  world.SetTimeScale(1);
+  world.SetSpeed(3);
+  Node& fast = world.CreateNode("Fast");
+  tweens.MoveAnchoredX(fast, 90, 0.3f).SetEase(Ease::Linear);
+  Tween steady = tweens.MoveAnchoredY(fast, 90, 0.3f).SetEase(Ease::Linear).SetUnscaled();
+  world.Advance(0.05);
+  EXPECT_FLOAT_EQ(fast.anchoredPosition.x, 45);
+  EXPECT_FLOAT_EQ(fast.anchoredPosition.y, 15);
+  world.SetTimeScale(0);
+  world.Advance(0.05);
+  EXPECT_FLOAT_EQ(fast.anchoredPosition.x, 45);
+  steady.Kill();
+  world.SetTimeScale(1);
+  world.SetSpeed(1);
+
   // Paused tweens hold still on either clock.
   Tween held = tweens.MoveAnchoredY(menu, 100, 1.0f).SetUnscaled();
   held.Pause();

@@ -8,6 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "Data/GameSettings.h"
+#include "Scenes/GameServices.h"
+#include "Utils/SaveSystem.h"
 #include "bot/BattlePolicy.h"
 #include "engine/core/World.h"
 #include "support/DataFixtures.h"
@@ -27,16 +30,12 @@ std::vector<bot::BattleRecord> ReadCorpus() {
   return records;
 }
 
-TEST(BattleCorpus, ASampleOfTheRecordedBattlesPlaysTheSame) {
+// Every 25th battle: forty battles, ten of each difficulty, over every battle of a sector, with
+// victories and defeats among them.
+void ExpectTheSampleToPlayAsRecorded(engine::World& world) {
   const std::vector<bot::BattleRecord> corpus = ReadCorpus();
   ASSERT_EQ(corpus.size(), 1000u) << "the corpus is " VEX_BATTLE_CORPUS;
-  datatest::TempDir data;
-  datatest::ScopedPlatform platform(data.Path());
-  datatest::LogCapture quiet;
-  engine::World world;
   bot::BattlePolicy policy(0.1);
-  // Every 25th battle: forty battles, ten of each difficulty, over every battle of a sector, with
-  // victories and defeats among them.
   for (size_t i = 0; i < corpus.size(); i += 25) {
     const bot::BattleRecord& expected = corpus[i];
     const bot::BattleRecord played =
@@ -44,6 +43,31 @@ TEST(BattleCorpus, ASampleOfTheRecordedBattlesPlaysTheSame) {
                           expected.zone, expected.battle);
     EXPECT_EQ(played.ToJson().dump(), expected.ToJson().dump()) << "seed " << expected.seed;
   }
+}
+
+TEST(BattleCorpus, ASampleOfTheRecordedBattlesPlaysTheSame) {
+  datatest::TempDir data;
+  datatest::ScopedPlatform platform(data.Path());
+  datatest::LogCapture quiet;
+  engine::World world;
+  ExpectTheSampleToPlayAsRecorded(world);
+}
+
+// The pace changes only how fast the battle is shown: at 3x, chosen in the saved settings as a
+// player chooses it, the policy waits the same game time for what the battle shows while each frame
+// of real time carries three times as much of it, and every battle still ends as recorded at 1x.
+TEST(BattleCorpus, AtThreeTimesTheSpeedTheSampleStillPlaysAsRecorded) {
+  datatest::TempDir data;
+  datatest::ScopedPlatform platform(data.Path());
+  datatest::LogCapture quiet;
+  GameSettings fast;
+  fast.gameSpeed = 300;
+  ASSERT_TRUE(SaveSystem().SaveSettings(fast));
+  engine::World world;
+  world.GetService<GameServices>().LoadStoredData();
+  ASSERT_EQ(world.GetTime().speed, 3);
+  ExpectTheSampleToPlayAsRecorded(world);
+  EXPECT_EQ(world.GetTime().speed, 3);
 }
 
 }  // namespace

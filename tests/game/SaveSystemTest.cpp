@@ -130,6 +130,8 @@ SaveData MidRun() {
   data.settings.normalVictories = {"WARRIOR", "SHARPSHOOTER"};
   data.settings.expertVictories = {};
   data.settings.nightmareVictories = {"ASSASSIN"};
+  data.settings.gameSpeed = 300;
+  data.settings.reducedMotion = true;
   return data;
 }
 
@@ -140,7 +142,7 @@ TEST(SavedRecords, FreshSettingsAndRunHaveTheirExactText) {
             R"("unlockedClasses":["Sharpshooter","Warrior","Tactician","Assassin","Pyromancer","Berserker"],)"
             R"("unlockedCrew":["NOVA","RYDER","RUSH","KONO","ARIES","FLYNN"],"defaultPortraits":[],)"
             R"("hardVictories":[],"normalVictories":[],"expertVictories":[],"nightmareVictories":[],)"
-            R"("fullscreen":false,"windowWidth":0,"windowHeight":0})");
+            R"("fullscreen":false,"windowWidth":0,"windowHeight":0,"gameSpeed":100,"reducedMotion":false})");
   EXPECT_EQ(
       PersitentData{}.ToJson().dump(),
       R"({"difficulty":{"level":0,"healthMultiplier":0,"damageMultiplier":0,"upgradesOn":0,"expensesOn":0,)"
@@ -178,6 +180,9 @@ TEST(SavedRecords, ReadingKeepsDefaultsForAbsentKeysAndIgnoresUnknownOnes) {
   EXPECT_EQ(data->settings->coins, 4);
   EXPECT_EQ(data->settings->unlockedCrew, GameSettings{}.unlockedCrew);
   EXPECT_TRUE(data->settings->crtOn);
+  // Settings saved before the pace and motion choices existed play at 1× with full motion.
+  EXPECT_EQ(data->settings->gameSpeed, 100);
+  EXPECT_FALSE(data->settings->reducedMotion);
 }
 
 TEST(SavedRecords, WrongTypesAreRefusedWithTheirPath) {

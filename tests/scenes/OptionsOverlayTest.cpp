@@ -7,11 +7,14 @@
 #include "AudioManager/AudioManager.h"
 #include "AudioManager/ThemeManager.h"
 #include "Settings/KeywordOverlay.h"
+#include "Settings/MotionSettings.h"
 #include "Settings/OptionsOverlay.h"
 #include "Utils/CardUtils.h"
+#include "Utils/SaveSystem.h"
 #include "engine/core/SceneManager.h"
 #include "engine/input/Gamepad.h"
 #include "support/BattleFixture.h"
+#include "support/DataFixtures.h"
 
 namespace {
 
@@ -92,6 +95,32 @@ TEST_F(OptionsOverlayTest, TheMenuTakesTheKeysAndCancelClosesItLayerByLayer) {
   EXPECT_EQ(TimeScale(), 1) << "closed by Cancel, the game runs on";
   f.PressKey(engine::Key::E);
   EXPECT_TRUE(f.InState(&f.Enemies())) << "the turn's keys are back";
+}
+
+// The pace and motion settings in the menu: changed under the pause, which they leave standing, and
+// saved at once; the new speed shows once the game runs again.
+TEST_F(OptionsOverlayTest, SpeedAndMotionChangeUnderThePauseAndKeepIt) {
+  datatest::ScopedPlatform platform(f.saveFolder);
+  ASSERT_TRUE(f.Click("Canvas/Top/Options"));
+  ASSERT_TRUE(f.Click("Canvas/OptionsOverlay/Modal/Panel/Speed/Button"));
+  ASSERT_TRUE(f.Click("Canvas/OptionsOverlay/Modal/Panel/ReducedMotion/Toggle"));
+  EXPECT_EQ(f.save.settings.gameSpeed, 150);
+  EXPECT_TRUE(f.save.settings.reducedMotion);
+  EXPECT_TRUE(MotionSettings::IsReduced());
+  const auto stored = SaveSystem().LoadGame();
+  ASSERT_TRUE(stored && stored->settings);
+  EXPECT_EQ(stored->settings->gameSpeed, 150);
+  EXPECT_TRUE(stored->settings->reducedMotion);
+
+  EXPECT_EQ(TimeScale(), 0);
+  const double before = f.world.GetTime().time;
+  f.Advance(1);
+  EXPECT_EQ(f.world.GetTime().time, before) << "still paused at the new speed";
+  ASSERT_TRUE(f.Click("Canvas/OptionsOverlay/Modal/Panel/Resume"));
+  EXPECT_EQ(TimeScale(), 1);
+  const double resumed = f.world.GetTime().time;
+  f.Advance(1);
+  EXPECT_NEAR(f.world.GetTime().time - resumed, 1.5, 1e-3);
 }
 
 TEST_F(OptionsOverlayTest, KeywordsShowTheGlossary) {

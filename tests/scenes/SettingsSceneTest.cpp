@@ -7,10 +7,13 @@
 #include "Accessible/AccessibleUtils.h"
 #include "AudioManager/ThemeManager.h"
 #include "Settings/FullscreenToggle.h"
+#include "Settings/MotionSettings.h"
 #include "Settings/ToggleButton.h"
 #include "Utils/SaveSystem.h"
 #include "engine/access/AccessibleElement.h"
+#include "engine/input/Gamepad.h"
 #include "engine/input/InputService.h"
+#include "engine/input/Keyboard.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Slider.h"
@@ -156,6 +159,84 @@ TEST_F(SettingsSceneTest, FullscreenIsASettingThatFollowsTheKeysAndIsKeptWithThe
   FullscreenToggle::Apply(later, next);
   const auto asked = later.GetService<engine::RenderSettings>().GetWindow();
   EXPECT_EQ(asked, (engine::RenderSettings::WindowChoice{false, 1000, 562}));
+}
+
+// The pace and motion choices: applied to the game the moment they change, written at once, and
+// back from the file on the next visit.
+TEST_F(SettingsSceneTest, TheSpeedStepsRoundItsChoicesAndReducedMotionSwitches) {
+  auto speedLabel = [this] { return f.TextOf(std::string(kPanel) + "Speed/Button/Label"); };
+  EXPECT_EQ(speedLabel(), "1\u00d7");
+  EXPECT_EQ(Label("ReducedMotion"), "Off");
+  const std::pair<int, const char*> steps[] = {
+      {150, "1.5\u00d7"}, {200, "2\u00d7"}, {300, "3\u00d7"}, {100, "1\u00d7"}, {150, "1.5\u00d7"}};
+  for (const auto& [percent, label] : steps) {
+    SCOPED_TRACE(label);
+    Stale();
+    ASSERT_TRUE(f.Click(std::string(kPanel) + "Speed/Button"));
+    EXPECT_EQ(Settings().gameSpeed, percent);
+    EXPECT_EQ(OnDisk(), Settings());
+    EXPECT_EQ(speedLabel(), label);
+    EXPECT_FLOAT_EQ(f.world.GetTime().speed, static_cast<float>(percent) / 100);
+    ASSERT_FALSE(f.Reader().Spoken().empty());
+    EXPECT_EQ(f.Reader().Spoken().back().text, label);
+  }
+  EXPECT_EQ(f.world.GetTime().timeScale, 1) << "the speed leaves the pause alone";
+
+  Stale();
+  ASSERT_TRUE(f.Click(std::string(kPanel) + "ReducedMotion/Toggle"));
+  EXPECT_TRUE(Settings().reducedMotion);
+  EXPECT_EQ(OnDisk(), Settings());
+  EXPECT_TRUE(MotionSettings::IsReduced());
+  EXPECT_EQ(Label("ReducedMotion"), "On");
+
+  // A later visit reads both back from the file.
+  f.world.GetService<MotionSettings>().Apply(GameSettings{});
+  ASSERT_TRUE(f.OpenStored("SettingsScene"));
+  EXPECT_EQ(speedLabel(), "1.5\u00d7");
+  EXPECT_FLOAT_EQ(f.world.GetTime().speed, 1.5f);
+  EXPECT_EQ(Label("ReducedMotion"), "On");
+  EXPECT_TRUE(MotionSettings::IsReduced());
+}
+
+TEST_F(SettingsSceneTest, ASpeedThatIsNotOfferedPlaysAtOneAndTheButtonMovesOnFromThere) {
+  GameSettings edited = Settings();
+  edited.gameSpeed = 250;
+  ASSERT_TRUE(SaveSystem().SaveSettings(edited));
+  ASSERT_TRUE(f.OpenStored("SettingsScene"));
+  EXPECT_TRUE(f.log.Contains("Game speed 250%")) << "the odd value is logged";
+  EXPECT_EQ(f.world.GetTime().speed, 1);
+  EXPECT_EQ(f.TextOf(std::string(kPanel) + "Speed/Button/Label"), "1\u00d7");
+  EXPECT_EQ(Settings().gameSpeed, 250) << "kept until the player picks another";
+  ASSERT_TRUE(f.Click(std::string(kPanel) + "Speed/Button"));
+  EXPECT_EQ(Settings().gameSpeed, 150);
+}
+
+// Holding the hurry key (F, or a pad's right trigger) runs the game three times the chosen speed,
+// until it is let go.
+TEST_F(SettingsSceneTest, HoldingHurryRunsTheGameFasterUntilLetGo) {
+  ASSERT_TRUE(f.Click(std::string(kPanel) + "Speed/Button"));  // 1.5x
+  auto& keyboard = f.world.GetService<engine::InputService>().GetInput().GetKeyboard();
+  auto gameTimeOver = [this](double seconds) {
+    const double start = f.world.GetTime().time;
+    f.Advance(seconds);
+    return f.world.GetTime().time - start;
+  };
+  keyboard.SetKey(engine::Key::F, true);
+  f.Frames(2);
+  EXPECT_NEAR(gameTimeOver(1.0), 4.5, 1e-3);
+  keyboard.SetKey(engine::Key::F, false);
+  f.Frames(2);
+  EXPECT_NEAR(gameTimeOver(1.0), 1.5, 1e-3);
+  EXPECT_EQ(Settings().gameSpeed, 150) << "hurrying changes no setting";
+
+  engine::Gamepad& pad = f.world.GetService<engine::InputService>().GetInput().AddGamepad(
+      engine::DeviceLayout::XInputController, "Xbox");
+  pad.SetTrigger(engine::GamepadTrigger::Right, 1);
+  f.Frames(2);
+  EXPECT_FLOAT_EQ(f.world.GetTime().speed, 4.5f);
+  pad.SetTrigger(engine::GamepadTrigger::Right, 0);
+  f.Frames(2);
+  EXPECT_FLOAT_EQ(f.world.GetTime().speed, 1.5f);
 }
 
 TEST_F(SettingsSceneTest, VolumesStopAtTheEndsAndStillSave) {

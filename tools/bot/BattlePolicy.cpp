@@ -61,12 +61,18 @@ std::optional<BattleRecord> BattleRecord::FromJson(const nlohmann::json& json, c
   return record;
 }
 
+void BattlePolicy::Wait(engine::World& world, double gameSeconds) const {
+  // The policy waits for what the battle shows, which takes less real time at a faster game speed;
+  // the frames keep their real length, so a fast game moves on further in each.
+  world.Advance(gameSeconds / world.GetTime().speed, frame_);
+}
+
 bool BattlePolicy::StartBattle(engine::World& world, const std::string& difficulty,
                                const std::filesystem::path& resources, int seed, int zone, int battle) {
   cardsPlayed_ = 0;
   if (!world.GetService<DevEntry>().StartNewRun(difficulty, resources, seed, "BattleScene", zone, battle))
     return false;
-  world.Advance(0.05 + 0.3 * 4 + 0.1, frame_);
+  Wait(world, 0.05 + 0.3 * 4 + 0.1);
   if (!PlayerState::instance || !StartState::instance) {
     engine::Log::Error("The battle of seed ", seed, " did not start");
     return false;
@@ -78,7 +84,7 @@ bool BattlePolicy::StartBattle(engine::World& world, const std::string& difficul
     card.OnDragEnd();
   }
   StartState::instance->FinishSelection();
-  world.Advance(0.5 + 0.3 * 6, frame_);
+  Wait(world, 0.5 + 0.3 * 6);
   return true;
 }
 
@@ -114,7 +120,7 @@ bool BattlePolicy::PlayTurn(engine::World& world) {
       Battler* enemy = player.enemyState->battlers[i].Get();
       if (enemy && enemy->IsAlive() && hero->battlerWeapon->CanHit(static_cast<int>(i))) {
         hero->battlerWeapon->RunHeroAttack(*enemy);
-        world.Advance(0.25, frame_);
+        Wait(world, 0.25);
         break;
       }
     }
@@ -123,7 +129,7 @@ bool BattlePolicy::PlayTurn(engine::World& world) {
   player.EndTurn();
   // The enemies' turn: 1.5 s, then up to three moves of 0.4 s and 0.5 s each, then the draw.
   for (int i = 0; i < 400 && !player.IsActive(); ++i) {
-    world.Advance(0.05, frame_);
+    Wait(world, 0.05);
     if (player.stateMachine->currentState.Get() != player.enemyState.Get()) break;
   }
   return player.IsActive();

@@ -43,8 +43,10 @@ class BattlePolicy {
  public:
   static constexpr int kTurnLimit = 40;
 
-  // `frame` is the length of the played frames; the rules wait on game time, so a simulation may
-  // step ten frames a second and play the same battle as the sixty of the screen.
+  // `frame` is the length of the played frames in real time; the rules wait on game time, so a
+  // simulation may step ten frames a second and play the same battle as the sixty of the screen.
+  // The policy's own waits are in game time, so it acts at the same moments of the battle at any
+  // game speed.
   explicit BattlePolicy(double frame) : frame_(frame) {}
 
   // A fresh run of `difficulty` from `seed`, moved on to battle `battle` of sector `zone` with the
@@ -61,6 +63,9 @@ class BattlePolicy {
   int GetCardsPlayed() const { return cardsPlayed_; }
 
  private:
+  // Lets `gameSeconds` of game time pass.
+  void Wait(engine::World& world, double gameSeconds) const;
+
   double frame_;
   int cardsPlayed_ = 0;
 };
