@@ -316,7 +316,6 @@ CardCore* MakeCard(Node& parent, SaveData* saveData, bool controller) {
   // The face tilts toward the pointer while the card itself sways and fans.
   Node& face = Place(card, "Face", {0.5f, 0.5f}, {0, 0}, {48, 66});
   AddImage(face, nullptr);
-  face.AddComponent<CardTilt>();
   CardFaceBuilder::Build(face, core);
 
   Node& overlay = Place(face, "Unplayable", {0.5f, 0.5f}, {0, 0}, {48, 66});
@@ -356,7 +355,10 @@ CardCore* MakeCard(Node& parent, SaveData* saveData, bool controller) {
   auto& visual = card.AddComponent<CardVisual>();
   visual.cardDrag = &drag;
   visual.controllerInUse = controller;
-  card.AddComponent<CardPop>().controllerInUse = controller;
+  auto& pop = card.AddComponent<CardPop>();
+  pop.controllerInUse = controller;
+  pop.rect = &face;
+  card.AddComponent<CardTilt>().rectTransform = &face;
   return &core;
 }
 
