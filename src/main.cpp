@@ -16,6 +16,7 @@
 #include "Scenes/NewsScene.h"
 #include "Scenes/ShopScene.h"
 #include "Scenes/StartScene.h"
+#include "UI/CanvasManager.h"
 #include "UI/StartScreen.h"
 #include "engine/audio/OpenALAudioDevice.h"
 #include "engine/core/Log.h"
@@ -64,6 +65,22 @@ std::filesystem::path FindResources() {
   return (base / VEXLANE_RESOURCES_FROM_BIN).lexically_normal();
 }
 
+// The size, density and kind of the screen the window opens on: a phone's touch screen gets the
+// phone layout, as on Android.
+void ReportScreen(engine::DesktopPlatform& platform) {
+  engine::SdlLibrary sdl(true);
+  if (!sdl.IsReady()) return;
+  SDL_DisplayMode mode;
+  if (SDL_GetDesktopDisplayMode(0, &mode) != 0) return;
+  float dpi = 0;
+  if (SDL_GetDisplayDPI(0, &dpi, nullptr, nullptr) != 0) dpi = 0;
+  platform.SetScreen({static_cast<float>(mode.w), static_cast<float>(mode.h)}, dpi);
+  bool touchScreen = false;
+  for (int i = 0; i < SDL_GetNumTouchDevices(); ++i)
+    if (SDL_GetTouchDeviceType(SDL_GetTouchDevice(i)) == SDL_TOUCH_DEVICE_DIRECT) touchScreen = true;
+  platform.SetTouchScreen(touchScreen);
+}
+
 class Game {
  public:
   Game(const engine::CommandLine& options, const std::filesystem::path& resources)
@@ -85,6 +102,9 @@ class Game {
     ui.SetSpriteRegistry(&sprites_);
     // The game switches the screen filter as the player chooses; --crt on|off overrides it.
     world_.GetService<engine::RenderSettings>().SetCrtOverride(options_.crt);
+    // --layout picks the phone or the desktop layout whatever the screen (pictures, tests).
+    if (auto layout = CanvasManager::ParseLayout(options_.layout))
+      world_.GetService<CanvasManager::LayoutChoice>().layout = *layout;
   }
 
   bool LoadFirstScene() {
@@ -226,6 +246,8 @@ int main(int argc, char** argv) {
     // A development run saves (its defeat resets the run); it must never touch the player's own save.
     platform->SetDataFolder(platform->GetDataFolder() / "dev-run");
   }
+  // A window's screen decides the layout, so it is measured before the first scene is built.
+  if (options.screenshot.empty() && !options.headless) ReportScreen(*platform);
   engine::Platform::Install(std::move(platform));
   engine::Random::Seed(options.seed ? *options.seed
                                     : static_cast<uint32_t>(engine::Platform::Get().GetTickCount()));

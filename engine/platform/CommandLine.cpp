@@ -45,6 +45,7 @@ const char* CommandLine::Usage() {
          "  --seed N              seed the random generator with N (0 to 4294967295)\n"
          "  --data-dir DIR        keep the save file and settings in DIR\n"
          "  --resources DIR       read the game's content, texts, controls, art and sound from DIR\n"
+         "  --layout phone|desktop|auto  show the phone or the desktop layout, or let the screen decide\n"
          "  --crt on|off          switch the CRT screen filter on or off, whatever the settings say\n"
          "  --click PATH          press the button at the node path PATH once the scene is up (repeatable)\n"
          "  --help                show this text\n"
@@ -131,6 +132,12 @@ bool CommandLine::Parse(std::span<const char* const> args) {
       if (!value(resources)) return false;
       if (resources.empty()) {
         error_ = "--resources needs a folder";
+        return false;
+      }
+    } else if (option == "--layout") {
+      if (!value(layout)) return false;
+      if (layout != "phone" && layout != "desktop" && layout != "auto") {
+        error_ = "--layout takes phone, desktop or auto, not \"" + layout + "\"";
         return false;
       }
     } else if (option == "--crt") {

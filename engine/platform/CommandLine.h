@@ -26,6 +26,7 @@ class CommandLine {
   std::string dataDir;
   std::string resources;  // the game's resources folder instead of the built one beside the program
   std::optional<bool> crt;
+  std::string layout = "auto";  // "phone", "desktop" or "auto" (the screen decides)
   // Buttons pressed in order, by node path, once the scene is up (to look at overlays).
   std::vector<std::string> clicks;
 

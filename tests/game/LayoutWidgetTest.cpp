@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "UI/CanvasManager.h"
 #include "UI/Display.h"
 #include "UI/ParallaxEffect.h"
 #include "UI/ProfileInfo.h"
@@ -23,10 +24,13 @@ class TestPlatform : public datatest::FixedPlatform {
   using FixedPlatform::FixedPlatform;
   engine::PlatformKind GetKind() const override { return kind; }
   engine::Vec2 GetScreenSize() const override { return screen; }
-  float GetDpi() const override { return 400; }
+  float GetDpi() const override { return dpi; }
+  bool HasTouchScreen() const override { return touch; }
   engine::Rect GetSafeArea() const override { return safe; }
   engine::PlatformKind kind = engine::PlatformKind::Android;
   engine::Vec2 screen{2400, 1080};
+  float dpi = 400;
+  bool touch = true;
   engine::Rect safe{{0, 0}, {2400, 1080}};
 };
 
@@ -96,6 +100,7 @@ TEST(SafeArea, MovesThePanelsEdgesInsideTheSafeAreaOnPhonesOnly) {
   for (const Case& c : cases) {
     PlatformScope scope;
     scope.platform->kind = c.kind;
+    scope.platform->touch = c.kind == engine::PlatformKind::Android;
     scope.platform->screen = {2400, 1080};
     scope.platform->safe = {{0, 30}, {2400, 1080 - 90}};
     engine::World world;
@@ -177,6 +182,48 @@ TEST(ProfileInfo, ShowsFramesPerSecondAndMemoryEveryHalfSecondOfRealTime) {
   usage.systemMemory = 8ull << 30;
   EXPECT_EQ(ProfileInfo::MemoryLine(usage), "Allocated: 3 MiB, Reserved: 5 MiB, Unused 2 MiB");
   EXPECT_EQ(ProfileInfo::GpuLine(usage), "GPU memory: unknown,  Sys Memory: 8192 MiB");
+}
+
+// The phone layout: Android, and Linux touch screens too, when the screen is long (2:1 or more)
+// or small (under 7 inches across); a chosen layout overrides the screen.
+TEST(CanvasManager, ThePhoneLayoutFollowsTheScreenUnlessOneIsChosen) {
+  struct Case {
+    const char* what;
+    engine::PlatformKind kind;
+    bool touch;
+    engine::Vec2 screen;
+    float dpi;
+    bool phone;
+  };
+  using K = engine::PlatformKind;
+  const Case cases[] = {
+      {"long Android phone", K::Android, true, {2400, 1080}, 400, true},
+      {"long, upright", K::Android, true, {1080, 2160}, 100, true},
+      {"small Android screen", K::Android, true, {1600, 1200}, 300, true},  // 6.7 in
+      {"Android tablet", K::Android, true, {2560, 1600}, 280, false},       // 10.8 in
+      {"Linux phone", K::Linux, true, {720, 1440}, 260, true},              // long
+      {"Linux touch laptop", K::Linux, true, {1920, 1080}, 150, false},     // 14.7 in
+      {"Linux phone without touch", K::Linux, false, {720, 1440}, 260, false},
+      {"Windows, small", K::Windows, true, {800, 480}, 200, false},
+      {"no density known", K::Android, true, {1600, 1200}, 0, false},
+  };
+  for (const Case& c : cases) {
+    PlatformScope scope;
+    scope.platform->kind = c.kind;
+    scope.platform->touch = c.touch;
+    scope.platform->screen = c.screen;
+    scope.platform->dpi = c.dpi;
+    engine::World world;
+    EXPECT_EQ(CanvasManager::IsMobile(), c.phone) << c.what;
+    world.GetService<CanvasManager::LayoutChoice>().layout = CanvasManager::LAYOUT::PHONE;
+    EXPECT_TRUE(CanvasManager::IsMobile()) << c.what;
+    world.GetService<CanvasManager::LayoutChoice>().layout = CanvasManager::LAYOUT::DESKTOP;
+    EXPECT_FALSE(CanvasManager::IsMobile()) << c.what;
+    world.GetService<CanvasManager::LayoutChoice>().layout = CanvasManager::LAYOUT::AUTO;
+    EXPECT_EQ(CanvasManager::IsMobile(), c.phone) << c.what;
+  }
+  EXPECT_EQ(CanvasManager::ParseLayout("phone"), CanvasManager::LAYOUT::PHONE);
+  EXPECT_EQ(CanvasManager::ParseLayout("Phone"), std::nullopt);
 }
 
 }  // namespace
