@@ -14,9 +14,11 @@
 #include "Scenes/GameServices.h"
 #include "Scenes/InventoryScene.h"
 #include "Scenes/NewsScene.h"
+#include "Scenes/SceneKit.h"
 #include "Scenes/ShopScene.h"
 #include "Scenes/StartScene.h"
 #include "UI/CanvasManager.h"
+#include "UI/ProfileInfo.h"
 #include "UI/StartScreen.h"
 #include "engine/audio/OpenALAudioDevice.h"
 #include "engine/core/Log.h"
@@ -105,6 +107,7 @@ class Game {
     // --layout picks the phone or the desktop layout whatever the screen (pictures, tests).
     if (auto layout = CanvasManager::ParseLayout(options_.layout))
       world_.GetService<CanvasManager::LayoutChoice>().layout = *layout;
+    if (options_.profile) AddProfileCorner();
   }
 
   bool LoadFirstScene() {
@@ -201,6 +204,23 @@ class Game {
       }
       button->Press();
     }
+  }
+
+  // The diagnostics corner, over every scene for the whole program.
+  void AddProfileCorner() {
+    engine::Node& corner = world_.CreateNode("Profile");
+    corner.anchorMin = corner.anchorMax = corner.pivot = {0, 1};
+    corner.anchoredPosition = {4, -4};
+    corner.sizeDelta = {220, 30};
+    auto& info = corner.AddComponent<ProfileInfo>();
+    engine::Ref<engine::Node>* lines[] = {&info.fpsText, &info.gpuText, &info.memoryText};
+    for (int i = 0; i < 3; ++i) {
+      engine::Node& line = SceneKit::Place(corner, "Line" + std::to_string(i), {0, 1},
+                                           {0, -5 - 9.0f * static_cast<float>(i)}, {220, 9}, {0, 0.5f});
+      SceneKit::AddText(line, "", 6, engine::TextAnchor::MiddleLeft, engine::Color{0.6f, 1, 0.6f, 1});
+      *lines[i] = &line;
+    }
+    world_.DontDestroyOnLoad(corner);
   }
 
   bool TimeIsUp() const { return options_.quitAfter && world_.GetTime().unscaledTime >= *options_.quitAfter; }

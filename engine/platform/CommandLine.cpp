@@ -48,6 +48,7 @@ const char* CommandLine::Usage() {
          "  --layout phone|desktop|auto  show the phone or the desktop layout, or let the screen decide\n"
          "  --crt on|off          switch the CRT screen filter on or off, whatever the settings say\n"
          "  --click PATH          press the button at the node path PATH once the scene is up (repeatable)\n"
+         "  --profile             show frames per second and memory in the top left corner\n"
          "  --help                show this text\n"
          "  --version             print the game's version and exit\n";
 }
@@ -88,6 +89,8 @@ bool CommandLine::Parse(std::span<const char* const> args) {
       if (!flag(version)) return false;
     } else if (option == "--headless") {
       if (!flag(headless)) return false;
+    } else if (option == "--profile") {
+      if (!flag(profile)) return false;
     } else if (option == "--real-clock") {
       if (!flag(realClock)) return false;
     } else if (option == "--screenshot") {

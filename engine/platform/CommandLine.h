@@ -15,9 +15,11 @@ class CommandLine {
   bool help = false;
   bool version = false;
   bool headless = false;
-  bool realClock = false;           // headless only: run on the real clock instead of the virtual one
-  std::string screenshot;           // write a PNG of the scene after `after` seconds and exit
-  double after = 1.0;               // virtual seconds of play before the screenshot
+  bool realClock = false;
+  bool profile = false;    // show frames per second and memory in a corner           // headless only: run on
+                           // the real clock instead of the virtual one
+  std::string screenshot;  // write a PNG of the scene after `after` seconds and exit
+  double after = 1.0;      // virtual seconds of play before the screenshot
   std::optional<double> quitAfter;  // seconds of play before quitting
   std::string scene;
   std::string newRun;    // a difficulty: start a fresh standard run and open its first battle

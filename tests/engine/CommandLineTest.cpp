@@ -19,7 +19,7 @@ TEST(CommandLine, ReadsEveryOption) {
                    "--scene",     "ShopScene",    "--seed",       "4294967295",   "--data-dir",
                    "/tmp/v",      "--crt",        "on",           "--quit-after", "3",
                    "--new-run",   "HARD",         "--click",      "Canvas/Open",  "--click=Canvas/Close",
-                   "--resources", "/mods/neon",   "--layout",     "phone"}))
+                   "--resources", "/mods/neon",   "--layout",     "phone",        "--profile"}))
       << line.GetError();
   EXPECT_TRUE(line.headless);
   EXPECT_TRUE(line.realClock);
@@ -34,6 +34,7 @@ TEST(CommandLine, ReadsEveryOption) {
   EXPECT_EQ(line.clicks, (std::vector<std::string>{"Canvas/Open", "Canvas/Close"}));
   EXPECT_EQ(line.resources, "/mods/neon");
   EXPECT_EQ(line.layout, "phone");
+  EXPECT_TRUE(line.profile);
 
   CommandLine defaults;
   ASSERT_TRUE(Parse(defaults, {}));
