@@ -37,6 +37,7 @@
 #include "UI/ChooseImplantOverlay.h"
 #include "UI/CrewOverlay.h"
 #include "UI/Display.h"
+#include "UI/SafeArea.h"
 #include "UI/ScrollViewDefaults.h"
 #include "UI/Tooltip.h"
 #include "UI/TutorialPopup.h"
@@ -393,6 +394,10 @@ ShopState& ShopScene::Build(engine::Scene& scene, SaveData& saveData, const Opti
   if (CanvasManager::IsMobile()) {
     layout.name = "Phone";
     canvases.mobileCanvas = &layout;
+    // Clear of a notch at the top and of the home bar at the bottom.
+    auto& safe = layout.AddComponent<SafeArea>();
+    safe.canvas = &canvas;
+    safe.safeBottom = true;
     BuildPhoneShop(layout, shop, saveData, options.controllerInUse);
   } else {
     layout.name = "Desktop";
