@@ -15,8 +15,11 @@
 #include "Scenes/GameServices.h"
 #include "Scenes/InventoryScene.h"
 #include "Scenes/NewsScene.h"
+#include "Scenes/SceneKit.h"
 #include "Scenes/ShopScene.h"
 #include "Scenes/StartScene.h"
+#include "UI/CanvasManager.h"
+#include "UI/ProfileInfo.h"
 #include "UI/StartScreen.h"
 #include "engine/audio/OpenALAudioDevice.h"
 #include "engine/core/Log.h"
@@ -66,6 +69,22 @@ std::filesystem::path FindResources() {
   return (base / VEXLANE_RESOURCES_FROM_BIN).lexically_normal();
 }
 
+// The size, density and kind of the screen the window opens on: a phone's touch screen gets the
+// phone layout, as on Android.
+void ReportScreen(engine::DesktopPlatform& platform) {
+  engine::SdlLibrary sdl(true);
+  if (!sdl.IsReady()) return;
+  SDL_DisplayMode mode;
+  if (SDL_GetDesktopDisplayMode(0, &mode) != 0) return;
+  float dpi = 0;
+  if (SDL_GetDisplayDPI(0, &dpi, nullptr, nullptr) != 0) dpi = 0;
+  platform.SetScreen({static_cast<float>(mode.w), static_cast<float>(mode.h)}, dpi);
+  bool touchScreen = false;
+  for (int i = 0; i < SDL_GetNumTouchDevices(); ++i)
+    if (SDL_GetTouchDeviceType(SDL_GetTouchDevice(i)) == SDL_TOUCH_DEVICE_DIRECT) touchScreen = true;
+  platform.SetTouchScreen(touchScreen);
+}
+
 class Game {
  public:
   Game(const engine::CommandLine& options, const std::filesystem::path& resources)
@@ -89,6 +108,10 @@ class Game {
     ui.SetSpriteRegistry(&sprites_);
     // The game switches the screen filter as the player chooses; --crt on|off overrides it.
     world_.GetService<engine::RenderSettings>().SetCrtOverride(options_.crt);
+    // --layout picks the phone or the desktop layout whatever the screen (pictures, tests).
+    if (auto layout = CanvasManager::ParseLayout(options_.layout))
+      world_.GetService<CanvasManager::LayoutChoice>().layout = *layout;
+    if (options_.profile) AddProfileCorner();
   }
 
   bool LoadFirstScene() {
@@ -217,6 +240,23 @@ class Game {
     world_.Advance(0.3, kFrame);  // the tooltip is laid out and faded in over a few frames
   }
 
+  // The diagnostics corner, over every scene for the whole program.
+  void AddProfileCorner() {
+    engine::Node& corner = world_.CreateNode("Profile");
+    corner.anchorMin = corner.anchorMax = corner.pivot = {0, 1};
+    corner.anchoredPosition = {4, -4};
+    corner.sizeDelta = {220, 30};
+    auto& info = corner.AddComponent<ProfileInfo>();
+    engine::Ref<engine::Node>* lines[] = {&info.fpsText, &info.gpuText, &info.memoryText};
+    for (int i = 0; i < 3; ++i) {
+      engine::Node& line = SceneKit::Place(corner, "Line" + std::to_string(i), {0, 1},
+                                           {0, -5 - 9.0f * static_cast<float>(i)}, {220, 9}, {0, 0.5f});
+      SceneKit::AddText(line, "", 6, engine::TextAnchor::MiddleLeft, engine::Color{0.6f, 1, 0.6f, 1});
+      *lines[i] = &line;
+    }
+    world_.DontDestroyOnLoad(corner);
+  }
+
   bool TimeIsUp() const { return options_.quitAfter && world_.GetTime().unscaledTime >= *options_.quitAfter; }
 
   void DrawFrame(engine::SdlRenderer& renderer) {
@@ -260,6 +300,8 @@ int main(int argc, char** argv) {
     // A development run saves (its defeat resets the run); it must never touch the player's own save.
     platform->SetDataFolder(platform->GetDataFolder() / "dev-run");
   }
+  // A window's screen decides the layout, so it is measured before the first scene is built.
+  if (options.screenshot.empty() && !options.headless) ReportScreen(*platform);
   engine::Platform::Install(std::move(platform));
   engine::Random::Seed(options.seed ? *options.seed
                                     : static_cast<uint32_t>(engine::Platform::Get().GetTickCount()));

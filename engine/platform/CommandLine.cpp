@@ -45,9 +45,11 @@ const char* CommandLine::Usage() {
          "  --seed N              seed the random generator with N (0 to 4294967295)\n"
          "  --data-dir DIR        keep the save file and settings in DIR\n"
          "  --resources DIR       read the game's content, texts, controls, art and sound from DIR\n"
+         "  --layout phone|desktop|auto  show the phone or the desktop layout, or let the screen decide\n"
          "  --crt on|off          switch the CRT screen filter on or off, whatever the settings say\n"
          "  --click PATH          press the button at the node path PATH once the scene is up (repeatable)\n"
          "  --hover PATH          with --screenshot: point at the node at PATH just before the picture\n"
+         "  --profile             show frames per second and memory in the top left corner\n"
          "  --help                show this text\n"
          "  --version             print the game's version and exit\n";
 }
@@ -88,6 +90,8 @@ bool CommandLine::Parse(std::span<const char* const> args) {
       if (!flag(version)) return false;
     } else if (option == "--headless") {
       if (!flag(headless)) return false;
+    } else if (option == "--profile") {
+      if (!flag(profile)) return false;
     } else if (option == "--real-clock") {
       if (!flag(realClock)) return false;
     } else if (option == "--screenshot") {
@@ -132,6 +136,12 @@ bool CommandLine::Parse(std::span<const char* const> args) {
       if (!value(resources)) return false;
       if (resources.empty()) {
         error_ = "--resources needs a folder";
+        return false;
+      }
+    } else if (option == "--layout") {
+      if (!value(layout)) return false;
+      if (layout != "phone" && layout != "desktop" && layout != "auto") {
+        error_ = "--layout takes phone, desktop or auto, not \"" + layout + "\"";
         return false;
       }
     } else if (option == "--crt") {

@@ -15,9 +15,11 @@ class CommandLine {
   bool help = false;
   bool version = false;
   bool headless = false;
-  bool realClock = false;           // headless only: run on the real clock instead of the virtual one
-  std::string screenshot;           // write a PNG of the scene after `after` seconds and exit
-  double after = 1.0;               // virtual seconds of play before the screenshot
+  bool realClock = false;
+  bool profile = false;    // show frames per second and memory in a corner           // headless only: run on
+                           // the real clock instead of the virtual one
+  std::string screenshot;  // write a PNG of the scene after `after` seconds and exit
+  double after = 1.0;      // virtual seconds of play before the screenshot
   std::optional<double> quitAfter;  // seconds of play before quitting
   std::string scene;
   std::string newRun;    // a difficulty: start a fresh standard run and open its first battle
@@ -26,6 +28,7 @@ class CommandLine {
   std::string dataDir;
   std::string resources;  // the game's resources folder instead of the built one beside the program
   std::optional<bool> crt;
+  std::string layout = "auto";  // "phone", "desktop" or "auto" (the screen decides)
   // Buttons pressed in order, by node path, once the scene is up (to look at overlays).
   std::vector<std::string> clicks;
   // The node the pointer rests on for the screenshot (to look at tooltips).

@@ -22,7 +22,9 @@ class DesktopPlatform : public Platform {
   void Quit() override { quitRequested_ = true; }
   bool IsQuitRequested() const override { return quitRequested_; }
 
+  bool HasTouchScreen() const override { return touchScreen_; }
   void SetScreen(Vec2 sizePixels, float dpi) { screenSize_ = sizePixels, dpi_ = dpi; }
+  void SetTouchScreen(bool touchScreen) { touchScreen_ = touchScreen; }
   void SetDataFolder(std::filesystem::path folder) { dataFolder_ = std::move(folder); }
 
   // The language part of a POSIX locale name ("de_DE.UTF-8" -> "de"); empty for "C" and "POSIX".
@@ -34,6 +36,7 @@ class DesktopPlatform : public Platform {
   Vec2 screenSize_{1152, 648};
   float dpi_ = 96;
   bool quitRequested_ = false;
+  bool touchScreen_ = false;
   std::optional<std::filesystem::path> dataFolder_;
 };
 

@@ -29,7 +29,9 @@ class Platform {
   virtual std::string GetSystemLanguage() const = 0;
   virtual Vec2 GetScreenSize() const = 0;  // in pixels
   virtual float GetDpi() const = 0;
-  virtual Rect GetSafeArea() const = 0;  // in pixels
+  virtual Rect GetSafeArea() const = 0;  // in pixels, y from the bottom of the screen
+  // Whether the screen itself takes touches (a phone's or a tablet's, not a touch pad).
+  virtual bool HasTouchScreen() const { return false; }
   virtual LocalDateTime GetLocalTime() const = 0;
   virtual uint64_t GetTickCount() const = 0;  // milliseconds since an arbitrary start
   // The per-user data folder (created when missing).

@@ -14,7 +14,7 @@ void CardPop::Start() {
 void CardPop::Pop() {
   rotateTween.Kill();
   scaleTween.Kill();
-  engine::Node& node = GetNode();
+  engine::Node& node = rect ? *rect : GetNode();
   node.localEulerAngles = {0, 0, 0};
   node.localScale = {1, 1, 1};
   AudioManager::PlaySound("Card", true);

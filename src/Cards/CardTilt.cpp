@@ -16,7 +16,7 @@ float CardTilt::LerpAngle(float current, float target, float fraction) {
 }
 
 void CardTilt::FixedUpdate() {
-  engine::Node& node = GetNode();
+  engine::Node& node = rectTransform ? *rectTransform : GetNode();
   if (!mouseOver || MotionSettings::IsReduced()) {
     node.localEulerAngles = {0, 0, 0};
     return;

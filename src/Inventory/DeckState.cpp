@@ -7,11 +7,13 @@
 #include "Data/SaveData.h"
 #include "Inventory/InventoryCard.h"
 #include "UI/Display.h"
+#include "UI/ScrollItem.h"
 #include "Utils/CardUtils.h"
 #include "Utils/CollectionManager.h"
 #include "Utils/StateMachine.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/ui/ScrollRect.h"
 
 DeckState* DeckState::instance = nullptr;
 
@@ -89,9 +91,9 @@ void DeckState::RefreshCards() {
     auto* view = node.GetComponent<InventoryCard>();
     if (!view) continue;
     if (view->cardCore) view->cardCore->Init(cards[i], CardCore::SOURCE::PREVIEW, saveData);
-    view->scrollOffset = -90;
     view->flipped = index % 3 == 0;
-    view->scollRect = scrollContent;
+    if (auto* item = node.GetComponent<ScrollItem>(); item && scrollContent)
+      item->scrollRect = scrollContent->GetComponentInParent<engine::ScrollRect>();
     view->mobile = mobile;
     cardCards.emplace_back(view);
   }

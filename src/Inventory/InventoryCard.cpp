@@ -1,7 +1,6 @@
 #include "Inventory/InventoryCard.h"
 
 #include "Cards/CardCore.h"
-#include "Controller/InputGroup.h"
 #include "UI/Tooltip.h"
 #include "engine/core/World.h"
 
@@ -23,10 +22,4 @@ void InventoryCard::ShowTooltip() {
 void InventoryCard::HideTooltip() {
   for (Tooltip* tip : {tooltip.Get(), topTooltip.Get(), bottomTooltip.Get()})
     if (tip) tip->Hide();
-}
-
-void InventoryCard::OnSelect() {
-  ShowTooltip();
-  if (InputGroup::HasController(GetWorld()) && scollRect)
-    scollRect->anchoredPosition.y = scrollOffset - GetNode().anchoredPosition.y;
 }

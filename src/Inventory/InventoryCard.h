@@ -9,7 +9,7 @@ class CardCore;
 class Tooltip;
 
 // One card of the deck view. Pointing at it or focusing it brings it to the front and shows its
-// rules text beside it; with a game controller it also scrolls the list to keep itself in view.
+// rules text beside it (the card's ScrollItem keeps it in view for game controllers).
 class InventoryCard : public engine::Behaviour,
                       public engine::PointerEnterHandler,
                       public engine::PointerExitHandler,
@@ -20,14 +20,12 @@ class InventoryCard : public engine::Behaviour,
   engine::Ref<Tooltip> tooltip;        // large screens
   engine::Ref<Tooltip> topTooltip;     // small screens: above the card
   engine::Ref<Tooltip> bottomTooltip;  // small screens: below the card
-  float scrollOffset = -90;
-  engine::Ref<engine::Node> scollRect;  // the scrolled content the card sits in
-  bool flipped = false;                 // small screens: which side the tooltip opens on
+  bool flipped = false;                // small screens: which side the tooltip opens on
   bool mobile = false;
 
   void OnPointerEnter(const engine::PointerEvent&) override { ShowTooltip(); }
   void OnPointerExit(const engine::PointerEvent&) override { HideTooltip(); }
-  void OnSelect() override;
+  void OnSelect() override { ShowTooltip(); }
   void OnDeselect() override { HideTooltip(); }
 
   void ShowTooltip();

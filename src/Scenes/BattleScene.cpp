@@ -326,7 +326,6 @@ CardCore* MakeCard(Node& parent, SaveData* saveData) {
   // The face tilts toward the pointer while the card itself sways and fans.
   Node& face = Place(card, "Face", {0.5f, 0.5f}, {0, 0}, {48, 66});
   AddImage(face, nullptr);
-  face.AddComponent<CardTilt>();
   CardFaceBuilder::Build(face, core);
 
   Node& overlay = Place(face, "Unplayable", {0.5f, 0.5f}, {0, 0}, {48, 66});
@@ -364,7 +363,9 @@ CardCore* MakeCard(Node& parent, SaveData* saveData) {
   drag.button = &card;
   auto& visual = card.AddComponent<CardVisual>();
   visual.cardDrag = &drag;
-  card.AddComponent<CardPop>();
+  auto& pop = card.AddComponent<CardPop>();
+  pop.rect = &face;
+  card.AddComponent<CardTilt>().rectTransform = &face;
   return &core;
 }
 

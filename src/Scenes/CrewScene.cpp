@@ -20,6 +20,7 @@
 #include "Scenes/CrewWidgets.h"
 #include "Scenes/SceneKit.h"
 #include "Scenes/SeedOverlayBuilder.h"
+#include "UI/CanvasManager.h"
 #include "Utils/CardUtils.h"
 #include "Utils/CollectionManager.h"
 #include "Utils/RunHistoryView.h"
@@ -182,6 +183,72 @@ void Panel(Node& parent, ClassSelectOverlay& overlay) {
           8, engine::TextAnchor::MiddleCenter, Hex("#f8b800"));
 }
 
+// The phone's difficulty: one large button naming the chosen difficulty opens a pop-up with the
+// four buttons, each beside what it means (or how it opens); choosing one shuts it.
+void PhoneDifficulty(Node& screenNode, DifficultyOverlay& difficulty, Node& row) {
+  Node& difficultyNode = *row.GetParent();
+  Node& choose =
+      CrewWidgets::Button(difficultyNode, "Choose", {0.5f, 0.5f}, {0, 6}, {150, 24}, "Default", "");
+  difficulty.difficultyButton = &choose;
+  difficulty.difficultyButtonIcon = &Icon(choose, "Crown", {0, 0.5f}, {16, 0}, {16, 13}, kCrowns[0]);
+  Node& label = Place(choose, "Label", {0.5f, 0.5f}, {10, 0}, {110, 14});
+  AddText(label, "", 9, engine::TextAnchor::MiddleCenter);
+  difficulty.difficultyButtonText = &label;
+
+  Node& popup = Place(screenNode, "DifficultyPopup", {0.5f, 0.5f}, {0, 0}, screenNode.sizeDelta);
+  AddImage(popup, nullptr, Color{0.03f, 0.02f, 0.06f, 0.8f}, true);
+  Node& panel = Place(popup, "Panel", {0.5f, 0.5f}, {0, 0}, {360, 150});
+  Sliced(AddImage(panel, "UI/Panel/Dark", Color::White(), true), 6);
+  row.SetParent(&panel);
+  row.anchoredPosition = {0, 0};
+  row.sizeDelta = panel.sizeDelta;
+  engine::Ref<Node>* texts[] = {nullptr, &difficulty.hardText, &difficulty.expertText,
+                                &difficulty.nightmareText};
+  Node* buttons[] = {difficulty.normalButton.Get(),         difficulty.hardButton.Get(),
+                     difficulty.expertButton.Get(),         difficulty.nightmareButton.Get(),
+                     difficulty.hardLockedButton.Get(),     difficulty.expertLockedButton.Get(),
+                     difficulty.nightmareLockedButton.Get()};
+  for (int level = 0; level < 4; ++level) {
+    const float y = 51 - 34.0f * static_cast<float>(level);
+    for (Node* button : buttons) {
+      if (button && button->name.ends_with(kLevelNames[level])) {
+        button->anchoredPosition = {-124, y};
+        button->sizeDelta = {96, 26};
+      }
+    }
+    Node& text = Place(panel, std::string(kLevelNames[level]) + "Text", {0.5f, 0.5f}, {50, y}, {236, 30});
+    AddText(text, level == 0 ? CardUtils::Translate("NORMAL_EXPLAIN") : "", 7,
+            engine::TextAnchor::MiddleLeft);
+    if (texts[level]) *texts[level] = &text;
+  }
+  difficulty.overlay = &popup;
+  popup.SetActive(false);
+}
+
+// The phone's class grid fills the screen; the side panel of the highlighted class pops up over
+// it when a tile is tapped, and its close button puts it away.
+void PhonePanel(Node& gridOverlay, ClassSelectOverlay& grid, Node& tiles, Node& top, Node& done) {
+  tiles.anchorMin = tiles.anchorMax = {0.5f, 0.5f};
+  tiles.anchoredPosition = {0, 6};
+  top.anchorMin = top.anchorMax = {0.5f, 1};
+  top.anchoredPosition = {0, -16};
+  done.anchorMin = done.anchorMax = {0.5f, 0};
+  done.anchoredPosition = {0, 24};
+  Node* panel = gridOverlay.FindChild("Panel");
+  if (!panel) return;
+  Node& popup = Place(gridOverlay, "PanelOverlay", {0.5f, 0.5f}, {0, 0}, gridOverlay.sizeDelta);
+  AddImage(popup, nullptr, Color{0.03f, 0.02f, 0.06f, 0.8f}, true);
+  panel->SetParent(&popup);
+  panel->anchorMin = panel->anchorMax = {0.5f, 0.5f};
+  panel->anchoredPosition = {0, 0};
+  if (Node* crowns = panel->FindChild("Crowns")) crowns->anchoredPosition.x -= 24;
+  Node& close = CrewWidgets::Button(*panel, "Close", {1, 1}, {-14, -15}, {20, 20}, "Danger", "");
+  Icon(close, "Icon", {0.5f, 0.5f}, {0, 0}, {10, 10}, "Icons/Cross");
+  grid.closePanelButton = &close;
+  grid.panelOverlay = &popup;
+  popup.SetActive(false);
+}
+
 }  // namespace
 
 std::vector<ClassDataPtr> CrewScene::GridClasses() {
@@ -269,6 +336,8 @@ void CrewScene::Build(engine::Scene& scene, SaveData& saveData) {
     difficulty.preferredLevel = history.replay->difficulty;
     history.replay.reset();
   }
+  // Over the screen's own buttons.
+  if (CanvasManager::IsMobile()) PhoneDifficulty(screenNode, difficulty, row);
 
   // The class grid, above the screen.
   Node& gridRoot = Place(canvas, "ClassSelect", {0.5f, 0.5f}, {0, 0}, canvas.sizeDelta);
@@ -301,6 +370,7 @@ void CrewScene::Build(engine::Scene& scene, SaveData& saveData) {
                                    CardUtils::Translate("DONE"), 9);
   grid.doneButton = &done;
   Panel(gridOverlay, grid);
+  if (CanvasManager::IsMobile()) PhonePanel(gridOverlay, grid, tiles, top, done);
   // Cancel is the grid's own: it closes only with three heroes chosen.
   grid.inputGroup = &CrewWidgets::Group(
       gridOverlay, grid.pickCrewBoxes.empty() ? nullptr : &grid.pickCrewBoxes.front()->GetNode(), false,

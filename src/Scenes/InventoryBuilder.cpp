@@ -14,6 +14,8 @@
 #include "Scenes/PanelKit.h"
 #include "UI/CanvasManager.h"
 #include "UI/Display.h"
+#include "UI/ScrollItem.h"
+#include "UI/ScrollViewDefaults.h"
 #include "UI/Tooltip.h"
 #include "Utils/CardUtils.h"
 #include "engine/ui/RectMask.h"
@@ -51,6 +53,7 @@ ScrollView MakeScrollView(Node& root) {
   AddImage(viewport, nullptr, Color::Clear(), true);
   auto& scroll = viewport.AddComponent<engine::ScrollRect>();
   scroll.horizontal = false;
+  viewport.AddComponent<ScrollViewDefaults>().scrollRect = &scroll;
   Node& content = Place(viewport, "Content", {0.5f, 1}, {0, 0}, {576, container.sizeDelta.y}, {0.5f, 1});
   scroll.content = &content;
   container.SetActive(false);
@@ -92,6 +95,7 @@ Node& MakeCardView(Node& parent, SaveData& saveData) {
   view.tooltip = &MakeTooltip(card, "Tooltip", {76, 0});
   view.topTooltip = &MakeTooltip(card, "TopTooltip", {0, 56});
   view.bottomTooltip = &MakeTooltip(card, "BottomTooltip", {0, -56});
+  card.AddComponent<ScrollItem>();
   return card;
 }
 

@@ -1,5 +1,7 @@
 #include "Scenes/ShopScene.h"
 
+#include <algorithm>
+
 #include "Accessible/AccessibleUtils.h"
 #include "AudioManager/AudioManager.h"
 #include "Cards/CardCore.h"
@@ -31,9 +33,12 @@
 #include "Shop/ShopPanel.h"
 #include "Shop/ShopState.h"
 #include "Shop/SureOverlay.h"
+#include "UI/CanvasManager.h"
 #include "UI/ChooseImplantOverlay.h"
 #include "UI/CrewOverlay.h"
 #include "UI/Display.h"
+#include "UI/SafeArea.h"
+#include "UI/ScrollViewDefaults.h"
 #include "UI/Tooltip.h"
 #include "UI/TutorialPopup.h"
 #include "Utils/CardUtils.h"
@@ -41,6 +46,8 @@
 #include "Utils/StateMachine.h"
 #include "engine/core/World.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectMask.h"
+#include "engine/ui/ScrollRect.h"
 
 using engine::Color;
 using engine::Node;
@@ -168,6 +175,167 @@ SureOverlay& MakeSureOverlay(Node& canvas, ShopState& shop, const ShopScene::Opt
   return sure;
 }
 
+// The desktop canvas: the top bar (credits, the three views, boss intel, options) over both
+// shelves side by side, with restock and leave beside the vouchers.
+void BuildDesktopShop(Node& root, ShopState& shop, SaveData& saveData, bool controller) {
+  // Top bar: credits, the three views, boss intel and options.
+  Node& top = Place(root, "Top", {0.5f, 1}, {0, -14}, {576, 28});
+  ShopKit::Panel(top, ShopKit::panelDark);
+  Node& credits = Place(top, "Credits", {0, 0.5f}, {12, 0}, {130, 12}, {0, 0.5f});
+  AddText(credits, "", 9, engine::TextAnchor::MiddleLeft, Gold());
+  shop.creditsText = &credits;
+  shop.shopButtonSelected = ShopKit::ButtonSprite("Default", "Selected");
+  shop.shopButtonDefault = ShopKit::ButtonSprite("Default", "Normal");
+  shop.shopButton = &ShopKit::Button(top, "ShopButton", {0.5f, 0.5f}, {-66, 0}, {62, 18}, "Default",
+                                     CardUtils::Translate("SHOP"));
+  shop.deckButton = &ShopKit::Button(top, "DeckButton", {0.5f, 0.5f}, {0, 0}, {62, 18}, "Default",
+                                     CardUtils::Translate("DECK"));
+  shop.crewButton = &ShopKit::Button(top, "CrewButton", {0.5f, 0.5f}, {66, 0}, {62, 18}, "Default",
+                                     CardUtils::Translate("CREW"));
+  shop.bossButton = &ShopKit::Button(top, "BossButton", {1, 0.5f}, {-74, 0}, {84, 18}, "Default",
+                                     CardUtils::Translate("BOSS_INFO"));
+  Node& gear = ShopKit::Button(top, "Options", {1, 0.5f}, {-16, 0}, {20, 18}, "Default", "");
+  AddImage(Centered(gear, "Icon", {0, 0}, {12, 12}), ShopKit::iconGear);
+  shop.optionsButton = &gear;
+
+  // The shop view: the two shelves, restock and leave.
+  Node& view = Place(root, "ShopView", {0.5f, 0.5f}, {0, -14}, {576, 296});
+  shop.container = &view;
+  Node& cardShelf = MakeShelf(view, "Cards", {0, 76}, 6, CardUtils::Translate("CARDS_TAB"));
+  for (int i = 0; i < 6; ++i) {
+    ShopCard& slot = MakeSlot(cardShelf, i, (static_cast<float>(i) - 2.5f) * kSlotStep, saveData, controller);
+    // The right half of the shelf explains its cards toward the middle.
+    slot.flipTooltip = i >= 3;
+    shop.cards[static_cast<size_t>(i)] = &slot;
+  }
+  Node& voucherShelf = MakeShelf(view, "Vouchers", {-63, -58}, 4, CardUtils::Translate("VOUCHERS_TAB"));
+  for (int i = 0; i < 4; ++i)
+    shop.vouchers[static_cast<size_t>(i)] =
+        &MakeSlot(voucherShelf, i, (static_cast<float>(i) - 1.5f) * kSlotStep, saveData, controller);
+
+  Node& side = Centered(view, "Side", {136, -58}, {120, 128});
+  ShopKit::Panel(side, ShopKit::panelDark);
+  Node& reroll = ShopKit::Button(side, "Reroll", {0.5f, 0.5f}, {0, 30}, {96, 20}, "Default", "");
+  Node& rerollText = Centered(reroll, "Label", {-8, 0}, {70, 12});
+  AddText(rerollText, CardUtils::Translate("REROLL"), 8, engine::TextAnchor::MiddleCenter);
+  AddImage(Centered(reroll, "Credits", {30, 0}, {8, 8}), ShopKit::iconCredits);
+  Node& rerollPrice = Centered(reroll, "Price", {40, 0}, {12, 10});
+  AddText(rerollPrice, std::to_string(ShopState::kRerollCost), 8, engine::TextAnchor::MiddleCenter, Gold());
+  shop.rerollButton = &reroll;
+  shop.leaveButton = &ShopKit::Button(side, "Leave", {0.5f, 0.5f}, {0, -34}, {96, 24}, "Primary",
+                                      CardUtils::Translate("LEAVE"), 9);
+  Node& challenge = Centered(view, "Challenge", {0, -140}, {400, 12});
+  AddText(challenge, "", 7, engine::TextAnchor::MiddleCenter, Hex("#e40058"));
+  challenge.SetActive(false);
+  shop.challengeText = &challenge;
+}
+
+// The phone canvas: one shelf at a time in a scrolled list, switched by two tabs, with big
+// touch targets; the views, boss intel, options, restock and leave move into a menu panel that
+// the menu button opens and its close button (or choosing anything in it) shuts.
+void BuildPhoneShop(Node& root, ShopState& shop, SaveData& saveData, bool controller) {
+  Node& top = Place(root, "Top", {0.5f, 1}, {0, -14}, {576, 28});
+  ShopKit::Panel(top, ShopKit::panelDark);
+  Node& credits = Place(top, "Credits", {0, 0.5f}, {12, 0}, {150, 12}, {0, 0.5f});
+  AddText(credits, "", 10, engine::TextAnchor::MiddleLeft, Gold());
+  shop.creditsText = &credits;
+  shop.shopButtonSelected = ShopKit::ButtonSprite("Default", "Selected");
+  shop.shopButtonDefault = ShopKit::ButtonSprite("Default", "Normal");
+  Node& toggle = ShopKit::Button(top, "MenuToggle", {1, 0.5f}, {-34, 0}, {56, 22}, "Default", "");
+  for (int i = 0; i < 3; ++i)
+    AddImage(Centered(toggle, "Bar" + std::to_string(i), {-16, 5 - 5.0f * i}, {10, 2}), nullptr,
+             engine::Color::White());
+  Node& toggleText = Centered(toggle, "Label", {6, 0}, {36, 12});
+  AddText(toggleText, CardUtils::Translate("MENU"), 8, engine::TextAnchor::MiddleCenter);
+  shop.menuToggle = &toggle;
+
+  Node& view = Place(root, "ShopView", {0.5f, 0.5f}, {0, -14}, {576, 296});
+  shop.container = &view;
+  shop.cardsTabButton = &ShopKit::Button(view, "CardsTab", {0.5f, 1}, {-62, -14}, {118, 22}, "Default",
+                                         CardUtils::Translate("CARDS_TAB"), 9);
+  shop.vouchersTabButton = &ShopKit::Button(view, "VouchersTab", {0.5f, 1}, {62, -14}, {118, 22}, "Default",
+                                            CardUtils::Translate("VOUCHERS_TAB"), 9);
+  Node& viewport = Place(view, "Viewport", {0.5f, 0}, {0, 0}, {576, 268}, {0.5f, 0});
+  viewport.AddComponent<engine::RectMask>();
+  AddImage(viewport, nullptr, Color::Clear(), true);
+  auto& scroll = viewport.AddComponent<engine::ScrollRect>();
+  scroll.horizontal = false;
+  viewport.AddComponent<ScrollViewDefaults>().scrollRect = &scroll;
+  Node& content = Place(viewport, "Content", {0.5f, 1}, {0, 0}, {576, 268}, {0.5f, 1});
+  scroll.content = &content;
+  shop.scrollContent = &content;
+
+  // Three slots a row, larger than on the desktop, rows 128 apart.
+  constexpr float kStepX = 104, kStepY = 128, kScale = 1.15f;
+  auto tab = [&](const char* name, int count) -> Node& {
+    const int rows = (count + 2) / 3;
+    Node& node =
+        Place(content, name, {0.5f, 1}, {0, -8}, {576, kStepY * static_cast<float>(rows)}, {0.5f, 1});
+    return node;
+  };
+  Node& cardsTab = tab("Cards", 6);
+  Node& vouchersTab = tab("Vouchers", 4);
+  shop.cardsTab = &cardsTab;
+  shop.vouchersTab = &vouchersTab;
+  auto fill = [&](Node& shelf, int count, auto store) {
+    for (int i = 0; i < count; ++i) {
+      const int row = i / 3, column = i % 3;
+      const int inRow = std::min(3, count - row * 3);
+      const float x = (static_cast<float>(column) - (static_cast<float>(inRow) - 1) / 2) * kStepX;
+      ShopCard& slot = MakeSlot(shelf, i, x, saveData, controller);
+      Node& node = slot.GetNode();
+      node.anchorMin = node.anchorMax = {0.5f, 1};
+      node.anchoredPosition = {x, -kStepY * (static_cast<float>(row) + 0.5f)};
+      node.localScale = {kScale, kScale, 1};
+      // The right column explains its cards toward the middle.
+      slot.flipTooltip = column == 2 || (inRow == 2 && column == 1);
+      store(i, slot);
+    }
+  };
+  fill(cardsTab, 6, [&](int i, ShopCard& slot) { shop.cards[static_cast<size_t>(i)] = &slot; });
+  fill(vouchersTab, 4, [&](int i, ShopCard& slot) { shop.vouchers[static_cast<size_t>(i)] = &slot; });
+
+  // The menu panel, over the right of the screen.
+  Node& menu = Place(root, "MenuPanel", {1, 1}, {-6, -32}, {170, 210}, {1, 1});
+  ShopKit::Panel(menu, ShopKit::panelPopup, true);
+  shop.menuPanel = &menu;
+  shop.menuCloseButton = &ShopKit::Button(menu, "Close", {1, 1}, {-16, -14}, {22, 20}, "Danger", "");
+  AddImage(Centered(*shop.menuCloseButton, "Icon", {0, 0}, {10, 10}), "Icons/Cross");
+  struct Entry {
+    const char* name;
+    const char* key;
+    const char* style;
+    engine::Ref<Node>* field;
+  };
+  const Entry entries[] = {
+      {"ShopButton", "SHOP", "Default", &shop.shopButton},
+      {"DeckButton", "DECK", "Default", &shop.deckButton},
+      {"CrewButton", "CREW", "Default", &shop.crewButton},
+      {"BossButton", "BOSS_INFO", "Default", &shop.bossButton},
+      {"Options", "OPTIONS", "Default", &shop.optionsButton},
+      {"Leave", "LEAVE", "Primary", &shop.leaveButton},
+  };
+  float y = -38;
+  for (const Entry& entry : entries) {
+    *entry.field = &ShopKit::Button(menu, entry.name, {0.5f, 1}, {0, y}, {140, 20}, entry.style,
+                                    CardUtils::Translate(entry.key), 9);
+    y -= 24;
+  }
+  Node& reroll = ShopKit::Button(menu, "Reroll", {0.5f, 1}, {0, y}, {140, 20}, "Default", "");
+  Node& rerollText = Centered(reroll, "Label", {-10, 0}, {90, 12});
+  AddText(rerollText, CardUtils::Translate("REROLL"), 9, engine::TextAnchor::MiddleCenter);
+  AddImage(Centered(reroll, "Credits", {42, 0}, {8, 8}), ShopKit::iconCredits);
+  Node& rerollPrice = Centered(reroll, "Price", {54, 0}, {12, 10});
+  AddText(rerollPrice, std::to_string(ShopState::kRerollCost), 8, engine::TextAnchor::MiddleCenter, Gold());
+  shop.rerollButton = &reroll;
+  // A quest's challenge reads at the foot of the menu, which grows to hold it.
+  Node& challenge = Place(menu, "Challenge", {0.5f, 0}, {0, 14}, {150, 20});
+  AddText(challenge, "", 7, engine::TextAnchor::MiddleCenter, Hex("#e40058"));
+  challenge.SetActive(false);
+  shop.challengeText = &challenge;
+  menu.SetActive(false);
+}
+
 }  // namespace
 
 void ShopScene::Register(engine::SceneManager& scenes, SaveData& saveData, Options options) {
@@ -217,57 +385,25 @@ ShopState& ShopScene::Build(engine::Scene& scene, SaveData& saveData, const Opti
     if (auto themes = catalog->GetAudio("ShopThemes")) shop.shopThemes = themes->GetSounds();
   }
 
-  // Top bar: credits, the three views, boss intel and options.
-  Node& top = Place(canvas, "Top", {0.5f, 1}, {0, -14}, {576, 28});
-  ShopKit::Panel(top, ShopKit::panelDark);
-  Node& credits = Place(top, "Credits", {0, 0.5f}, {12, 0}, {130, 12}, {0, 0.5f});
-  AddText(credits, "", 9, engine::TextAnchor::MiddleLeft, Gold());
-  shop.creditsText = &credits;
-  shop.shopButtonSelected = ShopKit::ButtonSprite("Default", "Selected");
-  shop.shopButtonDefault = ShopKit::ButtonSprite("Default", "Normal");
-  shop.shopButton = &ShopKit::Button(top, "ShopButton", {0.5f, 0.5f}, {-66, 0}, {62, 18}, "Default",
-                                     CardUtils::Translate("SHOP"));
-  shop.deckButton = &ShopKit::Button(top, "DeckButton", {0.5f, 0.5f}, {0, 0}, {62, 18}, "Default",
-                                     CardUtils::Translate("DECK"));
-  shop.crewButton = &ShopKit::Button(top, "CrewButton", {0.5f, 0.5f}, {66, 0}, {62, 18}, "Default",
-                                     CardUtils::Translate("CREW"));
-  shop.bossButton = &ShopKit::Button(top, "BossButton", {1, 0.5f}, {-74, 0}, {84, 18}, "Default",
-                                     CardUtils::Translate("BOSS_INFO"));
-  Node& options_ = ShopKit::Button(top, "Options", {1, 0.5f}, {-16, 0}, {20, 18}, "Default", "");
-  AddImage(Centered(options_, "Icon", {0, 0}, {12, 12}), ShopKit::iconGear);
-  shop.optionsButton = &options_;
-
-  // The shop view: the two shelves, restock and leave.
-  Node& view = Place(canvas, "ShopView", {0.5f, 0.5f}, {0, -14}, {576, 296});
-  shop.container = &view;
-  Node& cardShelf = MakeShelf(view, "Cards", {0, 76}, 6, CardUtils::Translate("CARDS_TAB"));
-  for (int i = 0; i < 6; ++i) {
-    ShopCard& slot =
-        MakeSlot(cardShelf, i, (static_cast<float>(i) - 2.5f) * kSlotStep, saveData, options.controllerInUse);
-    // The right half of the shelf explains its cards toward the middle.
-    slot.flipTooltip = i >= 3;
-    shop.cards[static_cast<size_t>(i)] = &slot;
+  // The desktop or the phone canvas of the shop, on the same components.
+  Node& layout = canvas.CreateChild("Layout");
+  layout.anchorMin = {0, 0};
+  layout.anchorMax = {1, 1};
+  layout.sizeDelta = {0, 0};
+  auto& canvases = canvas.AddComponent<CanvasManager>();
+  if (CanvasManager::IsMobile()) {
+    layout.name = "Phone";
+    canvases.mobileCanvas = &layout;
+    // Clear of a notch at the top and of the home bar at the bottom.
+    auto& safe = layout.AddComponent<SafeArea>();
+    safe.canvas = &canvas;
+    safe.safeBottom = true;
+    BuildPhoneShop(layout, shop, saveData, options.controllerInUse);
+  } else {
+    layout.name = "Desktop";
+    canvases.desktopCanvas = &layout;
+    BuildDesktopShop(layout, shop, saveData, options.controllerInUse);
   }
-  Node& voucherShelf = MakeShelf(view, "Vouchers", {-63, -58}, 4, CardUtils::Translate("VOUCHERS_TAB"));
-  for (int i = 0; i < 4; ++i)
-    shop.vouchers[static_cast<size_t>(i)] = &MakeSlot(
-        voucherShelf, i, (static_cast<float>(i) - 1.5f) * kSlotStep, saveData, options.controllerInUse);
-
-  Node& side = Centered(view, "Side", {136, -58}, {120, 128});
-  ShopKit::Panel(side, ShopKit::panelDark);
-  Node& reroll = ShopKit::Button(side, "Reroll", {0.5f, 0.5f}, {0, 30}, {96, 20}, "Default", "");
-  Node& rerollText = Centered(reroll, "Label", {-8, 0}, {70, 12});
-  AddText(rerollText, CardUtils::Translate("REROLL"), 8, engine::TextAnchor::MiddleCenter);
-  AddImage(Centered(reroll, "Credits", {30, 0}, {8, 8}), ShopKit::iconCredits);
-  Node& rerollPrice = Centered(reroll, "Price", {40, 0}, {12, 10});
-  AddText(rerollPrice, std::to_string(ShopState::kRerollCost), 8, engine::TextAnchor::MiddleCenter, Gold());
-  shop.rerollButton = &reroll;
-  shop.leaveButton = &ShopKit::Button(side, "Leave", {0.5f, 0.5f}, {0, -34}, {96, 24}, "Primary",
-                                      CardUtils::Translate("LEAVE"), 9);
-  Node& challenge = Centered(view, "Challenge", {0, -140}, {400, 12});
-  AddText(challenge, "", 7, engine::TextAnchor::MiddleCenter, Hex("#e40058"));
-  challenge.SetActive(false);
-  shop.challengeText = &challenge;
 
   // The deck and crew views, states of the machine above, after the shop view and before the
   // dialogs so the dialogs cover them too. They switch through the top bar's tabs: the views' own
@@ -284,6 +420,9 @@ ShopState& ShopScene::Build(engine::Scene& scene, SaveData& saveData, const Opti
   deck.selectedSprite = crew.selectedSprite = shop.shopButtonSelected;
   shop.deckState = &deck;
   shop.crewState = &crew;
+  // The phone's menu holds the way back from those views, so it lies above them.
+  if (shop.menuPanel) shop.menuPanel->SetParent(&canvas);
+  deck.menuPanel = crew.menuPanel = shop.menuPanel;
 
   // Dialogs over the shop, then the hints over everything.
   shop.multiSelectOverlay =

@@ -7,10 +7,13 @@
 #include "Scenes/MenuKit.h"
 #include "Scenes/SceneAudio.h"
 #include "Scenes/SceneTransitionBuilder.h"
+#include "UI/Bird.h"
+#include "UI/ImageAnimation.h"
 #include "UI/StartScreen.h"
+#include "UI/Train.h"
 #include "engine/core/World.h"
 #include "engine/render/RenderSettings.h"
-#include "engine/tween/TweenManager.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 
 using engine::Node;
@@ -18,6 +21,35 @@ using engine::Vec2;
 using SceneKit::AddImage;
 using SceneKit::Hex;
 using SceneKit::Place;
+
+namespace {
+// A bird sitting on the station's roof line; tapped, it and two more scatter into the sky.
+void BuildBird(Node& canvas) {
+  Node& perch = Place(canvas, "Bird", {0.5f, 0.5f}, {194, 36}, {16, 12});
+  AddImage(perch, nullptr, engine::Color{1, 1, 1, 0}, true);
+  auto& bird = perch.AddComponent<Bird>();
+  Node& sitting = Place(perch, "Sitting", {0.5f, 0.5f}, {0, 0}, {12, 8});
+  AddImage(sitting, "Decor/Bird/0");
+  bird.staticBird = &sitting;
+  for (int i = 0; i < 3; ++i) {
+    Node& flying =
+        Place(perch, "Flying" + std::to_string(i), {0.5f, 0.5f}, {static_cast<float>(i * 6 - 6), 0}, {12, 8});
+    AddImage(flying, "Decor/Bird/0");
+    auto& wings = flying.AddComponent<ImageAnimation>();
+    wings.sprites = {"Decor/Bird/0", "Decor/Bird/1", "Decor/Bird/2", "Decor/Bird/3"};
+    wings.loop = true;
+    wings.destroyOnEnd = false;
+    flying.SetActive(false);
+    bird.animatedBird.emplace_back(&flying);
+  }
+  auto& button = perch.AddComponent<engine::Button>();
+  // Scenery, not a menu entry: pads and keys pass it by.
+  button.navigation.mode = engine::Selectable::Navigation::Mode::None;
+  button.onClick.AddListener([bird = engine::Ref<Bird>(&bird)] {
+    if (bird) bird->Fly();
+  });
+}
+}  // namespace
 
 void StartScene::Register(engine::SceneManager& scenes, SaveData& saveData) {
   scenes.Register(kName, [&saveData](engine::Scene& scene) { Build(scene, saveData); });
@@ -39,13 +71,10 @@ void StartScene::Build(engine::Scene& scene, SaveData& saveData) {
   AddImage(backdrop, "Backgrounds/0", engine::Color{1, 1, 1, 0.55f});
   Node& train = Place(backdrop, "Train", {0.5f, 0.5f}, {-380, -46}, {100, 16});
   AddImage(train, "Decor/Train", engine::Color{1, 1, 1, 0.8f});
-  world.GetService<engine::TweenManager>()
-      .MoveAnchoredX(train, 380, 9)
-      .SetEase(engine::Ease::Linear)
-      .SetDelay(1.5f)
-      .SetLoops(-1);
+  train.AddComponent<Train>().train = &train;
   Node& shade = Place(canvas, "Shade", {0.5f, 0.5f}, {0, 0}, canvasSize);
   AddImage(shade, nullptr, engine::Color{0.05f, 0.03f, 0.1f, 0.35f});
+  BuildBird(canvas);
 
   Node& menu = Place(canvas, "Menu", {0.5f, 0.5f}, {0, 0}, canvasSize);
   auto& group = menu.AddComponent<InputGroup>();

@@ -95,18 +95,30 @@ void ShopState::WireButtons() {
       if (controls_ && stateMachine && stateMachine->IsCurrent(this)) controls_->Enable();
     });
   }
+  // On a phone these live in the menu panel, which shuts once one is chosen (it is absent on the
+  // desktop canvas).
   Display::OnClick(optionsButton, [this] {
+    Display::Show(menuPanel, false);
     if (optionsOverlay) optionsOverlay();
   });
-  Display::OnClick(shopButton, [this] { SwitchToShop(); });
+  Display::OnClick(shopButton, [this] {
+    Display::Show(menuPanel, false);
+    SwitchToShop();
+  });
   Display::OnClick(deckButton, [this] {
+    Display::Show(menuPanel, false);
     if (stateMachine && deckState) stateMachine->ChangeState(deckState.Get());
   });
   Display::OnClick(crewButton, [this] {
+    Display::Show(menuPanel, false);
     if (stateMachine && crewState) stateMachine->ChangeState(crewState.Get());
   });
-  Display::OnClick(leaveButton, [this] { Leave(); });
+  Display::OnClick(leaveButton, [this] {
+    Display::Show(menuPanel, false);
+    Leave();
+  });
   Display::OnClick(bossButton, [this] {
+    Display::Show(menuPanel, false);
     if (bossOverlay) bossOverlay();
   });
   ShowWiredButtons();

@@ -6,17 +6,31 @@
 #include "engine/core/Node.h"
 #include "engine/platform/Platform.h"
 
-bool CanvasManager::IsMobile() {
-  engine::Platform& platform = engine::Platform::Get();
-  if (platform.GetKind() != engine::PlatformKind::Android) return false;
-  const engine::Vec2 size = platform.GetScreenSize();
-  const float longSide = std::max(size.x, size.y);
-  const float shortSide = std::min(size.x, size.y);
+bool CanvasManager::IsPhoneScreen(engine::Vec2 pixels, float dpi) {
+  const float longSide = std::max(pixels.x, pixels.y);
+  const float shortSide = std::min(pixels.x, pixels.y);
   if (shortSide > 0 && longSide / shortSide >= 2.0f) return true;
-  const float dpi = platform.GetDpi();
-  if (dpi <= 0) return false;
-  const float diagonal = std::sqrt((size.x / dpi) * (size.x / dpi) + (size.y / dpi) * (size.y / dpi));
+  if (dpi <= 0 || shortSide <= 0) return false;
+  const float diagonal = std::sqrt((pixels.x / dpi) * (pixels.x / dpi) + (pixels.y / dpi) * (pixels.y / dpi));
   return diagonal < 7.0f;
+}
+
+bool CanvasManager::IsMobile() {
+  if (engine::World* world = engine::World::Current())
+    if (auto* choice = world->FindService<LayoutChoice>(); choice && choice->layout != LAYOUT::AUTO)
+      return choice->layout == LAYOUT::PHONE;
+  engine::Platform& platform = engine::Platform::Get();
+  const engine::PlatformKind kind = platform.GetKind();
+  const bool handheld = kind == engine::PlatformKind::Android ||
+                        (kind == engine::PlatformKind::Linux && platform.HasTouchScreen());
+  return handheld && IsPhoneScreen(platform.GetScreenSize(), platform.GetDpi());
+}
+
+std::optional<CanvasManager::LAYOUT> CanvasManager::ParseLayout(std::string_view name) {
+  if (name == "phone") return LAYOUT::PHONE;
+  if (name == "desktop") return LAYOUT::DESKTOP;
+  if (name == "auto") return LAYOUT::AUTO;
+  return std::nullopt;
 }
 
 void CanvasManager::Awake() {

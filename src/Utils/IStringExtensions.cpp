@@ -3,6 +3,10 @@
 #include "Utils/Utils.h"
 
 std::string IStringExtensions::TitleCase(std::string_view text) {
+  return TitleCase(text, Utils::CurrentLocale());
+}
+
+std::string IStringExtensions::TitleCase(std::string_view text, std::string_view locale) {
   std::string result;
   result.reserve(text.size());
   std::size_t start = 0;
@@ -10,7 +14,7 @@ std::string IStringExtensions::TitleCase(std::string_view text) {
     const std::size_t space = text.find(' ', start);
     const std::string_view piece =
         text.substr(start, space == std::string_view::npos ? text.npos : space - start);
-    result += Utils::Capitalize(piece);
+    result += Utils::Capitalize(piece, locale);
     if (space == std::string_view::npos) break;
     result += ' ';
     start = space + 1;

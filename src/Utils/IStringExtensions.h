@@ -6,7 +6,10 @@
 class IStringExtensions {
  public:
   // Each space-separated word: first letter upper case, the rest lower case. Runs of spaces stay.
+  // Casing by the current language's rules, or by `locale`'s.
   static std::string TitleCase(std::string_view text);
-  // Every ASCII letter upper case ("Pyromancer" -> "PYROMANCER", a class's key).
+  static std::string TitleCase(std::string_view text, std::string_view locale);
+  // Every ASCII letter upper case ("Pyromancer" -> "PYROMANCER", a class's key). Keys are the
+  // same in every language, so this one ignores the language on purpose.
   static std::string ToUpper(std::string_view text);
 };

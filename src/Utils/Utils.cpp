@@ -1,17 +1,48 @@
 #include "Utils/Utils.h"
 
+#include <unicode/locid.h>
+#include <unicode/stringoptions.h>
+#include <unicode/unistr.h>
+#include <unicode/utf8.h>
+
+#include "Data/SaveData.h"
+#include "Language/LanguageManager.h"
+
 namespace {
-char Upper(char c) {
-  return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-}
-char Lower(char c) {
-  return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+// The language files name their columns by the game's own codes; casing needs the language's.
+icu::Locale CasingLocale(std::string_view code) {
+  if (code == "cn") return icu::Locale("zh");
+  if (code == "jp") return icu::Locale("ja");
+  if (code == "pr") return icu::Locale("pt");
+  return icu::Locale(std::string(code).c_str());
 }
 }  // namespace
 
+std::string Utils::CurrentLocale() {
+  const LanguageManager* language = LanguageManager::instance;
+  if (!language || !language->saveData || language->saveData->settings.locale.empty()) return "en";
+  return language->saveData->settings.locale;
+}
+
 std::string Utils::Capitalize(std::string_view before) {
-  std::string result(before);
-  for (std::size_t i = 0; i < result.size(); ++i) result[i] = i == 0 ? Upper(result[i]) : Lower(result[i]);
+  return Capitalize(before, CurrentLocale());
+}
+
+std::string Utils::Capitalize(std::string_view before, std::string_view locale) {
+  if (before.empty()) return {};
+  // The first code point (a malformed byte counts as one) is title-cased on its own: "ß" becomes
+  // "Ss", not "SS".
+  int32_t firstEnd = 0;
+  U8_FWD_1(reinterpret_cast<const uint8_t*>(before.data()), firstEnd, static_cast<int32_t>(before.size()));
+  const icu::Locale language = CasingLocale(locale);
+  icu::UnicodeString first = icu::UnicodeString::fromUTF8(icu::StringPiece(before.data(), firstEnd));
+  icu::UnicodeString rest = icu::UnicodeString::fromUTF8(
+      icu::StringPiece(before.data() + firstEnd, static_cast<int32_t>(before.size()) - firstEnd));
+  first.toTitle(nullptr, language, U_TITLECASE_NO_LOWERCASE | U_TITLECASE_NO_BREAK_ADJUSTMENT);
+  rest.toLower(language);
+  std::string result;
+  first.toUTF8String(result);
+  rest.toUTF8String(result);
   return result;
 }
 

@@ -19,7 +19,7 @@ TEST(CommandLine, ReadsEveryOption) {
                    "--scene",     "ShopScene",    "--seed",       "4294967295",   "--data-dir",
                    "/tmp/v",      "--crt",        "on",           "--quit-after", "3",
                    "--new-run",   "HARD",         "--click",      "Canvas/Open",  "--click=Canvas/Close",
-                   "--resources", "/mods/neon"}))
+                   "--resources", "/mods/neon",   "--layout",     "phone",        "--profile"}))
       << line.GetError();
   EXPECT_TRUE(line.headless);
   EXPECT_TRUE(line.realClock);
@@ -33,12 +33,15 @@ TEST(CommandLine, ReadsEveryOption) {
   EXPECT_EQ(line.newRun, "HARD");
   EXPECT_EQ(line.clicks, (std::vector<std::string>{"Canvas/Open", "Canvas/Close"}));
   EXPECT_EQ(line.resources, "/mods/neon");
+  EXPECT_EQ(line.layout, "phone");
+  EXPECT_TRUE(line.profile);
 
   CommandLine defaults;
   ASSERT_TRUE(Parse(defaults, {}));
   EXPECT_DOUBLE_EQ(defaults.after, 1.0);
   EXPECT_FALSE(defaults.seed.has_value());
   EXPECT_FALSE(defaults.crt.has_value());
+  EXPECT_EQ(defaults.layout, "auto");
 }
 
 TEST(CommandLine, RejectsWhatItCannotRead) {
@@ -53,6 +56,8 @@ TEST(CommandLine, RejectsWhatItCannotRead) {
       {"--after", "-1"},
       {"--after", "inf"},
       {"--crt", "yes"},
+      {"--layout", "tablet"},
+      {"--layout"},
       {"--headless=1"},
       {"--screenshot", ""},
       {"--data-dir="},

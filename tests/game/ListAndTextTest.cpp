@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "Data/SaveData.h"
+#include "Language/LanguageManager.h"
 #include "Utils/IListExtensions.h"
 #include "Utils/IStringExtensions.h"
 #include "Utils/Utils.h"
@@ -65,12 +67,40 @@ TEST(IListExtensions, FindMaxKeepsTheEarliestOfEqualScores) {
   EXPECT_THROW(IListExtensions::FindMax(empty, [](int v) { return v; }), std::out_of_range);
 }
 
+// Each language's own casing: letters beyond ASCII change case, "ß" has no single capital, and
+// scripts without case pass through whole.
+TEST(TextHelpers, CasingFollowsTheLanguage) {
+  struct Case {
+    const char* locale;
+    const char* in;
+    const char* title;
+  };
+  const Case cases[] = {
+      {"de", "ÜBER straße", "Über Straße"}, {"de", "ßa", "Ssa"},
+      {"pr", "ÓRBITA ação", "Órbita Ação"}, {"es", "ÑANDÚ ÁGIL", "Ñandú Ágil"},
+      {"cn", "火焰 风暴", "火焰 风暴"},     {"jp", "ほのお ストーム", "ほのお ストーム"},
+      {"en", "ǆUNGLA", "ǅungla"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(IStringExtensions::TitleCase(c.in, c.locale), c.title) << c.locale << " " << c.in;
+  EXPECT_EQ(Utils::Capitalize("ÉCLAIR", "es"), "Éclair");
+}
+
+TEST(TextHelpers, CasingUsesTheCurrentLanguage) {
+  SaveData save;
+  save.settings.locale = "de";
+  LanguageManager language(save, {",en,de\nA,a,a\n"});
+  ASSERT_EQ(LanguageManager::instance, &language);
+  EXPECT_EQ(Utils::CurrentLocale(), "de");
+  EXPECT_EQ(Utils::Capitalize("ÄPFEL"), "Äpfel");
+}
+
 TEST(TextHelpers, CasingAndTags) {
   const std::pair<const char*, const char*> titles[] = {{"SHARPSHOOTER", "Sharpshooter"},
                                                         {"big  bad wolf", "Big  Bad Wolf"},
                                                         {" lead", " Lead"},
                                                         {"", ""},
-                                                        {"éCLAIR x", "éclair X"}};
+                                                        {"éCLAIR x", "Éclair X"}};
   for (auto [in, out] : titles) EXPECT_EQ(IStringExtensions::TitleCase(in), out) << in;
   EXPECT_EQ(Utils::Capitalize("hELLO wORLD"), "Hello world");
   EXPECT_EQ(Utils::Capitalize(""), "");

@@ -14,6 +14,7 @@
 #include "UI/Display.h"
 #include "UI/Tooltip.h"
 #include "Utils/StateMachine.h"
+#include "engine/input/InputService.h"
 #include "engine/ui/EventSystem.h"
 #include "support/ScreenFixture.h"
 
@@ -91,6 +92,36 @@ TEST_F(InventoryTest, TheDeckViewListsTheDeckByTypeThenColourThenNameWithItsUpgr
   EXPECT_FALSE(f.Shown("Canvas/DeckView/Container"));
   ASSERT_TRUE(f.Click("Canvas/DeckView/DeckButton"));
   EXPECT_EQ(DeckState::instance->cardCards.size(), 7u);
+}
+
+// With a game controller, the focused card scrolls the list so that it stands near the top;
+// with a mouse, focus leaves the list where the player put it.
+TEST_F(InventoryTest, FocusWithAControllerScrollsTheFocusedCardIntoView) {
+  f.run.deck.assign(12, "Alpha");
+  Load();
+  auto& events = f.world.GetService<engine::EventSystem>();
+  engine::Node* content = f.Find(kDeck);
+  ASSERT_NE(content, nullptr);
+  const auto& views = DeckState::instance->cardCards;
+  ASSERT_EQ(views.size(), 12u);
+  events.SetSelected(&views[11]->GetNode());
+  f.Frames(1);
+  EXPECT_EQ(content->anchoredPosition, (engine::Vec2{0, 0})) << "a mouse player's list stays put";
+
+  f.world.GetService<engine::InputService>().GetInput().AddGamepad(engine::DeviceLayout::XInputController,
+                                                                   "Xbox Controller");
+  const struct {
+    size_t card;
+    float contentY;  // the third row's card at y -182 brings the list up by 92
+  } cases[] = {{10, -90 + 182}, {0, -90 + 42}, {5, -90 + 112}};
+  for (const auto& c : cases) {
+    events.SetSelected(&views[c.card]->GetNode());
+    // Read before the list's own springing at its ends moves it on.
+    EXPECT_FLOAT_EQ(content->anchoredPosition.y, c.contentY) << "card " << c.card;
+    f.Frames(2);
+    EXPECT_TRUE(views[c.card]->tooltip->IsShown() || views[c.card]->topTooltip->IsShown() ||
+                views[c.card]->bottomTooltip->IsShown());
+  }
 }
 
 TEST_F(InventoryTest, TheCrewViewShowsEachMembersHealthLevelExperienceAndImplant) {

@@ -146,4 +146,69 @@ TEST(StartSceneTest, TheCommunityButtonOpensTheConfiguredLink) {
   EXPECT_EQ(f.platform->opened, std::vector<std::string>{StartScreen::DefaultDiscordLink()});
 }
 
+// The train stands 12 s, crosses in 4 s at an even speed, stands 4 s, and comes back the same way.
+TEST(StartSceneTest, TheTrainWaitsCrossesWaitsAndComesBack) {
+  FrontFixture f;
+  f.Open("StartScene");
+  engine::Node* train = f.Find("Canvas/Background/Train");
+  ASSERT_NE(train, nullptr);
+  const float start = train->anchoredPosition.x;
+  ASSERT_LT(start, 0);
+  struct Sample {
+    double at;  // seconds since the scene opened
+    float x;
+  };
+  const Sample samples[] = {{11.9, start},  {13, start * 0.5f}, {14, 0}, {16.1, -start},
+                            {19.9, -start}, {32, -start},       {34, 0}, {36.1, start}};
+  double now = 0;
+  for (const Sample& sample : samples) {
+    f.Advance(sample.at - now);
+    now = sample.at;
+    EXPECT_NEAR(train->anchoredPosition.x, sample.x, 4) << "at " << sample.at << " s";
+  }
+}
+
+// Tapped, the sitting bird is gone and its flock flies up out of the picture, each facing its way,
+// hidden two seconds later; a second tap changes nothing.
+TEST(StartSceneTest, TheBirdFliesOffOnceWhenTapped) {
+  FrontFixture f;
+  f.Open("StartScene");
+  f.Advance(0.1);
+  engine::Node* sitting = f.Find("Canvas/Bird/Sitting");
+  ASSERT_NE(sitting, nullptr);
+  std::vector<engine::Node*> flock;
+  for (int i = 0; i < 3; ++i) flock.push_back(f.Find("Canvas/Bird/Flying" + std::to_string(i)));
+  for (engine::Node* bird : flock) {
+    ASSERT_NE(bird, nullptr);
+    EXPECT_FALSE(bird->IsActiveSelf());
+  }
+  EXPECT_TRUE(sitting->IsActiveSelf());
+  ASSERT_TRUE(f.Click("Canvas/Bird"));
+  EXPECT_FALSE(sitting->IsActiveSelf());
+  f.Advance(0.75);
+  for (engine::Node* bird : flock) {
+    EXPECT_TRUE(bird->IsActiveSelf());
+    EXPECT_GT(bird->anchoredPosition.y, 0) << "on its way up";
+    EXPECT_LT(bird->anchoredPosition.y, 115) << "slow at first (ease in)";
+  }
+  f.Advance(0.8);
+  std::vector<engine::Vec2> landed;
+  for (engine::Node* bird : flock) {
+    EXPECT_FLOAT_EQ(bird->anchoredPosition.y, 230);
+    EXPECT_GE(bird->anchoredPosition.x, -230);
+    EXPECT_LT(bird->anchoredPosition.x, 230);
+    EXPECT_EQ(bird->localScale.x<0, bird->anchoredPosition.x> 0) << "faces the way it flew";
+    landed.push_back(bird->anchoredPosition);
+  }
+  f.Advance(0.5);
+  for (engine::Node* bird : flock) EXPECT_FALSE(bird->IsActiveSelf());
+  f.Click("Canvas/Bird");
+  f.Advance(1);
+  for (size_t i = 0; i < flock.size(); ++i) {
+    EXPECT_FALSE(flock[i]->IsActiveSelf());
+    EXPECT_EQ(flock[i]->anchoredPosition, landed[i]);
+  }
+  EXPECT_FALSE(sitting->IsActiveSelf());
+}
+
 }  // namespace
