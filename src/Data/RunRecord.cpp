@@ -74,5 +74,5 @@ bool RunRecord::FromJson(const nlohmann::ordered_json& json, const std::string& 
          SaveJson::Read(json, "seed", seed, path, error) &&
          SaveJson::Read(json, "seeded", seeded, path, error) &&
          SaveJson::Read(json, "deck", deck, path, error) &&
-         SaveJson::ReadList(json, "crew", crew, path, error);
+         SaveJson::ReadList(json, "crew", crew, path, error, PersitentData::crewSize);
 }

@@ -14,6 +14,7 @@
 #include "Scenes/SceneKit.h"
 #include "UI/CanvasManager.h"
 #include "UI/Display.h"
+#include "UI/ScrollItem.h"
 #include "UI/Tooltip.h"
 #include "Utils/CardUtils.h"
 #include "engine/ui/Button.h"
@@ -47,7 +48,7 @@ Tooltip& MakeTooltip(Node& card, const char* name, Vec2 position) {
 
 // A card face at three quarters of the 64 x 88 frame, for show: cost, art, name, weapon values,
 // and its rules text beside it when pointed at or focused, as in the deck view.
-Node* MakeCardView(Node& parent, SaveData* saveData, const CardDataPtr& card, Node* scrolled,
+Node* MakeCardView(Node& parent, SaveData* saveData, const CardDataPtr& card, engine::ScrollRect* scrolled,
                    float scrollOffset, bool flipped) {
   Node& node = Place(parent, "Card", {0.5f, 1}, {0, 0}, {48, 66});
   AddImage(node, nullptr, Color::Clear(), true);
@@ -66,8 +67,9 @@ Node* MakeCardView(Node& parent, SaveData* saveData, const CardDataPtr& card, No
   view.tooltip = &MakeTooltip(node, "Tooltip", {76, 0});
   view.topTooltip = &MakeTooltip(node, "TopTooltip", {0, 56});
   view.bottomTooltip = &MakeTooltip(node, "BottomTooltip", {0, -56});
-  view.scollRect = scrolled;
-  view.scrollOffset = scrollOffset;
+  auto& item = node.AddComponent<ScrollItem>();
+  item.scrollRect = scrolled;
+  item.offset = scrollOffset;
   view.flipped = flipped;
   view.mobile = CanvasManager::IsMobile();
   return &node;
@@ -127,7 +129,7 @@ ClassOverlay& ClassOverlayBuilder::Build(Node& canvas, SaveData& saveData) {
 
   overlay.inputGroup = &CrewWidgets::Group(page, &close, false);
   SaveData* save = &saveData;
-  Node* scrolled = &content;
+  engine::ScrollRect* scrolled = &scroll;
   overlay.cardPrefab = [save, scrolled](Node& parent, const CardDataPtr& card, float offset, bool flipped) {
     return MakeCardView(parent, save, card, scrolled, offset, flipped);
   };

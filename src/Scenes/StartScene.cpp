@@ -11,6 +11,7 @@
 #include "UI/ImageAnimation.h"
 #include "UI/StartScreen.h"
 #include "UI/Train.h"
+#include "engine/access/AccessibleElement.h"
 #include "engine/core/World.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/ui/Button.h"
@@ -43,8 +44,9 @@ void BuildBird(Node& canvas) {
     bird.animatedBird.emplace_back(&flying);
   }
   auto& button = perch.AddComponent<engine::Button>();
-  // Scenery, not a menu entry: pads and keys pass it by.
+  // Scenery, not a menu entry: pads, keys and the screen reader pass it by.
   button.navigation.mode = engine::Selectable::Navigation::Mode::None;
+  perch.AddComponent<engine::AccessibleElement>().ignored = true;
   button.onClick.AddListener([bird = engine::Ref<Bird>(&bird)] {
     if (bird) bird->Fly();
   });

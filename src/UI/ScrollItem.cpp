@@ -8,5 +8,5 @@ void ScrollItem::OnSelect() {
   if (!scrollRect || !scrollRect->content || !InputGroup::HasController(GetWorld())) return;
   const engine::Node& item = rectTransform ? *rectTransform : GetNode();
   scrollRect->StopMovement();
-  scrollRect->content->anchoredPosition = {0, -90 - item.anchoredPosition.y};
+  scrollRect->content->anchoredPosition = {0, offset - item.anchoredPosition.y};
 }

@@ -15,6 +15,8 @@ class ScrollItem : public engine::Component, public engine::SelectHandler {
  public:
   engine::Ref<engine::Node> rectTransform;  // this node when empty
   engine::Ref<engine::ScrollRect> scrollRect;
+  // Where the focused item's top comes to stand, from the top of the list.
+  float offset = -90;
 
   void OnSelect() override;
 };

@@ -69,6 +69,7 @@ void Tooltip::Start() {
 void Tooltip::Show(std::string_view message, bool flipped) {
   if (!started_) Start();
   if (running_) StopRoutine(running_);
+  shown_ = false;
   Display::SetText(text, message);
   if (!IsActiveAndEnabled()) return;
   running_ = StartRoutine(Appear(flipped));
@@ -97,9 +98,17 @@ engine::Routine Tooltip::Appear(bool flipped) {
   Display::SetRaycastTarget(raycastGroup, true);
   co_await engine::NextFrame();
   Display::SetAlpha(engine::Ref<engine::Node>(&box), 1);
+  shown_ = true;
+}
+
+void Tooltip::LateUpdate() {
+  // The card under it still grows, leans and sways while it is shown: after this frame's moves,
+  // the box is brought back inside.
+  if (shown_) KeepInCanvas(GetNode());
 }
 
 void Tooltip::Hide() {
+  shown_ = false;
   if (running_) StopRoutine(running_);
   running_ = {};
   Display::SetText(text, "");

@@ -17,6 +17,7 @@ class Tooltip : public engine::Behaviour {
 
   void Awake() override;
   void Start() override;
+  void LateUpdate() override;
   void Show(std::string_view message, bool flipped);
   void Hide();
   bool IsShown() const;
@@ -31,4 +32,5 @@ class Tooltip : public engine::Behaviour {
   engine::Routine Appear(bool flipped);
   engine::RoutineHandle running_;
   bool started_ = false;
+  bool shown_ = false;  // placed and faded in
 };

@@ -41,7 +41,7 @@ TEST(ReaderNavigationTest, OnTheStartScreenArrowsTabAndThePadWalkTheMenuAndRetur
   keys.TiltLeftStick(0.2f);
   keys.TiltLeftStick(0.9f);
   keys.TiltLeftStick(0.95f);
-  EXPECT_EQ(focus(), f.Find("Canvas/Menu/Settings"));
+  EXPECT_EQ(focus(), f.Find("Canvas/Menu/History"));
   keys.TiltLeftStick(0);
   keys.Press(SDL_CONTROLLER_BUTTON_DPAD_UP);
   EXPECT_EQ(focus(), quest);
