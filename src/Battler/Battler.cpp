@@ -4,16 +4,20 @@
 
 #include "AudioManager/AudioManager.h"
 #include "Battler/BattlerDropZone.h"
-#include "Battler/BattlerHealth.h"
+#include "Battler/BattlerHealthView.h"
 #include "Battler/BattlerWeapon.h"
 #include "Battler/BattlerXP.h"
 #include "Cards/CardCore.h"
+#include "Data/SaveData.h"
 #include "Player/ActorCard.h"
 #include "Player/PlayerCrewHand.h"
+#include "Player/PlayerHand.h"
 #include "Player/PlayerState.h"
 #include "Settings/MotionSettings.h"
+#include "States/DefeatState.h"
 #include "States/EnemyState.h"
 #include "States/StartState.h"
+#include "States/VictoryState.h"
 #include "UI/CanvasManager.h"
 #include "UI/Display.h"
 #include "UI/UniveralTooltip.h"
@@ -21,6 +25,7 @@
 #include "Utils/CollectionManager.h"
 #include "engine/access/AccessibleElement.h"
 #include "engine/access/ScreenReader.h"
+#include "engine/core/Random.h"
 #include "engine/core/Time.h"
 
 namespace {
@@ -46,7 +51,7 @@ bool ScreenReaderActive() {
 }  // namespace
 
 bool Battler::IsAlive() const {
-  return BattlerHealth::IsAlive(this);
+  return battlerHealth && battlerHealth->health > 0 && (crewData || enemyData);
 }
 
 bool Battler::IsShown() const {
@@ -321,7 +326,7 @@ void Battler::UpdateImplantBoxes() {
   } else if (!CardUtils::HasTag("TURN_LIMIT", *this)) {
     Display::Show(numberBox, false);
   }
-  if (battlerHealth) battlerHealth->UpdateStatusText();
+  if (battlerHealthView) battlerHealthView->UpdateStatusText();
 }
 
 void Battler::RefreshReadingOrder() {
@@ -339,7 +344,7 @@ void Battler::UpdateAccessibleLabel() {
   static const char* const crewWords[] = {"TOP_CREW", "MIDDLE_CREW", "BOTTOM_CREW"};
   static const char* const enemyWords[] = {"TOP_ENEMY", "MIDDLE_ENEMY", "BOTTOM_ENEMY"};
   const int index = std::clamp(GetIndex(), 0, 2);
-  BattlerHealth* h = battlerHealth.Get();
+  const BattlerHealth* h = battlerHealth.get();
   BattlerWeapon* w = battlerWeapon.Get();
   if (!h) return;
   std::string label;
@@ -406,4 +411,122 @@ void Battler::Update() {
     }
   }
   if (ScreenReaderActive()) UpdateAccessibleLabel();
+}
+
+bool Battler::HasTag(std::string_view tag) const {
+  return CardUtils::HasTag(tag, *this);
+}
+
+void Battler::RecordHealth(int health, int maxHealth) {
+  if (!isHero || !crewMember) return;
+  crewMember->health = health;
+  crewMember->maxHealth = maxHealth;
+}
+
+void Battler::RecordStats(const BattlerHealth& hit, Battler* source, int total) {
+  PlayerState* player = PlayerState::instance;
+  if (!player) return;
+  const bool killed = hit.health == 0;
+  if (isHero) {
+    player->damageTakenThisTurn += total;
+    if (crewMember) {
+      crewMember->damageTaken += total;
+      if (killed) crewMember->totalDeaths += 1;
+    }
+    return;
+  }
+  player->damageDealtThisTurn += total;
+  if (source && source->crewMember) {
+    source->crewMember->damageDealt += total;
+    if (killed && !hit.isClone) source->crewMember->totalKills += 1;
+  }
+  if (killed) player->killsThisTurn += 1;
+}
+
+void Battler::Blocked() {
+  OnBlock();
+  if (PlayerState::instance && PlayerState::instance->playerHand)
+    PlayerState::instance->playerHand->OnBlock();
+}
+
+void Battler::DamageTaken(Battler* source, int damage) {
+  if (isHero && PlayerState::instance && PlayerState::instance->playerHand)
+    PlayerState::instance->playerHand->OnDamageTaken(damage);
+  OnDamageTaken(source, damage);
+}
+
+void Battler::AwardKill(Battler* source) {
+  PlayerState* player = PlayerState::instance;
+  if (!player) return;
+  const SaveData* save = player->saveData;
+  const int award = (save ? save->GetTotalIndex() : 0) * 10 + 10;
+  if (source && source->isHero && source->battlerXP) {
+    source->battlerXP->AddXp(award);
+  } else if (!source) {
+    const std::vector<Battler*> crew = player->GetCrew();
+    if (crew.empty()) return;
+    const int share = award / static_cast<int>(crew.size());
+    for (Battler* hero : crew)
+      if (hero->battlerXP) hero->battlerXP->AddXp(share);
+  }
+}
+
+void Battler::KillAll() {
+  if (EnemyState::instance) EnemyState::instance->KillAll();
+}
+
+void Battler::Died() {
+  OnDeath();
+}
+
+void Battler::StartDeath(bool reorder) {
+  // A hidden slot has no death to play out; its health is already 0.
+  if (!IsActiveAndEnabled()) return;
+  StartRoutine(DeathSequence(reorder));
+}
+
+engine::Routine Battler::DeathSequence(bool reorder) {
+  engine::Ref<Battler> self = this;
+  if (battlerWeapon) battlerWeapon->RemoveWeapon();
+  if (PlayerState::instance) PlayerState::instance->UpdateCardText();
+  if (!CardUtils::HasTag("LIFE_LINK", *this)) {
+    effects.clear();
+    UpdateImplantBoxes();
+  }
+  co_await engine::Wait(0.2);
+  if (!self) co_return;
+  if (reorder) {
+    if (isHero) {
+      if (PlayerState::instance) PlayerState::instance->UpdatePositions();
+    } else if (EnemyState::instance) {
+      EnemyState::instance->UpdatePositions();
+    }
+  }
+  if (battlerHealthView) battlerHealthView->ShowDeath();
+  if (isHero) {
+    if (EnemyState::instance) EnemyState::instance->RefreshTargets();
+    if (DefeatState::instance) DefeatState::instance->Check();
+    co_return;
+  }
+  bool ended = false;
+  if (VictoryState::instance) ended = VictoryState::instance->Check();
+  bool lootDue = true;
+  PlayerState* player = PlayerState::instance;
+  if (player && player->saveData && player->saveData->GetData().difficulty.disableLoot)
+    lootDue = engine::Random::Range(0, 10) < 5;
+  if (!ended && battlerHealth && !battlerHealth->isClone && lootDue && battlerHealth->lootCard && player &&
+      player->playerHand)
+    player->playerHand->CreateCard(battlerHealth->lootCard, CardCore::SOURCE::OTHER, true);
+}
+
+void Battler::Revived() {
+  if (isHero) {
+    if (PlayerState::instance) PlayerState::instance->MoveToBottom(*this);
+  } else if (EnemyState::instance) {
+    EnemyState::instance->MoveToBottom(*this);
+  }
+}
+
+void Battler::Healed() {
+  if (isHero && PlayerState::instance) PlayerState::instance->UpdatePositions();
 }

@@ -1,9 +1,12 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "Battler/BattlerHealth.h"
 #include "Cards/CardData.h"
 #include "Cards/CardEffect.h"
 #include "Cards/CardTarget.h"
@@ -14,7 +17,7 @@
 #include "engine/core/Node.h"
 #include "engine/core/Ref.h"
 
-class BattlerHealth;
+class BattlerHealthView;
 class BattlerWeapon;
 class BattlerXP;
 class BattlerDropZone;
@@ -23,9 +26,12 @@ class SaveData;
 
 // One fighter slot of the battlefield: a crew slot holding a hero, an enemy slot holding an enemy,
 // or an empty slot. It passes the battle's events to its effects, own effects first, then those
-// of its weapon card.
-class Battler : public engine::Behaviour {
+// of its weapon card. It is the battle around its fighter's health: the rules of other parts of
+// the battle that a hit, a heal or a death sets off.
+class Battler : public engine::Behaviour, public BattlerHealth::Battle {
  public:
+  Battler() : battlerHealth(std::make_unique<BattlerHealth>(*this)) {}
+
   CrewMember* crewMember = nullptr;  // lives in the run record, which outlives the battle
   CrewDataPtr crewData;
   EnemyDataPtr enemyData;
@@ -33,7 +39,8 @@ class Battler : public engine::Behaviour {
   bool isHero = false;
   bool isBoss = false;
   std::vector<CardEffectPtr> effects;
-  engine::Ref<BattlerHealth> battlerHealth;
+  std::unique_ptr<BattlerHealth> battlerHealth;
+  engine::Ref<BattlerHealthView> battlerHealthView;
   engine::Ref<BattlerWeapon> battlerWeapon;
   engine::Ref<BattlerXP> battlerXP;
   engine::Ref<BattlerDropZone> battlerDropZone;
@@ -110,6 +117,21 @@ class Battler : public engine::Behaviour {
   void Update() override;
 
  private:
+  // What the fighter's health asks of the battle; reached through BattlerHealth only.
+  bool HasTag(std::string_view tag) const override;
+  bool IsHero() const override { return isHero; }
+  void RecordHealth(int health, int maxHealth) override;
+  void RecordStats(const BattlerHealth& hit, Battler* source, int total) override;
+  void Blocked() override;
+  void DamageTaken(Battler* source, int damage) override;
+  void AwardKill(Battler* source) override;
+  void KillAll() override;
+  void Died() override;
+  void StartDeath(bool reorder) override;
+  void Revived() override;
+  void Healed() override;
+
+  engine::Routine DeathSequence(bool reorder);
   bool selected_ = false;
   bool hiddenForReader_ = false;
   int shownRemaining_ = -1000;

@@ -1,7 +1,7 @@
 #include "Battler/BattlerDropZone.h"
 
 #include "Battler/Battler.h"
-#include "Battler/BattlerHealth.h"
+#include "Battler/BattlerHealthView.h"
 #include "Player/PlayerState.h"
 #include "States/StartState.h"
 #include "UI/Display.h"
@@ -36,7 +36,7 @@ void BattlerDropZone::ClearTargetable() {
   Display::SetSprite(borderImage, IsBoss() ? defaultBossBorder : defaultBorder);
   Display::SetRaycastTarget(weaponImage, true);
   Display::SetRaycastTarget(portraitImage, true);
-  if (battler && battler->battlerHealth) battler->battlerHealth->UpdateStatusText();
+  if (battler && battler->battlerHealthView) battler->battlerHealthView->UpdateStatusText();
   if (emptyImage) {
     Display::SetSprite(emptyImage, defaultEmptySprite);
     Display::SetRaycastTarget(emptyImage, true);

@@ -50,11 +50,7 @@ void BattlerXP::LevelUp() {
   for (int i = 0; i < count; ++i) {
     if (i < crewMember->level || crewMember->xp < Threshold(i)) continue;
     crewMember->level += 1;
-    if (battler && battler->battlerHealth) {
-      battler->battlerHealth->health += 2;
-      battler->battlerHealth->maxHealth += 2;
-      battler->battlerHealth->UpdateText();
-    }
+    if (battler && battler->battlerHealth) battler->battlerHealth->IncreaseMaxHealth(2);
     const std::string name =
         battler && battler->crewData ? CardUtils::Translate(battler->crewData->GetName()) : "";
     CardUtils::Speak(name + " " + CardUtils::Translate("LEVEL") + " " + std::to_string(crewMember->level));

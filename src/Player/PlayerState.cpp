@@ -5,7 +5,7 @@
 #include "AudioManager/AudioManager.h"
 #include "Battler/Battler.h"
 #include "Battler/BattlerDropZone.h"
-#include "Battler/BattlerHealth.h"
+#include "Battler/BattlerHealthView.h"
 #include "Battler/BattlerWeapon.h"
 #include "Cards/CardCore.h"
 #include "Cards/CardTarget.h"
@@ -352,7 +352,7 @@ void PlayerState::ClearTargets() {
       b->canTarget = true;
       Display::SetInteractable(b->emptyButton, true);
       Display::SetAlpha(b->content, 1);
-      if (b->battlerHealth) b->battlerHealth->ShowDeadLook();
+      if (b->battlerHealthView) b->battlerHealthView->ShowDeadLook();
       b->RestoreHidden();
     }
     if (b->battlerDropZone) b->battlerDropZone->ClearTargetable();

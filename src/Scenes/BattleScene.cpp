@@ -6,7 +6,7 @@
 #include "AudioManager/AudioManager.h"
 #include "Battler/Battler.h"
 #include "Battler/BattlerDropZone.h"
-#include "Battler/BattlerHealth.h"
+#include "Battler/BattlerHealthView.h"
 #include "Battler/BattlerHover.h"
 #include "Battler/BattlerWeapon.h"
 #include "Battler/BattlerXP.h"
@@ -143,13 +143,12 @@ Battler& MakeSlot(Node& side, int index, bool hero, const Templates& fx, LineGro
   Node& slot = Place(side, std::string("Slot") + std::to_string(index), {0.5f, 1},
                      {0, PlayerState::slotHeights[index]}, {150, 52}, {0.5f, 1});
   auto& battler = slot.AddComponent<Battler>();
-  auto& health = slot.AddComponent<BattlerHealth>();
+  auto& health = slot.AddComponent<BattlerHealthView>();
   auto& weapon = slot.AddComponent<BattlerWeapon>();
   battler.isHero = hero;
   battler.positionY = PlayerState::slotHeights[index];
-  battler.battlerHealth = &health;
   battler.battlerWeapon = &weapon;
-  health.battler = &battler;
+  health.Attach(battler);
   weapon.battler = &battler;
   weapon.lineGroup = &lines;
   battler.hourGlass = S::iconHourglass;

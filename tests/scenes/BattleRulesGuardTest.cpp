@@ -325,7 +325,7 @@ TEST(BattleRulesGuardTest, ClonesStandAgainAfterTheEnemyTurnWithTheOriginalsHeal
   for (int i = 0; i < 3; ++i) {
     EXPECT_TRUE(f.FoeAt(i).IsAlive()) << i;
     EXPECT_EQ(V::Health(f.FoeAt(i)), "8/10") << i;
-    EXPECT_FALSE(f.FoeAt(i).battlerHealth->deadOverlay->IsActiveSelf()) << i;
+    EXPECT_FALSE(f.FoeAt(i).battlerHealthView->deadOverlay->IsActiveSelf()) << i;
   }
 }
 

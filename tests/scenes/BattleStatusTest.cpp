@@ -36,12 +36,13 @@ TEST_F(BattleStatusTest, BlockAbsorbsFirstAndWearsDownByTheWholeHit) {
   hero.block = 2;
   hero.burn = 1;
   hero.pendingFreeze = 1;
-  hero.UpdateStatusText();
-  ASSERT_TRUE(hero.statusBoxes[2]->IsActiveSelf());
-  EXPECT_FALSE(hero.statusBoxes[3]->IsActiveSelf());
-  EXPECT_EQ(Display::GetSprite(hero.statusBoxes[0]), "Icons/Block");
-  EXPECT_EQ(Display::GetSprite(hero.statusBoxes[1]), "Icons/Burn");
-  EXPECT_EQ(Display::GetSprite(hero.statusBoxes[2]), "Icons/Freeze");
+  BattlerHealthView& view = *f.Hero(0).battlerHealthView;
+  view.UpdateStatusText();
+  ASSERT_TRUE(view.statusBoxes[2]->IsActiveSelf());
+  EXPECT_FALSE(view.statusBoxes[3]->IsActiveSelf());
+  EXPECT_EQ(Display::GetSprite(view.statusBoxes[0]), "Icons/Block");
+  EXPECT_EQ(Display::GetSprite(view.statusBoxes[1]), "Icons/Burn");
+  EXPECT_EQ(Display::GetSprite(view.statusBoxes[2]), "Icons/Freeze");
 }
 
 TEST_F(BattleStatusTest, BurnCostsItsValueAfterAnAttackThenFades) {
@@ -140,12 +141,12 @@ TEST_F(BattleStatusTest, HealingADeadHeroBringsItBackAndClickable) {
   bea.battlerHealth->ApplyDamage(100, nullptr, nullptr);
   f.Advance(0.3);
   EXPECT_FALSE(bea.IsAlive());
-  EXPECT_TRUE(bea.battlerHealth->deadOverlay->IsActiveSelf());
+  EXPECT_TRUE(bea.battlerHealthView->deadOverlay->IsActiveSelf());
   EXPECT_EQ(bea.crewMember->totalDeaths, 1);
   bea.battlerHealth->ApplyHeal(3);
   EXPECT_TRUE(bea.IsAlive());
   EXPECT_EQ(bea.battlerHealth->health, 3);
-  EXPECT_FALSE(bea.battlerHealth->deadOverlay->IsActiveSelf());
+  EXPECT_FALSE(bea.battlerHealthView->deadOverlay->IsActiveSelf());
   EXPECT_TRUE(bea.IsClickable());
   EXPECT_EQ(bea.crewMember->health, 3);
 }

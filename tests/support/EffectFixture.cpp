@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Battler/BattlerHealthView.h"
 #include "support/DataFixtures.h"
 
 namespace effecttest {
@@ -58,11 +59,10 @@ EffectFixture::~EffectFixture() = default;
 Battler& EffectFixture::MakeSlot(const std::string& name, bool hero, int index) {
   engine::Node& node = world.CreateNode(name);
   Battler& battler = node.AddComponent<Battler>();
-  BattlerHealth& health = node.AddComponent<BattlerHealth>();
+  node.AddComponent<BattlerHealthView>().Attach(battler);
   BattlerWeapon& weapon = node.AddComponent<BattlerWeapon>();
-  battler.battlerHealth = &health;
   battler.battlerWeapon = &weapon;
-  health.battler = &battler;
+  BattlerHealth& health = *battler.battlerHealth;
   weapon.battler = &battler;
   battler.isHero = hero;
   battler.positionY = PlayerState::slotHeights[index];

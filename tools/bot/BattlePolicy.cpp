@@ -157,7 +157,7 @@ BattleRecord BattlePolicy::PlayBattle(engine::World& world, const std::string& d
   auto health = [](const std::vector<engine::Ref<Battler>>& slots, std::vector<int>& out) {
     for (const auto& slot : slots) {
       const Battler* fighter = slot.Get();
-      out.push_back(fighter && fighter->battlerHealth.Get() ? fighter->battlerHealth->health : -1);
+      out.push_back(fighter && fighter->battlerHealth ? fighter->battlerHealth->health : -1);
     }
   };
   health(player.battlers, record.crewHealth);

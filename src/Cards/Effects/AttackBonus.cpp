@@ -17,7 +17,7 @@ std::shared_ptr<CardEffect> AttackBonus::Read(engine::JsonReader& fields, Effect
 }
 
 int AttackBonus::GetAttackBonus(Battler&, Battler& target) const {
-  const BattlerHealth* health = target.battlerHealth.Get();
+  const BattlerHealth* health = target.battlerHealth.get();
   if (!health) return 0;
   if (type == TYPE::IS_BURNT) return health->burn > 0 ? value : 0;
   return health->freeze + health->pendingFreeze > 0 ? value : 0;
