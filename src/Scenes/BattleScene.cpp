@@ -57,6 +57,7 @@
 #include "Utils/CardUtils.h"
 #include "Utils/CollectionManager.h"
 #include "Utils/StateMachine.h"
+#include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -427,6 +428,13 @@ void BattleScene::Register(engine::SceneManager& scenes, SaveData& saveData, Opt
 
 void BattleScene::Build(engine::Scene& scene, SaveData& saveData, const Options& options) {
   engine::World& world = scene.GetWorld();
+  // A battle left and entered again comes back the same: its line-up, its shuffled deck and what
+  // follows from them are drawn from the run's seed and the battle's place in the run.
+  {
+    const PersitentData& run = saveData.GetData();
+    const auto place = static_cast<uint32_t>(run.zone * 4 + run.battle + 1);
+    engine::Random::Seed(static_cast<uint32_t>(run.seed) * 2654435761u ^ place * 40503u);
+  }
   world.SetBuildScene(&scene);
   const Vec2 canvasSize = world.GetCanvasSize();
   CollectionManager* catalog = CollectionManager::instance;
@@ -791,7 +799,7 @@ void BattleScene::Build(engine::Scene& scene, SaveData& saveData, const Options&
   stats.confetti = &confetti;
 
   // The options menu pauses everything, so it lies above everything.
-  OptionsOverlay& optionsOverlay = OptionsOverlayBuilder::Build(canvas, saveData);
+  OptionsOverlay& optionsOverlay = OptionsOverlayBuilder::Build(canvas, saveData, true);
   if (options.input) {
     optionsOverlay.inputSystem = options.input;
     optionsOverlay.controlsAsset = options.controls;
