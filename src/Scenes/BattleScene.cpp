@@ -403,12 +403,14 @@ ActorCard* MakeHeroCard(Node& parent, bool controller, std::shared_ptr<const Car
   return &actor;
 }
 
-TutorialPopup& MakeTutorial(Node& canvas, SaveData& saveData, const char* key, const char* text) {
+TutorialPopup& MakeTutorial(Node& canvas, SaveData& saveData, const std::string& saveFolder, const char* key,
+                            const char* text) {
   Node& node = Place(canvas, std::string("Tutorial_") + key, {0.5f, 0.5f}, {0, 20}, {220, 90});
   AddImage(node, nullptr, Hex("#1a1426f0"), true);
   auto& popup = node.AddComponent<TutorialPopup>();
   popup.tutorialKey = key;
   popup.saveData = &saveData;
+  popup.saveFolder = saveFolder;
   Node& first = Place(node, "First", {0.5f, 0.5f}, {0, 8}, {200, 60});
   AddText(first, CardUtils::Translate(text), 7, engine::TextAnchor::MiddleCenter);
   popup.firstGroup = &first;
@@ -710,10 +712,14 @@ void BattleScene::Build(engine::Scene& scene, SaveData& saveData, const Options&
   defeatOverlay.SetActive(false);
 
   // Tutorials.
-  TutorialPopup& startTutorial = MakeTutorial(canvas, saveData, "start", "TUTORIAL_START");
-  TutorialPopup& energyTutorial = MakeTutorial(canvas, saveData, "energy", "TUTORIAL_ENERGY");
-  TutorialPopup& drawTutorial = MakeTutorial(canvas, saveData, "drawCard", "TUTORIAL_DRAW_CARD");
-  TutorialPopup& attackTutorial = MakeTutorial(canvas, saveData, "enemyAttack", "TUTORIAL_ENEMY_ATTACK");
+  TutorialPopup& startTutorial =
+      MakeTutorial(canvas, saveData, options.saveFolder, "start", "TUTORIAL_START");
+  TutorialPopup& energyTutorial =
+      MakeTutorial(canvas, saveData, options.saveFolder, "energy", "TUTORIAL_ENERGY");
+  TutorialPopup& drawTutorial =
+      MakeTutorial(canvas, saveData, options.saveFolder, "drawCard", "TUTORIAL_DRAW_CARD");
+  TutorialPopup& attackTutorial =
+      MakeTutorial(canvas, saveData, options.saveFolder, "enemyAttack", "TUTORIAL_ENEMY_ATTACK");
 
   // Wiring.
   start.saveData = &saveData;
