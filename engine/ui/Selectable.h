@@ -53,6 +53,9 @@ class Selectable : public UIComponent,
   ColorBlock colors;
   SpriteState spriteState;
   Navigation navigation;
+  // What is drawn inside it (its label, its icon) fades to this while it is disabled, so a
+  // disabled button reads as one.
+  float disabledContentAlpha = 1;
 
   // Its own switch only.
   bool GetInteractable() const { return interactable_; }
@@ -60,6 +63,8 @@ class Selectable : public UIComponent,
   // Its own switch and every canvas group above it.
   bool IsInteractable() const;
   State GetCurrentState() const;
+  // Whether the draw walk last showed it disabled.
+  bool IsShownDisabled() const { return shown_ && shownState_ == State::Disabled; }
   bool IsSelected() const;
 
   // Makes this the event system's selection.

@@ -222,8 +222,11 @@ void UIContext::DrawNode(Node& node, const Affine2& parentWorld, const Rect& par
   if (parts.graphic && effect.alpha > 0 && (!clip.active || Overlaps(clip.rect, Bounds(world, rect)))) {
     parts.graphic->AddDrawCommands(list, world, rect, effect.alpha);
   }
+  CanvasGroup::Effect inside = effect;
+  if (parts.selectable && parts.selectable->IsShownDisabled())
+    inside.alpha *= parts.selectable->disabledContentAlpha;
   for (size_t i = 0; i < node.GetChildCount(); ++i) {
-    DrawNode(node.GetChild(i), world, rect, effect, viewport, clip, list);
+    DrawNode(node.GetChild(i), world, rect, inside, viewport, clip, list);
   }
   if (pushed) list.Add(DrawCommand::Kind::PopClip);
 }

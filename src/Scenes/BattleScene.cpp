@@ -57,6 +57,7 @@
 #include "Utils/CardUtils.h"
 #include "Utils/CollectionManager.h"
 #include "Utils/StateMachine.h"
+#include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -407,12 +408,14 @@ ActorCard* MakeHeroCard(Node& parent, std::shared_ptr<const CardTarget> targets)
   return &actor;
 }
 
-TutorialPopup& MakeTutorial(Node& canvas, SaveData& saveData, const char* key, const char* text) {
+TutorialPopup& MakeTutorial(Node& canvas, SaveData& saveData, const std::string& saveFolder, const char* key,
+                            const char* text) {
   Node& node = Place(canvas, std::string("Tutorial_") + key, {0.5f, 0.5f}, {0, 20}, {220, 90});
   AddImage(node, nullptr, Hex("#1a1426f0"), true);
   auto& popup = node.AddComponent<TutorialPopup>();
   popup.tutorialKey = key;
   popup.saveData = &saveData;
+  popup.saveFolder = saveFolder;
   Node& first = Place(node, "First", {0.5f, 0.5f}, {0, 8}, {200, 60});
   AddText(first, CardUtils::Translate(text), 7, engine::TextAnchor::MiddleCenter);
   popup.firstGroup = &first;
@@ -432,6 +435,13 @@ void BattleScene::Register(engine::SceneManager& scenes, SaveData& saveData, Opt
 
 void BattleScene::Build(engine::Scene& scene, SaveData& saveData, const Options& options) {
   engine::World& world = scene.GetWorld();
+  // A battle left and entered again comes back the same: its line-up, its shuffled deck and what
+  // follows from them are drawn from the run's seed and the battle's place in the run.
+  {
+    const PersitentData& run = saveData.GetData();
+    const auto place = static_cast<uint32_t>(run.zone * 4 + run.battle + 1);
+    engine::Random::Seed(static_cast<uint32_t>(run.seed) * 2654435761u ^ place * 40503u);
+  }
   world.SetBuildScene(&scene);
   const Vec2 canvasSize = world.GetCanvasSize();
   CollectionManager* catalog = CollectionManager::instance;
@@ -704,10 +714,14 @@ void BattleScene::Build(engine::Scene& scene, SaveData& saveData, const Options&
   defeatOverlay.SetActive(false);
 
   // Tutorials.
-  TutorialPopup& startTutorial = MakeTutorial(canvas, saveData, "start", "TUTORIAL_START");
-  TutorialPopup& energyTutorial = MakeTutorial(canvas, saveData, "energy", "TUTORIAL_ENERGY");
-  TutorialPopup& drawTutorial = MakeTutorial(canvas, saveData, "drawCard", "TUTORIAL_DRAW_CARD");
-  TutorialPopup& attackTutorial = MakeTutorial(canvas, saveData, "enemyAttack", "TUTORIAL_ENEMY_ATTACK");
+  TutorialPopup& startTutorial =
+      MakeTutorial(canvas, saveData, options.saveFolder, "start", "TUTORIAL_START");
+  TutorialPopup& energyTutorial =
+      MakeTutorial(canvas, saveData, options.saveFolder, "energy", "TUTORIAL_ENERGY");
+  TutorialPopup& drawTutorial =
+      MakeTutorial(canvas, saveData, options.saveFolder, "drawCard", "TUTORIAL_DRAW_CARD");
+  TutorialPopup& attackTutorial =
+      MakeTutorial(canvas, saveData, options.saveFolder, "enemyAttack", "TUTORIAL_ENEMY_ATTACK");
 
   // Wiring.
   start.saveData = &saveData;
@@ -792,7 +806,7 @@ void BattleScene::Build(engine::Scene& scene, SaveData& saveData, const Options&
   stats.confetti = &confetti;
 
   // The options menu pauses everything, so it lies above everything.
-  OptionsOverlay& optionsOverlay = OptionsOverlayBuilder::Build(canvas, saveData);
+  OptionsOverlay& optionsOverlay = OptionsOverlayBuilder::Build(canvas, saveData, true);
   if (options.input) {
     optionsOverlay.inputSystem = options.input;
     optionsOverlay.controlsAsset = options.controls;

@@ -63,6 +63,7 @@ Node& CrewWidgets::Button(Node& parent, std::string name, Vec2 anchor, Vec2 posi
   button.spriteState.pressedSprite = base + "Pressed";
   button.spriteState.selectedSprite = base + "Selected";
   button.spriteState.disabledSprite = base + "Disabled";
+  button.disabledContentAlpha = SceneKit::kDisabledContentAlpha;
   node.AddComponent<ButtonPop>();
   if (!label.empty()) {
     Node& text = Place(node, "Label", {0.5f, 0.5f}, {0, 0}, size - Vec2{4, 0});

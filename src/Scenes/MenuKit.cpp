@@ -43,6 +43,7 @@ Node& MakeButton(Node& parent, std::string name, Vec2 anchor, Vec2 position, Vec
   button.spriteState.pressedSprite = base + "Pressed";
   button.spriteState.selectedSprite = base + "Selected";
   button.spriteState.disabledSprite = base + "Disabled";
+  button.disabledContentAlpha = SceneKit::kDisabledContentAlpha;
   if (pop) node.AddComponent<ButtonPop>().controllerInUse = InputGroup::HasController(parent.GetWorld());
   if (!label.empty()) {
     Node& text = Place(node, "Label", {0.5f, 0.5f}, {0, 1}, size);

@@ -40,7 +40,7 @@ Node& MakeRow(Node& panel, const char* name, float y, const char* key) {
 
 }  // namespace
 
-OptionsOverlay& OptionsOverlayBuilder::Build(Node& canvas, SaveData& saveData) {
+OptionsOverlay& OptionsOverlayBuilder::Build(Node& canvas, SaveData& saveData, bool askBeforeLeaving) {
   const Vec2 size = canvas.sizeDelta;
   Node& root = Place(canvas, "OptionsOverlay", {0.5f, 0.5f}, {0, 0}, size);
   auto& options = root.AddComponent<OptionsOverlay>();
@@ -87,6 +87,27 @@ OptionsOverlay& OptionsOverlayBuilder::Build(Node& canvas, SaveData& saveData) {
   options.keywordOverlay = &keywords;
   MenuKit::AddOverlayGroup(glossary, keywords.closeButton.Get(), true);
   glossary.SetActive(false);
+
+  if (askBeforeLeaving) {
+    // Over the menu, as the glossary is: a sibling of the menu, which its freezing leaves free.
+    Node& ask = Place(root, "LeaveConfirm", {0.5f, 0.5f}, {0, 0}, size);
+    AddImage(ask, nullptr, Color{0.05f, 0.03f, 0.1f, 0.6f}, true);
+    Node& sheet = Place(ask, "Panel", {0.5f, 0.5f}, {0, 0}, {260, 110});
+    Sliced(AddImage(sheet, MenuKit::panelPopup, Color::White(), true), 8);
+    Node& question = Place(sheet, "Text", {0.5f, 0.5f}, {0, 18}, {236, 48});
+    AddText(question, CardUtils::Translate("LEAVE_BATTLE_ASK"), 8, engine::TextAnchor::MiddleCenter);
+    options.stayButton = &MenuKit::MakeButton(sheet, "Stay", {0.5f, 0}, {-56, 20}, {96, 18},
+                                              CardUtils::Translate("STAY"), "Primary", 8, false);
+    options.confirmLeaveButton = &MenuKit::MakeButton(sheet, "Leave", {0.5f, 0}, {56, 20}, {96, 18},
+                                                      CardUtils::Translate("LEAVE_RUN"), "Danger", 8, false);
+    options.leaveConfirm = &ask;
+    InputGroup& asking = MenuKit::AddOverlayGroup(ask, options.stayButton.Get(), true);
+    engine::Ref<OptionsOverlay> menuRef(&options);
+    asking.AddCloseListener([menuRef] {
+      if (menuRef) menuRef->Stay();
+    });
+    ask.SetActive(false);
+  }
 
   // Cancel closes the menu as Resume does, and the game runs on.
   InputGroup& menu = MenuKit::AddOverlayGroup(modal, options.closeButton.Get(), true);

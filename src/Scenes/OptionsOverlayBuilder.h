@@ -11,5 +11,6 @@ class SaveData;
 // input of its own sets `inputSystem` and `controlsAsset` on the overlay before it starts.
 class OptionsOverlayBuilder {
  public:
-  static OptionsOverlay& Build(engine::Node& canvas, SaveData& saveData);
+  // `askBeforeLeaving`: leaving asks first (a battle, which starts over when the run continues).
+  static OptionsOverlay& Build(engine::Node& canvas, SaveData& saveData, bool askBeforeLeaving = false);
 };

@@ -48,6 +48,7 @@ inline engine::Node& Button(engine::Node& parent, std::string name, engine::Vec2
   button.spriteState.pressedSprite = sprites + "Pressed";
   button.spriteState.selectedSprite = sprites + "Selected";
   button.spriteState.disabledSprite = sprites + "Disabled";
+  button.disabledContentAlpha = SceneKit::kDisabledContentAlpha;
   node.AddComponent<ButtonPop>();
   engine::Node& text = SceneKit::Place(node, "Label", {0.5f, 0.5f}, {0, 1}, size);
   SceneKit::AddText(text, label, fontSize, engine::TextAnchor::MiddleCenter, SceneKit::Hex("#f8f0d8"));

@@ -12,6 +12,9 @@
 // settings every scene wants.
 namespace SceneKit {
 
+// How far a disabled button's label and icon fade, so it does not read as one that can be pressed.
+inline constexpr float kDisabledContentAlpha = 0.35f;
+
 // A colour written "#rrggbb"; white when the text is not a colour.
 inline engine::Color Hex(const char* text) {
   engine::Color c;

@@ -53,6 +53,7 @@ inline engine::Node& Button(engine::Node& parent, std::string name, engine::Vec2
   button.spriteState.highlightedSprite = ButtonSprite(style, "Highlighted");
   button.spriteState.pressedSprite = ButtonSprite(style, "Pressed");
   button.spriteState.disabledSprite = ButtonSprite(style, "Disabled");
+  button.disabledContentAlpha = SceneKit::kDisabledContentAlpha;
   node.AddComponent<ButtonPop>();
   if (!label.empty()) {
     engine::Node& text = SceneKit::Place(node, "Label", {0.5f, 0.5f}, {0, 0}, size);

@@ -130,13 +130,14 @@ Node& MakeShelf(Node& parent, std::string name, Vec2 position, int count, std::s
 }
 
 // A hint of two pages, shown once per player.
-TutorialPopup& MakeTutorial(Node& canvas, SaveData& saveData, const char* key, const char* first,
-                            const char* second) {
+TutorialPopup& MakeTutorial(Node& canvas, SaveData& saveData, const std::string& saveFolder, const char* key,
+                            const char* first, const char* second) {
   Node& node = Centered(canvas, std::string("Tutorial_") + key, {0, 10}, {240, 96});
   ShopKit::Panel(node, ShopKit::panelPopup, true);
   auto& popup = node.AddComponent<TutorialPopup>();
   popup.tutorialKey = key;
   popup.saveData = &saveData;
+  popup.saveFolder = saveFolder;
   Node& one = Centered(node, "First", {0, 10}, {220, 60});
   AddText(one, CardUtils::Translate(first), 8, engine::TextAnchor::MiddleCenter);
   Node& next =
@@ -439,9 +440,10 @@ ShopState& ShopScene::Build(engine::Scene& scene, SaveData& saveData, const Opti
   details.classOverlay = [&classPage](const CrewDataPtr& hero) {
     if (hero) classPage.Open(*hero);
   };
-  shop.tutorial = &MakeTutorial(canvas, saveData, "shop", "TUTORIAL_SHOP_1", "TUTORIAL_SHOP_2");
-  shop.implantTutorial =
-      &MakeTutorial(canvas, saveData, "implant", "TUTORIAL_IMPLANT_1", "TUTORIAL_IMPLANT_2");
+  shop.tutorial =
+      &MakeTutorial(canvas, saveData, options.saveFolder, "shop", "TUTORIAL_SHOP_1", "TUTORIAL_SHOP_2");
+  shop.implantTutorial = &MakeTutorial(canvas, saveData, options.saveFolder, "implant", "TUTORIAL_IMPLANT_1",
+                                       "TUTORIAL_IMPLANT_2");
   // The options menu pauses everything, so it lies above everything.
   OptionsOverlay& menu = OptionsOverlayBuilder::Build(canvas, saveData);
   if (options.input) {

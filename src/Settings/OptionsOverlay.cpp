@@ -14,6 +14,8 @@ void OptionsOverlay::Start() {
   }
   Display::OnClick(closeButton, [this] { Close(); });
   Display::OnClick(leaveButton, [this] { Leave(); });
+  Display::OnClick(confirmLeaveButton, [this] { LeaveNow(); });
+  Display::OnClick(stayButton, [this] { Stay(); });
   Display::OnClick(keywordButton, [this] {
     if (keywordOverlay) keywordOverlay->Open();
   });
@@ -40,18 +42,35 @@ void OptionsOverlay::Open() {
 
 void OptionsOverlay::Close() {
   if (keywordOverlay) keywordOverlay->Close();
+  Display::Show(leaveConfirm, false);
   Display::Show(modal, false);
   GetWorld().SetTimeScale(1);
 }
 
 void OptionsOverlay::Leave() {
+  if (leaveConfirm && !IsAsking()) {
+    Display::Show(leaveConfirm, true);
+    return;
+  }
+  LeaveNow();
+}
+
+void OptionsOverlay::Stay() {
+  Display::Show(leaveConfirm, false);
+}
+
+bool OptionsOverlay::IsAsking() const {
+  return Display::IsShown(leaveConfirm);
+}
+
+void OptionsOverlay::LeaveNow() {
   if (leaving_) return;
   leaving_ = true;
   GetWorld().SetTimeScale(1);
   // The title screen keeps its own track playing; anything else fades as the run is left.
   if (ThemeManager::instance && ThemeManager::instance->GetCurrentTrackName() != "Title Screen")
     ThemeManager::instance->StartStop();
-  // Nothing is saved: the run continues later from its last save.
+  // Nothing is saved: the run continues later from its last save (a battle from its beginning).
   SceneExit::Exit(GetWorld(), "StartScene");
 }
 

@@ -18,6 +18,11 @@ class OptionsOverlay : public engine::Component {
   engine::Ref<engine::Node> leaveButton;
   engine::Ref<engine::Node> keywordButton;
   engine::Ref<KeywordOverlay> keywordOverlay;
+  // Where leaving loses something (the battle under way), Leave asks first: this panel, with the
+  // button that leaves and the one that stays. Empty: Leave leaves at once.
+  engine::Ref<engine::Node> leaveConfirm;
+  engine::Ref<engine::Node> confirmLeaveButton;
+  engine::Ref<engine::Node> stayButton;
   // Its own instance of the input actions, made at start when the scene gives an input system.
   engine::InputSystem* inputSystem = nullptr;
   std::shared_ptr<const engine::InputActionAsset> controlsAsset;
@@ -30,7 +35,11 @@ class OptionsOverlay : public engine::Component {
   // Opens the menu, or closes it when it is open.
   void Open();
   void Close();
+  // Asks first when there is `leaveConfirm`, else leaves.
   void Leave();
+  void LeaveNow();
+  void Stay();
+  bool IsAsking() const;
   bool IsOpen() const;
 
  private:

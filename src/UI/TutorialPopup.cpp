@@ -5,6 +5,7 @@
 #include "Controller/InputGroup.h"
 #include "Data/SaveData.h"
 #include "UI/Display.h"
+#include "Utils/SaveSystem.h"
 #include "engine/core/Node.h"
 
 void TutorialPopup::Start() {
@@ -17,6 +18,9 @@ void TutorialPopup::Open() {
   auto& tutorials = saveData->settings.tutorials;
   if (std::find(tutorials.begin(), tutorials.end(), tutorialKey) != tutorials.end()) return;
   tutorials.push_back(tutorialKey);
+  // A seen hint stays seen even when the run is left before its next save (a battle, say).
+  const SaveSystem system = saveFolder.empty() ? SaveSystem() : SaveSystem(saveFolder, VEXLANE_SAVE_KEY);
+  system.SaveSettings(saveData->settings);
   GetNode().SetActive(true);
   Display::Show(firstGroup, true);
   Display::Show(secondGroup, false);

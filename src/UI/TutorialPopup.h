@@ -13,6 +13,8 @@ class TutorialPopup : public engine::Component {
  public:
   std::string tutorialKey;
   SaveData* saveData = nullptr;
+  // Where the settings are written the moment a hint is seen; empty: the platform's data folder.
+  std::string saveFolder;
   engine::Ref<engine::Node> doneButton;
   engine::Ref<engine::Node> nextButton;
   engine::Ref<engine::Node> firstGroup;

@@ -57,7 +57,7 @@ TEST(IntroSceneTest, WithTheScreenReaderEachPageShowsAtOnceWithoutTags) {
   EXPECT_EQ(f.Reader().Spoken().back().text, page);
 }
 
-TEST(IntroSceneTest, AHintShowsOncePerKeyAndIsRememberedOnlyWithTheNextSave) {
+TEST(IntroSceneTest, AHintShowsOncePerKeyAndIsRememberedAtOnce) {
   FrontFixture f;
   SaveSystem().SaveGame(f.saveData);
   engine::Scene& scene = f.world.CreateScene("Hints");
@@ -76,9 +76,17 @@ TEST(IntroSceneTest, AHintShowsOncePerKeyAndIsRememberedOnlyWithTheNextSave) {
   popup.Open();
   EXPECT_FALSE(node.IsActiveSelf());
   EXPECT_TRUE(Has(f.saveData.settings.tutorials, "shop"));
-  EXPECT_FALSE(Has(SaveSystem().LoadGame()->settings->tutorials, "shop")) << "quitting now shows it again";
-  SaveSystem().SaveGame(f.saveData);
-  EXPECT_TRUE(Has(SaveSystem().LoadGame()->settings->tutorials, "shop"));
+  // Written with the settings at once, so quitting now does not show it again; the run on disk is
+  // left as it was saved.
+  const int zone = f.saveData.standardData.zone;
+  f.saveData.standardData.zone = zone + 5;
+  popup.tutorialKey = "implant";
+  popup.Open();
+  const auto disk = SaveSystem().LoadGame();
+  ASSERT_TRUE(disk && disk->settings && disk->standardData);
+  EXPECT_TRUE(Has(disk->settings->tutorials, "shop"));
+  EXPECT_TRUE(Has(disk->settings->tutorials, "implant"));
+  EXPECT_EQ(disk->standardData->zone, zone);
 }
 
 TEST(IntroSceneTest, OnlyTheRunsBackgroundShowsScaledToTheCanvas) {

@@ -139,6 +139,20 @@ TEST_F(OptionsOverlayTest, LeavingFadesTheMusicAndSavesNothing) {
   ASSERT_TRUE(ThemeManager::instance->IsPlaying());
   ASSERT_TRUE(f.Click("Canvas/Top/Options"));
   ASSERT_TRUE(f.Click("Canvas/OptionsOverlay/Modal/Panel/Leave"));
+  // A battle under way asks first; staying keeps the battle and the menu.
+  ASSERT_TRUE(options->IsAsking());
+  EXPECT_EQ(f.world.GetActiveScene()->GetName(), "BattleScene");
+  ASSERT_TRUE(f.Click("Canvas/OptionsOverlay/LeaveConfirm/Panel/Stay"));
+  EXPECT_FALSE(options->IsAsking());
+  EXPECT_TRUE(options->IsOpen());
+  // Cancel, too, only stays.
+  ASSERT_TRUE(f.Click("Canvas/OptionsOverlay/Modal/Panel/Leave"));
+  f.PressKey(engine::Key::Escape);
+  EXPECT_FALSE(options->IsAsking());
+  EXPECT_TRUE(options->IsOpen());
+  EXPECT_EQ(f.world.GetActiveScene()->GetName(), "BattleScene");
+  ASSERT_TRUE(f.Click("Canvas/OptionsOverlay/Modal/Panel/Leave"));
+  ASSERT_TRUE(f.Click("Canvas/OptionsOverlay/LeaveConfirm/Panel/Leave"));
   EXPECT_EQ(TimeScale(), 1);
   f.Advance(0.5);
   EXPECT_FALSE(ThemeManager::instance->IsPlaying()) << "the battle's track faded out";

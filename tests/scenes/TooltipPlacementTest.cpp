@@ -63,7 +63,7 @@ TEST_F(TooltipPlacementTest, HandCardTooltipsShowOverEverythingAndInsideTheCanva
     // The edge cards ask for the side that runs off the canvas; the box must come back inside.
     for (bool flipped : {false, true}) {
       card.tooltip->Show(tall, flipped);
-      f.Frames(3);
+      f.Advance(0.3);  // the hovered card has grown to its full size
       EXPECT_EQ(Tooltip::Overflow(card.tooltip->GetNode()), 0.0f) << "flipped " << flipped;
       f.world.GetService<engine::UIContext>().BuildDrawList(list);
       const int tip = DrawIndex(list, card.tooltip->GetNode());

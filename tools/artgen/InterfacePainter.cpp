@@ -32,10 +32,11 @@ struct ButtonStyle {
 Canvas Button(const ButtonStyle& s, const std::string& state) {
   constexpr int w = 32, h = 16;
   uint8_t light = s.light, base = s.base, dark = s.dark;
+  // A highlight brightens the rims only: the face keeps the dark ground its white label needs to
+  // stay readable (4.5 : 1 or better, with the screen filter too).
   if (state == "Highlighted") {
     light = White;
-    base = s.light;
-    dark = s.base;
+    dark = s.light;
   }
   if (state == "Disabled") {
     light = Steel;
@@ -259,7 +260,7 @@ void InterfacePainter::Paint(const ArtData& data, SpriteBook& book) {
   const Lettering font(data.grids);
   for (const ButtonStyle& s :
        {ButtonStyle{"Default", Ash, Steel, Slate}, ButtonStyle{"Primary", Cyan, Teal, Forest},
-        ButtonStyle{"Danger", Coral, Red, Crimson}, ButtonStyle{"Gold", Butter, Gold, Amber}}) {
+        ButtonStyle{"Danger", Red, Crimson, Wine}, ButtonStyle{"Gold", Gold, Rust, Umber}}) {
     for (const char* state : {"Normal", "Highlighted", "Pressed", "Disabled", "Selected"}) {
       book.Add(std::string("UI/Button/") + s.name + "/" + state, Button(s, state));
     }
