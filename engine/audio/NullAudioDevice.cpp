@@ -67,7 +67,7 @@ void NullAudioDevice::Update(float unscaledDeltaTime) {
         v.finished = true;
       }
     }
-    if (v.stream) Decode(v);
+    if (v.stream && decodeStreams_) Decode(v);
   }
 }
 

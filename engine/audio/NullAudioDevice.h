@@ -7,11 +7,14 @@
 namespace engine {
 
 // Sound output that plays nothing but keeps time: voices advance by the frame time (times their
-// pitch) and finish at the end of their clip. A streamed clip is decoded as it plays, as a real
-// output would, so a stream that cannot be read fails here too. Used headless, in tests, and when
-// no sound device can be opened.
+// pitch) and finish at the end of their clip. A streamed clip's stream is opened when it starts, so
+// one that cannot be read fails here too; with `decodeStreams` it is also decoded as it plays, as a
+// real output would (for tests of the decoding). Used headless, in tests, and when no sound device
+// can be opened: headless runs and simulations keep time without paying for decoding.
 class NullAudioDevice : public AudioDevice {
  public:
+  explicit NullAudioDevice(bool decodeStreams = false) : decodeStreams_(decodeStreams) {}
+
   struct Voice {
     VoiceId id = kNoVoice;
     std::shared_ptr<const AudioClip> clip;
@@ -46,6 +49,7 @@ class NullAudioDevice : public AudioDevice {
   Voice* Find(VoiceId voice);
   // Decodes what the voice has played since the last frame.
   void Decode(Voice& voice);
+  bool decodeStreams_;
   std::vector<Voice> voices_;
   std::vector<int16_t> scratch_;
   VoiceId nextId_ = 1;

@@ -54,9 +54,14 @@ int MotionSettings::Played(int percent) {
 }
 
 std::string MotionSettings::Label(int percent) {
+  // Built piece by piece: GCC 12 at -O3 raises a false overlap alarm on a chained "+".
   std::string label = std::to_string(percent / 100);
-  if (percent % 100 != 0) label += "." + std::to_string(percent % 100 / 10);
-  return label + "\u00d7";
+  if (percent % 100 != 0) {
+    label += '.';
+    label += std::to_string(percent % 100 / 10);
+  }
+  label += "\u00d7";
+  return label;
 }
 
 void MotionSettings::OnFrame(engine::FramePhase phase) {

@@ -131,7 +131,7 @@ TEST(AudioStream, AMadeWaveWinsOverTheBuildsCompressedTwin) {
 class StreamedPlayTest : public testing::Test {
  protected:
   StreamedPlayTest() {
-    auto device = std::make_unique<engine::NullAudioDevice>();
+    auto device = std::make_unique<engine::NullAudioDevice>(/*decodeStreams=*/true);
     output = device.get();
     audio = std::make_unique<engine::AudioSystem>(std::move(device));
     player = std::make_unique<engine::AudioPlayer>(*audio);

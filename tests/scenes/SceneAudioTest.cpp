@@ -19,9 +19,11 @@
 
 namespace {
 
-// The silent output, noting the clip of every voice started on it.
+// The silent output, noting the clip of every voice started on it and decoding streamed ones as a
+// real output would.
 class RecordingDevice : public engine::NullAudioDevice {
  public:
+  RecordingDevice() : NullAudioDevice(/*decodeStreams=*/true) {}
   engine::VoiceId Start(std::shared_ptr<const engine::AudioClip> clip, float volume, float pitch,
                         bool loop) override {
     if (clip) started.push_back(clip->GetName());
