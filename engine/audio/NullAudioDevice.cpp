@@ -12,7 +12,9 @@ constexpr size_t kScratchFrames = 4096;
 VoiceId NullAudioDevice::Start(std::shared_ptr<const AudioClip> clip, float volume, float pitch, bool loop) {
   if (!clip) return kNoVoice;
   Voice voice;
-  if (clip->IsStreamed()) {
+  // Opening a stream builds its decoder's tables, which costs a simulated battle more than all its
+  // rules: without decoding, a streamed clip only keeps time like any other.
+  if (clip->IsStreamed() && decodeStreams_) {
     voice.stream = clip->OpenStream();
     if (!voice.stream) return kNoVoice;
     if (scratch_.empty()) scratch_.resize(kScratchFrames * 2);

@@ -7,10 +7,10 @@
 namespace engine {
 
 // Sound output that plays nothing but keeps time: voices advance by the frame time (times their
-// pitch) and finish at the end of their clip. A streamed clip's stream is opened when it starts, so
-// one that cannot be read fails here too; with `decodeStreams` it is also decoded as it plays, as a
-// real output would (for tests of the decoding). Used headless, in tests, and when no sound device
-// can be opened: headless runs and simulations keep time without paying for decoding.
+// pitch) and finish at the end of their clip. With `decodeStreams` a streamed clip is opened when it
+// starts and decoded as it plays, as a real output would, so a stream that cannot be read fails
+// here too (for tests of the decoding). Used headless, in tests, and when no sound device can be
+// opened: headless runs and simulations keep time without paying for decoders.
 class NullAudioDevice : public AudioDevice {
  public:
   explicit NullAudioDevice(bool decodeStreams = false) : decodeStreams_(decodeStreams) {}
