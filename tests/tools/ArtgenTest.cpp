@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 #include <png.h>
 
+#include <stdlib.h>
+
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -41,9 +43,12 @@ class LogCapture {
 
 class TempFolder {
  public:
-  explicit TempFolder(const std::string& name) : path(fs::temp_directory_path() / ("vex_artgen_" + name)) {
-    fs::remove_all(path);
-    fs::create_directories(path);
+  // A folder of its own each time, so parallel runs of these tests (two checkouts, ctest -j) never
+  // write into each other's output.
+  explicit TempFolder(const std::string& name) {
+    std::string pattern = (fs::temp_directory_path() / ("vex_artgen_" + name + "_XXXXXX")).string();
+    if (mkdtemp(pattern.data()) == nullptr) ADD_FAILURE() << "no temporary folder for " << name;
+    path = pattern;
   }
   ~TempFolder() { fs::remove_all(path); }
   fs::path path;
