@@ -349,7 +349,7 @@ void Battler::UpdateAccessibleLabel() {
   if (!h) return;
   std::string label;
   if (isHero) {
-    label = CardUtils::Translate(crewWords[index]) +
+    label = CardUtils::Translate(crewWords[index]) + ", " +
             (crewData ? CardUtils::Translate(crewData->GetName()) : "") + ", " +
             CardUtils::Format("{0} {1}/{2} ", {CardUtils::Translate("HEALTH"), std::to_string(h->health),
                                                std::to_string(h->maxHealth)});
