@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/access/SpeechHistory.h"
+
 namespace engine {
 
 class Node;
@@ -33,10 +35,18 @@ class ScreenReader {
   // What switching on and off with a notification says, in the game's language.
   virtual void SetNotificationTexts(std::string on, std::string off) = 0;
 
+  // What the reader has said lately (announcements and the elements it read as the focus came
+  // to them); each back end adds what it speaks while it is on.
+  SpeechHistory& GetHistory() { return history_; }
+  const SpeechHistory& GetHistory() const { return history_; }
+
   // The reader in use; a recording reader until another is installed.
   static ScreenReader& Get();
   // Installs `reader` and returns the previous one (null restores the recording reader).
   static std::unique_ptr<ScreenReader> Install(std::unique_ptr<ScreenReader> reader);
+
+ protected:
+  SpeechHistory history_;
 };
 
 }  // namespace engine

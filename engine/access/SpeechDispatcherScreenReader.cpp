@@ -171,6 +171,8 @@ SpeechDispatcherScreenReader::Connection* SpeechDispatcherScreenReader::Connect(
 
 void SpeechDispatcherScreenReader::Say(std::string_view text, bool interrupt) {
   if (text.empty()) return;
+  // Remembered even when nothing can be heard: the history is what the game said.
+  history_.Add(text);
   Connection* connection = Connect();
   if (connection == nullptr) return;
   if (interrupt && !connection->Cancel()) {

@@ -348,8 +348,11 @@ void Battler::UpdateAccessibleLabel() {
   BattlerWeapon* w = battlerWeapon.Get();
   if (!h) return;
   std::string label;
-  if (isHero) {
-    label = CardUtils::Translate(crewWords[index]) +
+  if (isHero && !crewData) {
+    // A free slot during the set-up: where it is and that a hero can go there.
+    label = CardUtils::Translate(crewWords[index]) + ", " + CardUtils::Translate("EMPTY_SLOT");
+  } else if (isHero) {
+    label = CardUtils::Translate(crewWords[index]) + ", " +
             (crewData ? CardUtils::Translate(crewData->GetName()) : "") + ", " +
             CardUtils::Format("{0} {1}/{2} ", {CardUtils::Translate("HEALTH"), std::to_string(h->health),
                                                std::to_string(h->maxHealth)});

@@ -207,6 +207,43 @@ bool BattlerWeapon::CanHit(int enemyIndex) const {
   return enemyIndex == battler->GetIndex();
 }
 
+namespace {
+bool BriefAnnouncements() {
+  const PlayerState* player = PlayerState::instance;
+  return player && player->saveData && player->saveData->settings.briefAnnouncements;
+}
+
+// A fighter as the reader names it in combat: an enemy by its slot too, since a wave may bring
+// two of a kind.
+std::string SpokenName(const Battler& battler) {
+  if (battler.isHero)
+    return battler.crewData ? CardUtils::Translate(battler.crewData->GetName()) : std::string();
+  static const char* const enemyWords[] = {"TOP_ENEMY", "MIDDLE_ENEMY", "BOTTOM_ENEMY"};
+  const int index = std::clamp(battler.GetIndex(), 0, 2);
+  return CardUtils::Translate(enemyWords[index]) + " " + battler.GetName();
+}
+}  // namespace
+
+std::string BattlerWeapon::HitAnnouncement(const Battler& attacker, const Battler& target, int dealt,
+                                           bool brief) {
+  const BattlerHealth* health = target.battlerHealth.get();
+  const bool killed = health && health->health <= 0;
+  std::string text;
+  if (brief) {
+    text = SpokenName(target) + " " + CardUtils::Signed('-', dealt);
+  } else {
+    text = CardUtils::Translate("DAMAGE_DEALT");
+    text = CardUtils::ReplaceAll(text, "{ENEMY}", SpokenName(attacker));
+    text = CardUtils::ReplaceAll(text, "{DAMAGE}", std::to_string(dealt));
+    text = CardUtils::ReplaceAll(text, "{TARGET}", SpokenName(target));
+    if (health && !killed)
+      text += ", " + CardUtils::Translate("HEALTH") + " " + std::to_string(health->health) + "/" +
+              std::to_string(health->maxHealth);
+  }
+  if (killed) text += ", " + CardUtils::Translate("DEFEATED");
+  return text;
+}
+
 void BattlerWeapon::RunHeroAttack(Battler& targetBattler) {
   if (!cardData || !battler || !targetBattler.battlerHealth) return;
   engine::Ref<Battler> owner = battler;
@@ -217,6 +254,8 @@ void BattlerWeapon::RunHeroAttack(Battler& targetBattler) {
       card->GetWeaponAnimation(defaultRangedAnimation.get(), defaultMeleeAnimation.get());
   AnimationRunner::Run(animation, false, false, owner->portrait.Get());
   const int dealt = targetBattler.battlerHealth->ApplyDamage(attack, animation, owner.Get());
+  // Said before the hooks run, so the hit comes before what it sets off.
+  if (owner && victim) CardUtils::Speak(HitAnnouncement(*owner, *victim, dealt, BriefAnnouncements()));
   if (PlayerState::instance) PlayerState::instance->ClearTargets();
   uses -= 1;
   if (owner->crewMember) owner->crewMember->totalAttacks += 1;
@@ -420,12 +459,7 @@ engine::Routine BattlerWeapon::RunEnemyAttack() {
   co_await engine::Wait(0.2);
   if (!owner || !owner->IsAlive()) co_return;
   auto announce = [&owner](Battler& hero, int dealt) {
-    std::string text = CardUtils::Translate("DAMAGE_DEALT");
-    text = CardUtils::ReplaceAll(text, "{ENEMY}", owner->GetName());
-    text = CardUtils::ReplaceAll(text, "{DAMAGE}", std::to_string(dealt));
-    text = CardUtils::ReplaceAll(text, "{TARGET}",
-                                 hero.crewData ? CardUtils::Translate(hero.crewData->GetName()) : "");
-    CardUtils::Speak(text);
+    if (owner) CardUtils::Speak(HitAnnouncement(*owner, hero, dealt, BriefAnnouncements()));
   };
   int dealt = 0;
   if (MoveHasTag("TARGET_ALL")) {

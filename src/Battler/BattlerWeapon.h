@@ -62,6 +62,9 @@ class BattlerWeapon : public engine::Behaviour {
   void IncreaseUses(int value);
   void OnTurnStart();
   void RunHeroAttack(Battler& targetBattler);
+  // What the screen reader says of a blow that landed: in full who struck whom for how much and
+  // the health left; with brief announcements only the target and its loss. A kill is said too.
+  static std::string HitAnnouncement(const Battler& attacker, const Battler& target, int dealt, bool brief);
   // The crew slots a hero with this weapon may attack: true for the enemy slot `enemyIndex`.
   bool CanHit(int enemyIndex) const;
 

@@ -38,7 +38,8 @@ class PlayerControls {
   };
   struct AccessibilityActions {
     engine::InputActionMap map;
-    engine::InputAction Toggle, IncreaseSpeechRate, ReduceSpeechRate;
+    engine::InputAction Toggle, IncreaseSpeechRate, ReduceSpeechRate, Help, Repeat, PreviousAnnouncement,
+        NextAnnouncement, Details;
     void Enable() { map.Enable(); }
     void Disable() { map.Disable(); }
   };

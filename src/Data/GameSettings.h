@@ -36,6 +36,9 @@ class GameSettings {
   int gameSpeed = 100;
   // No shaking, swaying, tilting or flashing; things fade in place instead of sliding.
   bool reducedMotion = false;
+  // The screen reader's combat announcements: brief ones say only who lost how much; full ones
+  // say who did it and the health left. Saves from before the setting lack it and speak in full.
+  bool briefAnnouncements = false;
 
   nlohmann::ordered_json ToJson() const;
   bool FromJson(const nlohmann::ordered_json& json, const std::string& path, std::string& error);

@@ -39,6 +39,10 @@ void ActorCard::SetAccessibleLabel() {
   Display::SetText(accessibleButton, label);
 }
 
+void ActorCard::Update() {
+  if (accessibleLabel.empty() && engine::ScreenReader::Get().IsActive()) SetAccessibleLabel();
+}
+
 void ActorCard::HandleClick() {
   PlayerState* player = PlayerState::instance;
   if (!player || IsInjured() || !heroTargets) return;

@@ -30,6 +30,8 @@ class ActorCard : public engine::Behaviour,
 
   void Init(CrewMember& member);
   void SetAccessibleLabel();
+  // A reader switched on after the deal still hears the whole label.
+  void Update() override;
   void HandleClick();
   void OnDragStart();
   bool OnDragEnd();

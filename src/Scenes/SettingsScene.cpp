@@ -8,6 +8,7 @@
 #include "Data/SaveData.h"
 #include "Scenes/MenuKit.h"
 #include "Scenes/SceneKit.h"
+#include "Settings/AnnouncementSetting.h"
 #include "Settings/CRTToggle.h"
 #include "Settings/ColorBlindToggle.h"
 #include "Settings/FullscreenToggle.h"
@@ -17,6 +18,7 @@
 #include "Settings/SoundSettings.h"
 #include "Settings/ToggleButton.h"
 #include "Utils/CardUtils.h"
+#include "engine/access/AccessibleElement.h"
 #include "engine/core/World.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -32,7 +34,7 @@ using SceneKit::Sliced;
 
 namespace {
 
-constexpr float kRowHeight = 22;
+constexpr float kRowHeight = 21;
 constexpr float kLabelX = -80;
 constexpr float kControlX = 70;
 
@@ -134,6 +136,15 @@ void SettingsScene::Build(engine::Scene& scene, SaveData& saveData) {
   auto& motion = motionRow.AddComponent<ReducedMotionToggle>();
   motion.saveData = &saveData;
   motion.toggleButton = &MenuKit::MakeToggle(motionRow, "Toggle", {kControlX, 0});
+
+  Node& announceRow = MakeRow(panel, "Announcements", 8, "COMBAT_ANNOUNCEMENTS");
+  Node& announceButton = MenuKit::MakeButton(announceRow, "Button", {0.5f, 0.5f}, {kControlX, 0}, {80, 16},
+                                             AnnouncementSetting::Label(false), "Default", 8);
+  auto& announce = announceRow.AddComponent<AnnouncementSetting>();
+  announce.saveData = &saveData;
+  announce.button = &announceButton;
+  announce.text = announceButton.FindChild("Label");
+  engine::AccessibleElement::Of(announceButton).prefix = CardUtils::Translate("COMBAT_ANNOUNCEMENTS") + ":";
 
   Node& keys = Place(panel, "ReaderKeys", {0.5f, 0}, {0, 20}, {310, 26});
   AddText(keys, CardUtils::Translate("SCREEN_READER_KEYS"), 7, engine::TextAnchor::MiddleCenter,

@@ -157,7 +157,14 @@ engine::Routine VictoryState::AnimateCredits() {
   Display::Show(overlay, true);
   Display::SetAlpha(overlay, 0);
   Display::FadeTo(overlay, 1, 0.3f);
-  if (engine::ScreenReader::Get().IsActive()) co_return;
+  if (engine::ScreenReader::Get().IsActive()) {
+    // A listener hears it all at once, then waits on the button that goes on: nothing else
+    // would tell that the battle is won and what it paid.
+    engine::ScreenReader& reader = engine::ScreenReader::Get();
+    reader.SetFocus(leaveButton.Get());
+    reader.Speak(Display::GetText(bonusText) + " " + Display::GetText(creditsText), false);
+    co_return;
+  }
   co_await engine::Wait(0.3);
   Display::Show(stripe, true);
   if (MotionSettings::IsReduced()) {

@@ -83,7 +83,8 @@ TEST_F(InputActionTest, EachPadLayoutConfirmsAndCancelsWithItsOwnFaceButtons) {
       {DeviceLayout::NPad, GamepadButton::RightShoulder, "UI/Right Bumper"},
       {DeviceLayout::Gamepad, GamepadButton::LeftShoulder, "UI/Left Bumper"},
       {DeviceLayout::Gamepad, GamepadButton::South, ""},
-      {DeviceLayout::XInputController, GamepadButton::Select, ""},
+      // Select reads the details of what the screen reader is on, on any pad.
+      {DeviceLayout::XInputController, GamepadButton::Select, "Accessibility/Details"},
   };
   for (const PadCase& c : cases) {
     SCOPED_TRACE(std::string(engine::LayoutName(c.layout)) + " button " +

@@ -132,6 +132,7 @@ SaveData MidRun() {
   data.settings.nightmareVictories = {"ASSASSIN"};
   data.settings.gameSpeed = 300;
   data.settings.reducedMotion = true;
+  data.settings.briefAnnouncements = true;
   return data;
 }
 
@@ -142,7 +143,8 @@ TEST(SavedRecords, FreshSettingsAndRunHaveTheirExactText) {
             R"("unlockedClasses":["Sharpshooter","Warrior","Tactician","Assassin","Pyromancer","Berserker"],)"
             R"("unlockedCrew":["NOVA","RYDER","RUSH","KONO","ARIES","FLYNN"],"defaultPortraits":[],)"
             R"("hardVictories":[],"normalVictories":[],"expertVictories":[],"nightmareVictories":[],)"
-            R"("fullscreen":false,"windowWidth":0,"windowHeight":0,"gameSpeed":100,"reducedMotion":false})");
+            R"("fullscreen":false,"windowWidth":0,"windowHeight":0,"gameSpeed":100,"reducedMotion":false,)"
+            R"("briefAnnouncements":false})");
   EXPECT_EQ(
       PersitentData{}.ToJson().dump(),
       R"({"difficulty":{"level":0,"healthMultiplier":0,"damageMultiplier":0,"upgradesOn":0,"expensesOn":0,)"

@@ -39,7 +39,7 @@ TEST_F(BattleReaderTest, FightersAndCardsCarryTheirSpokenLabels) {
   f.PlayOn("Knife", f.Hero(0));
   f.Frames(1);
   const std::string hero = f.Hero(0).accessibleLabel;
-  EXPECT_EQ(hero.rfind("TOP_CREWACE, HEALTH 16/16 ", 0), 0u) << hero;
+  EXPECT_EQ(hero.rfind("TOP_CREW, ACE, HEALTH 16/16 ", 0), 0u) << hero;
   EXPECT_NE(hero.find("MELEE_WEAPON,ATTACK 3, CHARGES 2"), std::string::npos) << hero;
   EXPECT_NE(hero.find("CAN_ATTACK"), std::string::npos);
   const std::string foe = f.Foe(0).accessibleLabel;

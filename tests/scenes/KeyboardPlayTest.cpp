@@ -89,6 +89,34 @@ TEST(KeyboardPlayTest, ABattleIsPlayedWithTheKeysAlone) {
   keys.Press(SDL_SCANCODE_E);
   f.Advance(1.5 + 3 * (0.4 + 0.3 + 0.5) + 0.5 + 0.5 + 0.3 * 7);
   EXPECT_EQ(f.Player().turn, 2);
+
+  // On to the win: equip when the knife is spent, attack, end the turn.
+  for (int turn = 2; turn <= 6 && foe.IsAlive(); ++turn) {
+    SCOPED_TRACE("turn " + std::to_string(turn));
+    if (!hero.battlerWeapon->CanAttack()) {
+      ASSERT_TRUE(keys.SteerTo(&f.HandCard(0).GetNode(), false));
+      keys.Press(SDL_SCANCODE_RETURN);
+      keys.Press(SDL_SCANCODE_RETURN);
+      f.Advance(0.4);
+      ASSERT_TRUE(hero.battlerWeapon->CanAttack());
+    }
+    ASSERT_TRUE(keys.SteerTo(hero.accessibleButton.Get(), false));
+    keys.Press(SDL_SCANCODE_RETURN);
+    keys.Press(SDL_SCANCODE_RETURN);
+    f.Advance(0.5);
+    if (!foe.IsAlive()) break;
+    keys.Press(SDL_SCANCODE_E);
+    f.Advance(1.5 + 3 * (0.4 + 0.3 + 0.5) + 0.5 + 0.5 + 0.3 * 7);
+    ASSERT_TRUE(f.InState(&f.Player()));
+  }
+  ASSERT_FALSE(foe.IsAlive());
+  f.Advance(2.5);
+  ASSERT_TRUE(f.InState(VictoryState::instance));
+  // The button that goes on takes an arrow and Return like any other.
+  ASSERT_TRUE(keys.SteerTo(f.Find("Canvas/Victory/Group/Leave"), false));
+  keys.Press(SDL_SCANCODE_RETURN);
+  f.Advance(0.4);
+  EXPECT_EQ(f.run.battle, 1);
 }
 
 }  // namespace

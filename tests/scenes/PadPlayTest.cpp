@@ -5,9 +5,12 @@
 #include <algorithm>
 
 #include "Cards/CardDrag.h"
+#include "Settings/OptionsOverlay.h"
+#include "UI/TutorialPopup.h"
 #include "engine/ui/EventSystem.h"
 #include "support/BattleFixture.h"
 #include "support/SdlDevices.h"
+#include "support/ShopFixture.h"
 
 namespace {
 
@@ -25,6 +28,21 @@ bool IsHandCard(BattleFixture& f, const engine::Node* node) {
 bool FocusHandCard(BattleFixture& f, SdlDevices& pad) {
   for (int i = 0; i < 6 && !IsHandCard(f, Selected(f)); ++i) pad.Press(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
   return IsHandCard(f, Selected(f));
+}
+
+CardCore* SelectedCard(BattleFixture& f) {
+  for (const auto& card : f.Hand().cards)
+    if (card && &card->GetNode() == Selected(f)) return card.Get();
+  return nullptr;
+}
+
+// Moves the pad's focus onto a hand card of that name, along the hand; false when there is none.
+bool FocusCard(BattleFixture& f, SdlDevices& pad, const std::string& name) {
+  if (!FocusHandCard(f, pad)) return false;
+  auto named = [&] { return SelectedCard(f) && SelectedCard(f)->cardData->GetName() == name; };
+  for (auto button : {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, SDL_CONTROLLER_BUTTON_DPAD_LEFT})
+    for (int i = 0; i < 8 && !named(); ++i) pad.Press(button);
+  return named();
 }
 
 class PadPlayTest : public ::testing::Test {
@@ -61,7 +79,7 @@ TEST_F(PadPlayTest, APadPluggedInMidBattlePlaysTheFocusedCardAndUnpluggedItStops
 }
 
 TEST_F(PadPlayTest, ABattleIsWonWithThePadAlone) {
-  f.run.deck = std::vector<std::string>(8, "Knife");
+  f.run.deck = {"Knife", "Spark", "Knife", "Spark", "Knife", "Knife", "Spark", "Knife", "Knife", "Knife"};
   ASSERT_TRUE(pad.PlugInPad());
   f.Start();
 
@@ -77,17 +95,42 @@ TEST_F(PadPlayTest, ABattleIsWonWithThePadAlone) {
   f.Advance(3);
   ASSERT_TRUE(f.InState(&f.Player()));
 
+  // Start opens the options menu, B closes it.
+  OptionsOverlay& options = *f.Player().optionsOverlay;
+  pad.Press(SDL_CONTROLLER_BUTTON_START);
+  EXPECT_TRUE(options.IsOpen());
+  pad.Press(SDL_CONTROLLER_BUTTON_B);
+  EXPECT_FALSE(options.IsOpen());
+
   Battler& hero = f.Hero(0);
   Battler& foe = f.Foe(0);
-  for (int turn = 1; turn <= 5 && foe.IsAlive(); ++turn) {
+  bool played = false, drew = false;
+  for (int turn = 1; turn <= 6 && foe.IsAlive(); ++turn) {
+    SCOPED_TRACE("turn " + std::to_string(turn));
     if (!hero.battlerWeapon->CanAttack()) {
-      // Equip: a hand card, A, and A on the hero the focus moved to.
-      ASSERT_TRUE(FocusHandCard(f, pad));
+      // Equip: a weapon card, A, and A on the hero the focus moved to.
+      ASSERT_TRUE(FocusCard(f, pad, "Knife"));
       pad.Press(SDL_CONTROLLER_BUTTON_A);
-      ASSERT_EQ(Selected(f), hero.accessibleButton.Get()) << "turn " << turn;
+      ASSERT_EQ(Selected(f), hero.accessibleButton.Get());
       pad.Press(SDL_CONTROLLER_BUTTON_A);
       f.Advance(0.4);
-      ASSERT_TRUE(hero.battlerWeapon->CanAttack()) << "turn " << turn;
+      ASSERT_TRUE(hero.battlerWeapon->CanAttack());
+    }
+    // An action card that needs no target goes with one press.
+    if (f.Mana().energy > 0 && FocusCard(f, pad, "Spark")) {
+      const size_t hand = f.Hand().HandSize();
+      pad.Press(SDL_CONTROLLER_BUTTON_A);
+      f.Advance(0.4);
+      EXPECT_EQ(f.Hand().HandSize(), hand - 1);
+      played = true;
+    }
+    // X draws a card for energy while there is energy to pay.
+    if (!drew && f.Mana().energy > 0) {
+      const size_t hand = f.Hand().HandSize();
+      pad.Press(SDL_CONTROLLER_BUTTON_X);
+      f.Advance(0.4);
+      EXPECT_EQ(f.Hand().HandSize(), hand + 1);
+      drew = true;
     }
     // Attack: A on the hero, A on the enemy the focus moved to.
     const int before = foe.battlerHealth->health;
@@ -96,16 +139,50 @@ TEST_F(PadPlayTest, ABattleIsWonWithThePadAlone) {
     ASSERT_EQ(Selected(f), foe.accessibleButton.Get());
     pad.Press(SDL_CONTROLLER_BUTTON_A);
     f.Advance(0.5);
-    EXPECT_EQ(foe.battlerHealth->health, std::max(0, before - 3)) << "turn " << turn;
+    EXPECT_EQ(foe.battlerHealth->health, std::max(0, before - 3));
     if (!foe.IsAlive()) break;
     // Y ends the turn; the enemy strikes back and the next hand is dealt.
     pad.Press(SDL_CONTROLLER_BUTTON_Y);
     f.Advance(1.5 + 3 * (0.4 + 0.3 + 0.5) + 0.5 + 0.5 + 0.3 * 7);
-    ASSERT_TRUE(f.InState(&f.Player())) << "turn " << turn;
+    ASSERT_TRUE(f.InState(&f.Player()));
   }
   EXPECT_FALSE(foe.IsAlive());
+  EXPECT_TRUE(played) << "an action card was played";
+  EXPECT_TRUE(drew);
   f.Advance(1);
   EXPECT_TRUE(f.InState(VictoryState::instance));
+  // A on the button the victory focused goes on to the shop.
+  f.Advance(2.5);
+  pad.Press(SDL_CONTROLLER_BUTTON_A);
+  f.Advance(0.4);
+  EXPECT_EQ(f.run.battle, 1);
+}
+
+// The shop with the pad alone: B closes the first visit's hint, the d-pad reaches a card and A
+// buys it; the purchase is in the saved file.
+TEST(PadShopTest, APadClosesTheHintAndBuysACard) {
+  ShopFixture f(true);
+  f.run.credits = 40;
+  f.save.settings.tutorials.clear();
+  SdlDevices pad(f.world);
+  ASSERT_TRUE(pad.IsReady());
+  ASSERT_TRUE(pad.PlugInPad());
+  f.Start();
+  ASSERT_TRUE(f.Shop().tutorial->IsOpen());
+  pad.Press(SDL_CONTROLLER_BUTTON_B);
+  ASSERT_FALSE(f.Shop().tutorial->IsOpen());
+
+  ShopCard& slot = f.CardSlot(1);
+  const std::string name = slot.GetCard()->GetName();
+  const int price = slot.GetCard()->GetPrice(f.save);
+  ASSERT_TRUE(pad.SteerTo(&slot.cardCore->GetNode(), true));
+  pad.Press(SDL_CONTROLLER_BUTTON_A);
+  EXPECT_TRUE(slot.sold);
+  EXPECT_EQ(f.run.credits, 40 - price);
+  EXPECT_EQ(f.run.deck.back(), name);
+  const auto saved = f.Saved();
+  ASSERT_TRUE(saved && saved->standardData);
+  EXPECT_EQ(saved->standardData->deck, f.run.deck);
 }
 
 }  // namespace

@@ -198,6 +198,24 @@ TEST_F(SettingsSceneTest, TheSpeedStepsRoundItsChoicesAndReducedMotionSwitches) 
   EXPECT_TRUE(MotionSettings::IsReduced());
 }
 
+TEST_F(SettingsSceneTest, CombatAnnouncementsSwitchBetweenFullAndBriefAndAreKept) {
+  const std::string button = std::string(kPanel) + "Announcements/Button";
+  EXPECT_EQ(f.TextOf(button + "/Label"), "Full");
+  for (const bool brief : {true, false, true}) {
+    Stale();
+    ASSERT_TRUE(f.Click(button));
+    EXPECT_EQ(Settings().briefAnnouncements, brief);
+    EXPECT_EQ(OnDisk(), Settings());
+    EXPECT_EQ(f.TextOf(button + "/Label"), brief ? "Brief" : "Full");
+    ASSERT_FALSE(f.Reader().Spoken().empty());
+    EXPECT_EQ(f.Reader().Spoken().back().text, brief ? "Brief" : "Full");
+  }
+  ASSERT_TRUE(f.OpenStored("SettingsScene"));
+  EXPECT_EQ(f.TextOf(button + "/Label"), "Brief");
+  // The reader names the row with the choice.
+  EXPECT_EQ(engine::AccessibleElement::SpokenTextOf(f.Find(button)), "Combat announcements: Brief");
+}
+
 TEST_F(SettingsSceneTest, ASpeedThatIsNotOfferedPlaysAtOneAndTheButtonMovesOnFromThere) {
   GameSettings edited = Settings();
   edited.gameSpeed = 250;

@@ -11,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
+#include "engine/input/InputService.h"
 #include "engine/input/Keyboard.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UIContext.h"
@@ -22,7 +23,7 @@ std::filesystem::path ShopFixture::ContentFolder() {
   return std::filesystem::path(VEX_TEST_FIXTURES).parent_path().parent_path() / "support" / "ShopContent";
 }
 
-ShopFixture::ShopFixture() : run(save.standardData) {
+ShopFixture::ShopFixture(bool worldInput) : run(save.standardData) {
   engine::Random::Seed(11);
   engine::Log::SetSink([this](engine::LogLevel, std::string_view line) { Logged.emplace_back(line); });
   engine::ScreenReader::Install(nullptr);
@@ -50,7 +51,14 @@ ShopFixture::ShopFixture() : run(save.standardData) {
   world.GetService<engine::EventSystem>();
   ShopScene::Options options;
   options.saveFolder = saveFolder.string();
-  options.input = &input;
+  if (worldInput) {
+    // The scene's shared controls (the group controller's) come from the world's input too.
+    auto& service = world.GetService<engine::InputService>();
+    service.SetResourcesFolder(VEX_TEST_RESOURCES);
+    options.input = &service.GetInput();
+  } else {
+    options.input = &input;
+  }
   options.controls = PlayerControls::LoadAsset(VEX_SOURCE_RESOURCES);
   scenes.Register(ShopScene::kName, [this, options](engine::Scene& scene) {
     ShopState& shop = ShopScene::Build(scene, save, options);

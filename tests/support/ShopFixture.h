@@ -30,7 +30,9 @@
 //   f.Click(f.CardSlot(0).buyButton.Get());
 class ShopFixture {
  public:
-  ShopFixture();
+  // With `worldInput` the scene listens to the world's own input, as the game's does: for devices
+  // fed through the window's path (SdlDevices).
+  explicit ShopFixture(bool worldInput = false);
   ~ShopFixture();
 
   static std::filesystem::path ContentFolder();
