@@ -229,6 +229,13 @@ void PhoneDifficulty(Node& screenNode, DifficultyOverlay& difficulty, Node& row)
     if (texts[level]) *texts[level] = &text;
   }
   difficulty.overlay = &popup;
+  // A group of its own, so a pad and the reader move among its four choices and Cancel shuts it as
+  // a choice would; it takes input while the screen under it holds still.
+  Node* current = difficulty.normalButton.Get();
+  InputGroup& group = CrewWidgets::Group(popup, current, false, true);
+  group.GetCanvasGroup()->ignoreParentGroups = true;
+  DifficultyOverlay* overlay = &difficulty;
+  group.AddCloseListener([overlay] { overlay->CloseOverlay(); });
   popup.SetActive(false);
 }
 
@@ -253,6 +260,10 @@ void PhonePanel(Node& gridOverlay, ClassSelectOverlay& grid, Node& tiles, Node& 
   Icon(close, "Icon", {0.5f, 0.5f}, {0, 0}, {10, 10}, "Icons/Cross");
   grid.closePanelButton = &close;
   grid.panelOverlay = &popup;
+  // Its own group: a pad and the reader stay among the panel's buttons, and Cancel puts the panel
+  // away before it would close the grid.
+  InputGroup& group = CrewWidgets::Group(popup, &close, false, true);
+  group.GetCanvasGroup()->ignoreParentGroups = true;
   popup.SetActive(false);
 }
 

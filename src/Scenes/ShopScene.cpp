@@ -337,6 +337,10 @@ void BuildPhoneShop(Node& root, Vec2 canvasSize, ShopState& shop, SaveData& save
   AddText(challenge, "", 7, engine::TextAnchor::MiddleCenter, Hex("#e40058"));
   challenge.SetActive(false);
   shop.challengeText = &challenge;
+  // The menu is a group of its own: a pad and the reader move among its entries and Cancel shuts it
+  // (not the shop). The menu button stays usable over it, since it shuts the menu too.
+  ShopKit::OverlayGroup(menu, shop.shopButton.Get(), true);
+  toggle.AddComponent<engine::CanvasGroup>().ignoreParentGroups = true;
   menu.SetActive(false);
 }
 

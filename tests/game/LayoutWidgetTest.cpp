@@ -226,4 +226,41 @@ TEST(CanvasManager, ThePhoneLayoutFollowsTheScreenUnlessOneIsChosen) {
   EXPECT_EQ(CanvasManager::ParseLayout("Phone"), std::nullopt);
 }
 
+// Upright only in the phone layout: always where the phone can be locked upright (Android), else
+// as the window is shaped, unless the world is told how the screen is held.
+TEST(CanvasManager, ThePhoneLayoutIsUprightWhereLockedElseAsTheWindowIsShaped) {
+  using K = engine::PlatformKind;
+  using O = CanvasManager::ORIENTATION;
+  struct Case {
+    const char* what;
+    K kind;
+    CanvasManager::LAYOUT layout;
+    O orientation;
+    engine::Vec2 window;
+    bool portrait;
+  };
+  const engine::Vec2 tall{720, 1440}, wide{1440, 720};
+  const Case cases[] = {
+      {"Android locks upright", K::Android, CanvasManager::LAYOUT::PHONE, O::AUTO, wide, true},
+      {"Linux phone held upright", K::Linux, CanvasManager::LAYOUT::PHONE, O::AUTO, tall, true},
+      {"Linux phone on its side", K::Linux, CanvasManager::LAYOUT::PHONE, O::AUTO, wide, false},
+      {"told to lie sideways", K::Android, CanvasManager::LAYOUT::PHONE, O::LANDSCAPE, tall, false},
+      {"told to stand upright", K::Linux, CanvasManager::LAYOUT::PHONE, O::PORTRAIT, wide, true},
+      {"the desktop never stands", K::Linux, CanvasManager::LAYOUT::DESKTOP, O::PORTRAIT, tall, false},
+  };
+  for (const Case& c : cases) {
+    PlatformScope scope;
+    scope.platform->kind = c.kind;
+    engine::World world;
+    auto& choice = world.GetService<CanvasManager::LayoutChoice>();
+    choice.layout = c.layout;
+    choice.orientation = c.orientation;
+    EXPECT_EQ(CanvasManager::IsPortrait(c.window), c.portrait) << c.what;
+  }
+  EXPECT_EQ(CanvasManager::CanvasSize(true), (engine::Vec2{324, 576}));
+  EXPECT_EQ(CanvasManager::CanvasSize(false), (engine::Vec2{576, 324}));
+  EXPECT_EQ(CanvasManager::ParseOrientation("portrait"), O::PORTRAIT);
+  EXPECT_EQ(CanvasManager::ParseOrientation("upright"), std::nullopt);
+}
+
 }  // namespace
