@@ -744,6 +744,12 @@ void BattleScene::Build(engine::Scene& scene, SaveData& saveData, const Options&
   TutorialPopup& attackTutorial =
       MakeTutorial(canvas, saveData, options.saveFolder, "enemyAttack", "TUTORIAL_ENEMY_ATTACK");
 
+  // Clear of a phone's notch and home bar: the bars and the field drop below the one, the hand and
+  // what sits over it rise above the other.
+  for (Node* node : {&top, &field}) SceneKit::KeepSafe(*node, canvas, true, false);
+  for (Node* node : {&bottom, &selectOverlay, &crewHandNode, &finish, &refusalNode})
+    SceneKit::KeepSafe(*node, canvas, false, true);
+
   // Wiring.
   start.saveData = &saveData;
   start.playerState = &player;

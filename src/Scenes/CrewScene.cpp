@@ -294,6 +294,7 @@ void CrewScene::Build(engine::Scene& scene, SaveData& saveData) {
   world.SetBuildScene(&scene);
   Node& canvas = CrewWidgets::Canvas(world, saveData);
   Node& background = Place(canvas, "Background", {0.5f, 0.5f}, {0, 0}, canvas.sizeDelta);
+  SceneKit::Cover(background, canvas.sizeDelta);
   AddImage(background, "Backgrounds/0", Color{1, 1, 1, 0.25f});
 
   Node& screenNode = Place(canvas, "Screen", {0.5f, 0.5f}, {0, 0}, canvas.sizeDelta);
@@ -349,6 +350,9 @@ void CrewScene::Build(engine::Scene& scene, SaveData& saveData) {
                                    CardUtils::Translate("SEED"), 8);
   screen.seedButton = &seed;
   screen.inputGroup = &CrewWidgets::Group(screenNode, &start, true);
+  // Clear of a phone's notch and home bar.
+  SceneKit::KeepSafe(title, canvas, true, false);
+  for (Node* node : {&back, &start, &seed}) SceneKit::KeepSafe(*node, canvas, false, true);
   // Play again from the history: that run's seed, heroes and difficulty, once.
   auto& history = world.GetService<RunHistoryView>();
   if (history.replay) {
@@ -392,7 +396,11 @@ void CrewScene::Build(engine::Scene& scene, SaveData& saveData) {
                                    CardUtils::Translate("DONE"), 9);
   grid.doneButton = &done;
   Panel(gridOverlay, grid);
-  if (CanvasManager::IsMobile()) PhonePanel(gridOverlay, grid, tiles, top, done);
+  if (CanvasManager::IsMobile()) {
+    PhonePanel(gridOverlay, grid, tiles, top, done);
+    SceneKit::KeepSafe(top, canvas, true, false);
+    SceneKit::KeepSafe(done, canvas, false, true);
+  }
   // Cancel is the grid's own: it closes only with three heroes chosen.
   grid.inputGroup = &CrewWidgets::Group(
       gridOverlay, grid.pickCrewBoxes.empty() ? nullptr : &grid.pickCrewBoxes.front()->GetNode(), false,

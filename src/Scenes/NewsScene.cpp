@@ -204,6 +204,7 @@ void NewsScene::Build(engine::Scene& scene, SaveData& saveData, const Options& o
   screen.bossInfoButton = &PanelKit::Button(top, "BossInfo", {1, 0.5f}, {-88, 0}, {96, 18}, "Gold",
                                             CardUtils::Translate("BOSS_INFO"));
   screen.optionsButton = &PanelKit::IconButton(top, "Options", {1, 0.5f}, {-20, 0}, S::iconGear, {12, 12});
+  SceneKit::KeepSafe(top, canvas, true, false);
 
   if (options.mobile) {
     MakeCarousel(canvas, screen, saveData);
