@@ -12,6 +12,7 @@
 #include "UI/CanvasManager.h"
 #include "UI/Display.h"
 #include "Utils/StateMachine.h"
+#include "engine/access/RecordingScreenReader.h"
 #include "engine/ui/Text.h"
 #include "support/ShopFixture.h"
 
@@ -124,6 +125,39 @@ TEST_F(ShopPhoneTest, BackingOutShutsTheMenuFirstAndTheDeckViewShowsTheCreditsOn
     for (size_t i = 0; i < node->GetChildCount(); ++i) stack.push_back(&node->GetChild(i));
   }
   EXPECT_EQ(credits, 1) << "the bar above the deck says it; the deck does not repeat it";
+}
+
+// With the reader on, Tab walks the shop to its tabs and the menu button, and Return presses them;
+// once the menu is up the walk keeps to the menu.
+TEST_F(ShopPhoneTest, TheReaderReachesTheTabsAndTheMenuAndWalksTheMenuAlone) {
+  ShopState& shop = f.Shop();
+  auto& reader = static_cast<engine::RecordingScreenReader&>(engine::ScreenReader::Get());
+  reader.SetActive(true, false);
+  auto walkTo = [&](engine::Node* target) {
+    for (int step = 0; step < 80 && reader.GetFocus() != target; ++step) f.PressKey(engine::Key::Tab);
+    return reader.GetFocus() == target;
+  };
+  ASSERT_TRUE(walkTo(shop.vouchersTabButton.Get()));
+  f.PressKey(engine::Key::Enter);
+  EXPECT_TRUE(Shown(shop.vouchersTab));
+  EXPECT_FALSE(Shown(shop.cardsTab));
+  ASSERT_TRUE(walkTo(shop.cardsTabButton.Get()));
+  f.PressKey(engine::Key::Enter);
+  EXPECT_TRUE(Shown(shop.cardsTab));
+
+  ASSERT_TRUE(walkTo(shop.menuToggle.Get()));
+  f.PressKey(engine::Key::Enter);
+  ASSERT_TRUE(Shown(shop.menuPanel));
+  bool reachedLeave = false;
+  for (int step = 0; step < 12; ++step) {
+    f.PressKey(engine::Key::Tab);
+    engine::Node* focus = reader.GetFocus();
+    ASSERT_TRUE(focus);
+    EXPECT_TRUE(focus->IsChildOf(*shop.menuPanel) || focus == shop.menuToggle.Get())
+        << focus->name << " lies outside the menu";
+    reachedLeave = reachedLeave || focus == shop.leaveButton.Get();
+  }
+  EXPECT_TRUE(reachedLeave);
 }
 
 // Held upright, the shop's list, tabs and menu fill the narrow screen.
