@@ -17,6 +17,8 @@
 #include "Scenes/SeedOverlayBuilder.h"
 #include "UI/CanvasManager.h"
 #include "engine/ui/Button.h"
+#include "support/FrontFixture.h"
+#include "support/MenuFixture.h"
 #include "support/ScreenFixture.h"
 
 namespace {
@@ -26,6 +28,15 @@ void Buttons(engine::Node& node, std::vector<engine::Node*>& found) {
   if (node.name == "Templates") return;
   if (node.GetComponent<engine::Button>()) found.push_back(&node);
   for (size_t i = 0; i < node.GetChildCount(); ++i) Buttons(node.GetChild(i), found);
+}
+
+// Where `node` reaches outside an upright phone's screen, as a message; empty when it lies on it.
+std::string OffScreen(const engine::Node& node) {
+  const engine::Rect local = node.GetLocalRect();
+  const engine::Vec2 a = node.LocalToWorld(local.min), b = node.LocalToWorld(local.max());
+  if (a.x >= -0.5f && b.x <= 324.5f && a.y >= -0.5f && b.y <= 576.5f) return "";
+  return node.name + " reaches " + std::to_string(a.x) + ".." + std::to_string(b.x) + " across, " +
+         std::to_string(a.y) + ".." + std::to_string(b.y) + " up";
 }
 
 TEST(UprightOverlayTest, EveryDialogsButtonsLieWholeOnTheNarrowScreen) {
@@ -61,14 +72,36 @@ TEST(UprightOverlayTest, EveryDialogsButtonsLieWholeOnTheNarrowScreen) {
     std::vector<engine::Node*> buttons;
     Buttons(*canvas, buttons);
     EXPECT_FALSE(buttons.empty()) << c.overlay;
-    for (engine::Node* button : buttons) {
-      const engine::Rect local = button->GetLocalRect();
-      const engine::Vec2 a = button->LocalToWorld(local.min), b = button->LocalToWorld(local.max());
-      EXPECT_TRUE(a.x >= -0.5f && b.x <= 324.5f && a.y >= -0.5f && b.y <= 576.5f)
-          << c.overlay << ": " << button->name << " reaches " << a.x << ".." << b.x << " across, " << a.y
-          << ".." << b.y << " up";
-    }
+    for (engine::Node* button : buttons) EXPECT_EQ(OffScreen(*button), "") << c.overlay;
   }
+}
+
+// The screens around a run, opened as the game opens them: every button they show lies whole on
+// the narrow screen.
+template <typename Fixture>
+void ExpectShownButtonsOnScreen(const char* scene) {
+  Fixture f;
+  f.world.template GetService<CanvasManager::LayoutChoice>().layout = CanvasManager::LAYOUT::PHONE;
+  f.world.SetCanvasSize(CanvasManager::CanvasSize(true));
+  f.Open(scene);
+  f.Advance(0.1);
+  engine::Node* canvas = f.Find("Canvas");
+  ASSERT_TRUE(canvas) << scene;
+  std::vector<engine::Node*> buttons;
+  Buttons(*canvas, buttons);
+  int shown = 0;
+  for (engine::Node* button : buttons) {
+    if (!button->IsActiveInHierarchy()) continue;
+    ++shown;
+    EXPECT_EQ(OffScreen(*button), "") << scene;
+  }
+  EXPECT_GT(shown, 0) << scene;
+}
+
+TEST(UprightOverlayTest, EveryFrontScreensShownButtonsLieWholeOnTheNarrowScreen) {
+  for (const char* scene : {"StartScene", "IntroScene"}) ExpectShownButtonsOnScreen<FrontFixture>(scene);
+  for (const char* scene : {"CrewScene", "QuestScene", "SettingsScene", "HistoryScene", "RunSummaryScene"})
+    ExpectShownButtonsOnScreen<MenuFixture>(scene);
 }
 
 }  // namespace
