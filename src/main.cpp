@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <memory>
 #include <thread>
+#include <utility>
 
 #include "Accessible/AccessibleUtils.h"
 #include "AudioManager/AudioOutput.h"
@@ -109,8 +110,18 @@ class Game {
     // The game switches the screen filter as the player chooses; --crt on|off overrides it.
     world_.GetService<engine::RenderSettings>().SetCrtOverride(options_.crt);
     // --layout picks the phone or the desktop layout whatever the screen (pictures, tests).
-    if (auto layout = CanvasManager::ParseLayout(options_.layout))
-      world_.GetService<CanvasManager::LayoutChoice>().layout = *layout;
+    auto& choice = world_.GetService<CanvasManager::LayoutChoice>();
+    if (auto layout = CanvasManager::ParseLayout(options_.layout)) choice.layout = *layout;
+    if (auto orientation = CanvasManager::ParseOrientation(options_.orientation))
+      choice.orientation = *orientation;
+    // The phone layout lays out upright on an upright screen; a screenshot is taken as a phone is
+    // held, upright unless told otherwise. The shape is fixed for the program's life.
+    const engine::Vec2 screen =
+        options_.screenshot.empty()
+            ? engine::Platform::Get().GetScreenSize()
+            : engine::Vec2{static_cast<float>(kScreenshotHeight), static_cast<float>(kScreenshotWidth)};
+    portrait_ = CanvasManager::IsPortrait(screen);
+    world_.SetCanvasSize(CanvasManager::CanvasSize(portrait_));
     if (options_.profile) AddProfileCorner();
   }
 
@@ -147,7 +158,8 @@ class Game {
     world_.Advance(options_.after, kFrame);
     PointAtHover();
     engine::SdlLibrary sdl(false);
-    engine::SdlOffscreen target(kScreenshotWidth, kScreenshotHeight);
+    engine::SdlOffscreen target(portrait_ ? kScreenshotHeight : kScreenshotWidth,
+                                portrait_ ? kScreenshotWidth : kScreenshotHeight);
     if (!sdl.IsReady() || !target.IsValid()) return 1;
     engine::SdlRenderer renderer(target.GetRenderer(), sprites_, fonts_);
     DrawFrame(renderer);
@@ -178,6 +190,8 @@ class Game {
     if (display.GetWindow().width > 0 && display.GetWindow().height > 0) {
       opening.width = display.GetWindow().width;
       opening.height = display.GetWindow().height;
+    } else if (portrait_) {
+      std::swap(opening.width, opening.height);
     }
     opening.fullscreen = display.GetWindow().fullscreen;
     auto window = engine::SdlWindow::Open(opening);
@@ -274,6 +288,7 @@ class Game {
   engine::SpriteRegistry sprites_;
   engine::World world_;
   engine::DrawList list_;
+  bool portrait_ = false;
 };
 
 }  // namespace

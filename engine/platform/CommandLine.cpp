@@ -35,7 +35,8 @@ const char* CommandLine::Usage() {
   return "Usage: vexlane [options]\n"
          "  --headless            run without a window or sound device (virtual clock)\n"
          "  --real-clock          with --headless: run on the real clock\n"
-         "  --screenshot FILE     render the scene off-screen at 1152x648 to a PNG file and exit\n"
+         "  --screenshot FILE     render the scene off-screen at 1152x648 (648x1152 for the phone layout\n"
+         "                        held upright) to a PNG file and exit\n"
          "  --after SECONDS       seconds of play before the screenshot (default 1)\n"
          "  --quit-after SECONDS  quit after this many seconds of play\n"
          "  --scene NAME          start in the scene NAME\n"
@@ -46,6 +47,7 @@ const char* CommandLine::Usage() {
          "  --data-dir DIR        keep the save file and settings in DIR\n"
          "  --resources DIR       read the game's content, texts, controls, art and sound from DIR\n"
          "  --layout phone|desktop|auto  show the phone or the desktop layout, or let the screen decide\n"
+         "  --orientation portrait|landscape|auto  hold the phone layout's screen upright or sideways\n"
          "  --crt on|off          switch the CRT screen filter on or off, whatever the settings say\n"
          "  --click PATH          press the button at the node path PATH once the scene is up (repeatable)\n"
          "  --hover PATH          with --screenshot: point at the node at PATH just before the picture\n"
@@ -142,6 +144,12 @@ bool CommandLine::Parse(std::span<const char* const> args) {
       if (!value(layout)) return false;
       if (layout != "phone" && layout != "desktop" && layout != "auto") {
         error_ = "--layout takes phone, desktop or auto, not \"" + layout + "\"";
+        return false;
+      }
+    } else if (option == "--orientation") {
+      if (!value(orientation)) return false;
+      if (orientation != "portrait" && orientation != "landscape" && orientation != "auto") {
+        error_ = "--orientation takes portrait, landscape or auto, not \"" + orientation + "\"";
         return false;
       }
     } else if (option == "--crt") {

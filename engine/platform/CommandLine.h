@@ -29,6 +29,9 @@ class CommandLine {
   std::string resources;  // the game's resources folder instead of the built one beside the program
   std::optional<bool> crt;
   std::string layout = "auto";  // "phone", "desktop" or "auto" (the screen decides)
+  // "portrait", "landscape" or "auto": how a phone layout's screen is held (auto: upright for a
+  // screenshot, else the screen's own shape)
+  std::string orientation = "auto";
   // Buttons pressed in order, by node path, once the scene is up (to look at overlays).
   std::vector<std::string> clicks;
   // The node the pointer rests on for the screenshot (to look at tooltips).

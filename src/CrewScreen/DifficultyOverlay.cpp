@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Controller/InputGroup.h"
 #include "Data/SaveData.h"
 #include "UI/CanvasManager.h"
 #include "UI/Display.h"
@@ -87,6 +88,9 @@ void DifficultyOverlay::Select(int level) {
 }
 
 void DifficultyOverlay::OpenOverlay() {
+  // A pad or the reader starts on the difficulty already chosen.
+  if (auto* group = overlay ? overlay->GetComponent<InputGroup>() : nullptr)
+    group->firstButton = ButtonFor(std::clamp(difficulty.level, 0, 3));
   Display::Show(overlay, true);
 }
 

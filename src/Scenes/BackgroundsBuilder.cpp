@@ -6,8 +6,8 @@
 #include "UI/Backgrounds.h"
 
 Backgrounds& BackgroundsBuilder::Build(engine::Node& canvas, SaveData& saveData, float alpha) {
-  const engine::Vec2 size = canvas.GetSize();
-  engine::Node& root = SceneKit::Place(canvas, "Background", {0.5f, 0.5f}, {0, 0}, size);
+  // The art's own size, which the scale by the canvas's height grows to cover an upright canvas.
+  engine::Node& root = SceneKit::Place(canvas, "Background", {0.5f, 0.5f}, {0, 0}, {576, 324});
   auto& backgrounds = root.AddComponent<Backgrounds>();
   backgrounds.saveData = &saveData;
   backgrounds.canvasRect = &canvas;

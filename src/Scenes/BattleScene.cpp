@@ -1,5 +1,6 @@
 #include "Scenes/BattleScene.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "Accessible/AccessibleUtils.h"
@@ -44,6 +45,7 @@
 #include "UI/Bonus.h"
 #include "UI/ButtonPop.h"
 #include "UI/CameraShake.h"
+#include "UI/CanvasManager.h"
 #include "UI/ChooseImplantOverlay.h"
 #include "UI/Display.h"
 #include "UI/FxGroup.h"
@@ -244,9 +246,11 @@ Battler& MakeSlot(Node& side, int index, bool hero, const Templates& fx, LineGro
   weapon.chargeText = &chargeText;
   weaponGroup.SetActive(false);
 
-  Node& numberBox = Place(fighter, "Counter", {0.5f, 0.5f}, {-50 * mirror, 27}, {18, 10});
+  // A phone's turn timer reads "Time: 30", wider than the bare number.
+  const float counterWidth = CanvasManager::IsMobile() ? 44.0f : 18.0f;
+  Node& numberBox = Place(fighter, "Counter", {0.5f, 0.5f}, {-50 * mirror, 27}, {counterWidth, 10});
   Sliced(AddImage(numberBox, S::counterBox), 4);
-  Node& number = Place(numberBox, "Number", {0.5f, 0.5f}, {0, 0}, {18, 10});
+  Node& number = Place(numberBox, "Number", {0.5f, 0.5f}, {0, 0}, {counterWidth, 10});
   AddText(number, "", 7, engine::TextAnchor::MiddleCenter);
   numberBox.SetActive(false);
   battler.numberBox = &numberBox;
@@ -481,17 +485,24 @@ void BattleScene::Build(engine::Scene& scene, SaveData& saveData, const Options&
   fx.yellowPlus = MakeFx(templates, S::fxLevelUp, 6);
   fx.xpLabel = MakeBonusTemplate(templates, "XpLabel");
 
+  // A phone held upright has the two sides close together under the top bar, and the hand under
+  // a row of energy, deck, draw and end of turn, all within its narrow width.
+  const bool upright = CanvasManager::IsMobile() && canvasSize.y > canvasSize.x;
+  const float sideX = upright ? 81 : 150;
+  const float lineEnd = upright ? 19 : 58;  // the lines run between the two sides' weapons
+
   // The battlefield: crew on the left, enemies on the right, the lines between them.
-  Node& field = Place(canvas, "Field", {0.5f, 1}, {0, -34}, {576, 180}, {0.5f, 1});
+  Node& field =
+      Place(canvas, "Field", {0.5f, 1}, {0, upright ? -96.0f : -34.0f}, {canvasSize.x, 180}, {0.5f, 1});
   field.AddComponent<CameraShake>();
-  Node& linesNode = Place(field, "Lines", {0.5f, 1}, {0, 0}, {576, 180}, {0.5f, 1});
+  Node& linesNode = Place(field, "Lines", {0.5f, 1}, {0, 0}, {canvasSize.x, 180}, {0.5f, 1});
   auto& lines = linesNode.AddComponent<LineGroup>();
-  Node& crewSide = Place(field, "Crew", {0.5f, 1}, {-150, 0}, {150, 180}, {0.5f, 1});
-  Node& enemySide = Place(field, "Enemies", {0.5f, 1}, {150, 0}, {150, 180}, {0.5f, 1});
+  Node& crewSide = Place(field, "Crew", {0.5f, 1}, {-sideX, 0}, {150, 180}, {0.5f, 1});
+  Node& enemySide = Place(field, "Enemies", {0.5f, 1}, {sideX, 0}, {150, 180}, {0.5f, 1});
   for (int row = 0; row < 3; ++row) {
     for (int slot = 0; slot < 3; ++slot) {
-      const Vec2 from{150 - 92, PlayerState::slotHeights[row] - 24};
-      const Vec2 to{-150 + 92, PlayerState::slotHeights[slot] - 24};
+      const Vec2 from{lineEnd, PlayerState::slotHeights[row] - 24};
+      const Vec2 to{-lineEnd, PlayerState::slotHeights[slot] - 24};
       const Vec2 d = to - from;
       const float length = std::sqrt(d.x * d.x + d.y * d.y);
       Node& line = Place(linesNode, std::string("Line") + std::to_string(3 * row + slot), {0.5f, 1},
@@ -539,7 +550,7 @@ void BattleScene::Build(engine::Scene& scene, SaveData& saveData, const Options&
   }
 
   // Top bar: credits, cards played, the options button.
-  Node& top = Place(canvas, "Top", {0.5f, 1}, {0, -12}, {576, 24});
+  Node& top = Place(canvas, "Top", {0.5f, 1}, {0, -12}, {canvasSize.x, 24});
   Node& credits = Place(top, "Credits", {0, 0.5f}, {70, 0}, {120, 12});
   AddText(credits, "", 8, engine::TextAnchor::MiddleLeft, Hex("#f8b800"));
   Node& cards = Place(top, "Cards", {1, 0.5f}, {-92, 0}, {120, 12});
@@ -547,10 +558,13 @@ void BattleScene::Build(engine::Scene& scene, SaveData& saveData, const Options&
   Node& optionsButton = MakeButton(top, "Options", {1, 0.5f}, {-14, 0}, {16, 16}, S::iconGear, "");
 
   // Bottom: the hand, energy, deck and paid draw, end of turn.
-  Node& bottom = Place(canvas, "Bottom", {0.5f, 0}, {0, 52}, {576, 104});
+  const Vec2 bottomSize{canvasSize.x, upright ? 160.0f : 104.0f};
+  // The row above an upright phone's hand, in the bottom area's own units.
+  const float row = 48;
+  Node& bottom = Place(canvas, "Bottom", {0.5f, 0}, {0, bottomSize.y / 2}, bottomSize);
   bottom.AddComponent<engine::CanvasGroup>();
-  Node& handParent = Place(bottom, "Hand", {0.5f, 0.5f}, {0, -10}, {300, 70});
-  Node& energy = Place(bottom, "Energy", {0, 0.5f}, {42, -6}, {40, 40});
+  Node& handParent = Place(bottom, "Hand", {0.5f, 0.5f}, {0, upright ? -36.0f : -10.0f}, {300, 70});
+  Node& energy = Place(bottom, "Energy", {0, 0.5f}, upright ? Vec2{34, row} : Vec2{42, -6}, {40, 40});
   AddImage(energy, S::energyWhite);
   // The count sits on a dark plate under the pool, where it reads on every pool colour.
   Node& energyPlate = Place(energy, "Plate", {0.5f, 0.5f}, {0, -26}, {34, 12});
@@ -567,11 +581,12 @@ void BattleScene::Build(engine::Scene& scene, SaveData& saveData, const Options&
   AddText(energyPopText, "", 8, engine::TextAnchor::MiddleCenter);
   energyPop.bonusText = &energyPopText;
   energyBonus.AddComponent<engine::CanvasGroup>().alpha = 0;
-  Node& deck = Place(bottom, "Deck", {0, 0.5f}, {92, -12}, {26, 34});
+  Node& deck = Place(bottom, "Deck", {0, 0.5f}, upright ? Vec2{82, row - 4} : Vec2{92, -12}, {26, 34});
   AddImage(deck, S::deck);
   Node& deckText = Place(deck, "Count", {0.5f, 0.5f}, {0, -22}, {30, 10});
   AddText(deckText, "0", 8, engine::TextAnchor::MiddleCenter);
-  Node& draw = MakeButton(bottom, "DrawCard", {0, 0.5f}, {92, 22}, {30, 16}, S::drawButton, "");
+  Node& draw = MakeButton(bottom, "DrawCard", {0, 0.5f}, upright ? Vec2{122, row} : Vec2{92, 22}, {30, 16},
+                          S::drawButton, "");
   if (auto* button = draw.GetComponent<engine::Button>()) {
     button->spriteState.highlightedSprite = S::drawButtonHighlighted;
     button->spriteState.pressedSprite = S::drawButtonPressed;
@@ -580,7 +595,7 @@ void BattleScene::Build(engine::Scene& scene, SaveData& saveData, const Options&
   Node& lock = Place(draw, "Lock", {0.5f, 0.5f}, {12, 6}, {10, 10});
   AddImage(lock, S::drawLock);
   lock.SetActive(false);
-  Node& endTurn = MakeButton(bottom, "EndTurn", {1, 0.5f}, {-48, -6}, {70, 20}, nullptr,
+  Node& endTurn = MakeButton(bottom, "EndTurn", {1, 0.5f}, {-48, upright ? row : -6.0f}, {70, 20}, nullptr,
                              CardUtils::Translate("END_TURN"));
   Node& played = Place(canvas, "Played", {0.5f, 0.5f}, {0, 0}, {0, 0});
   played.SetActive(false);
@@ -619,28 +634,30 @@ void BattleScene::Build(engine::Scene& scene, SaveData& saveData, const Options&
   crewHand.deckImage = &deck;
   auto heroTargets = std::make_shared<TargetCrew>();
   crewHand.actorCardPrefab = [heroTargets](Node& parent) { return MakeHeroCard(parent, heroTargets); };
-  Node& finish = MakeButton(canvas, "FinishSelection", {1, 0}, {-48, 46}, {80, 20}, nullptr,
-                            CardUtils::Translate("FINISH_SELECTION"));
+  Node& finish = MakeButton(canvas, "FinishSelection", {1, 0}, {-48, upright ? 128.0f : 46.0f}, {80, 20},
+                            nullptr, CardUtils::Translate("FINISH_SELECTION"));
   finish.SetActive(false);
 
   // Selection overlay: a click on empty space cancels the selection.
-  Node& selectOverlay = Place(canvas, "SelectOverlay", {0.5f, 0}, {0, 52}, {576, 104});
+  Node& selectOverlay = Place(canvas, "SelectOverlay", {0.5f, 0}, {0, bottomSize.y / 2}, bottomSize);
   AddImage(selectOverlay, nullptr, Color{0, 0, 0, 0.25f}, true);
   selectOverlay.AddComponent<engine::Button>();
   selectOverlay.SetActive(false);
 
   // Why a card cannot be played, above the hand.
-  Node& refusalNode = Place(canvas, "Refusal", {0.5f, 0}, {0, 116}, {360, 14});
+  Node& refusalNode =
+      Place(canvas, "Refusal", {0.5f, 0}, {0, bottomSize.y + 12}, {std::min(360.0f, canvasSize.x), 14});
   auto& refusal = refusalNode.AddComponent<PlayRefusal>();
   refusalNode.AddComponent<engine::CanvasGroup>().alpha = 0;
-  Node& refusalText = Place(refusalNode, "Text", {0.5f, 0.5f}, {0, 0}, {360, 14});
+  Node& refusalText = Place(refusalNode, "Text", {0.5f, 0.5f}, {0, 0}, refusalNode.sizeDelta);
   AddText(refusalText, "", 9, engine::TextAnchor::MiddleCenter, Hex("#ff6b96"));
   refusal.text = &refusalText;
 
   // Banner, tooltips, effects.
-  Node& bannerRoot = Place(canvas, "Banner", {0.5f, 0.5f}, {0, 30}, {576, 68});
+  // Upright, the banner reads in the open band between the field and the hand.
+  Node& bannerRoot = Place(canvas, "Banner", {0.5f, 0.5f}, {0, upright ? -60.0f : 30.0f}, {canvasSize.x, 68});
   auto& banner = bannerRoot.AddComponent<Banner>();
-  Node& band = Place(bannerRoot, "Band", {0.5f, 0.5f}, {0, 0}, {576, 0});
+  Node& band = Place(bannerRoot, "Band", {0.5f, 0.5f}, {0, 0}, {canvasSize.x, 0});
   AddImage(band, nullptr, Hex("#1a1426d0"));
   Node& bannerTextRect = Place(band, "TextRect", {0.5f, 0.5f}, {0, 0}, {300, 20});
   AddText(bannerTextRect, "", 14, engine::TextAnchor::MiddleCenter, Hex("#f8b800"));
@@ -668,7 +685,7 @@ void BattleScene::Build(engine::Scene& scene, SaveData& saveData, const Options&
   Node& victoryOverlay = Place(canvas, "Victory", {0.5f, 0.5f}, {0, 0}, canvasSize);
   AddImage(victoryOverlay, nullptr, Color{0.05f, 0.03f, 0.1f, 0.85f}, true);
   victoryOverlay.AddComponent<engine::CanvasGroup>();
-  Node& stripe = Place(victoryOverlay, "Stripe", {0.5f, 0.5f}, {-576, 96}, {576, 30});
+  Node& stripe = Place(victoryOverlay, "Stripe", {0.5f, 0.5f}, {-canvasSize.x, 96}, {canvasSize.x, 30});
   AddImage(stripe, nullptr, Hex("#e40058"));
   stripe.SetActive(false);
   Node& title = Place(victoryOverlay, "Title", {0.5f, 0.5f}, {0, 96}, {200, 30});
@@ -698,9 +715,10 @@ void BattleScene::Build(engine::Scene& scene, SaveData& saveData, const Options&
   victoryOverlay.SetActive(false);
   Node& confetti = Place(canvas, "Confetti", {0.5f, 0.5f}, {0, 0}, canvasSize);
   for (int i = 0; i < 16; ++i) {
-    Node& bit =
-        Place(confetti, std::string("Bit") + std::to_string(i), {0.5f, 0.5f},
-              {static_cast<float>((i * 73) % 520 - 260), static_cast<float>((i * 41) % 260 - 110)}, {6, 6});
+    Node& bit = Place(confetti, std::string("Bit") + std::to_string(i), {0.5f, 0.5f},
+                      {static_cast<float>((i * 73) % 520 - 260) * canvasSize.x / 576,
+                       static_cast<float>((i * 41) % 260 - 110) * canvasSize.y / 324},
+                      {6, 6});
     AddImage(bit, (std::string(S::fxConfetti) + "/" + std::to_string(i % 8)).c_str());
   }
   confetti.SetActive(false);
@@ -725,6 +743,12 @@ void BattleScene::Build(engine::Scene& scene, SaveData& saveData, const Options&
       MakeTutorial(canvas, saveData, options.saveFolder, "drawCard", "TUTORIAL_DRAW_CARD");
   TutorialPopup& attackTutorial =
       MakeTutorial(canvas, saveData, options.saveFolder, "enemyAttack", "TUTORIAL_ENEMY_ATTACK");
+
+  // Clear of a phone's notch and home bar: the bars and the field drop below the one, the hand and
+  // what sits over it rise above the other.
+  for (Node* node : {&top, &field}) SceneKit::KeepSafe(*node, canvas, true, false);
+  for (Node* node : {&bottom, &selectOverlay, &crewHandNode, &finish, &refusalNode})
+    SceneKit::KeepSafe(*node, canvas, false, true);
 
   // Wiring.
   start.saveData = &saveData;

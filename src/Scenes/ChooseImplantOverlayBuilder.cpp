@@ -1,5 +1,7 @@
 #include "Scenes/ChooseImplantOverlayBuilder.h"
 
+#include <algorithm>
+
 #include <string>
 
 #include "Scenes/PanelKit.h"
@@ -42,13 +44,18 @@ ChooseImplantOverlay& ChooseImplantOverlayBuilder::Build(Node& canvas, SaveData&
   overlay.root = &root;
   PanelKit::Dim(root, "Dim");
 
-  Node& heading = Place(root, "Heading", {0.5f, 0.5f}, {0, 104}, {400, 18});
+  // Upright, the three choices stand one above another.
+  const bool upright = canvas.sizeDelta.y > canvas.sizeDelta.x;
+  Node& heading = Place(root, "Heading", {0.5f, 0.5f}, {0, upright ? 240.0f : 104.0f},
+                        {std::min(400.0f, canvas.sizeDelta.x - 16), 18});
   AddText(heading, CardUtils::Translate("CHOOSE_IMPLANT"), 12, TextAnchor::MiddleCenter,
           Hex(PanelKit::kGold));
 
   for (size_t i = 0; i < 3; ++i) {
-    Node& column = Place(root, "Choice" + std::to_string(i), {0.5f, 0.5f},
-                         {(static_cast<float>(i) - 1) * 168, -6}, {156, 142});
+    Node& column = Place(
+        root, "Choice" + std::to_string(i), {0.5f, 0.5f},
+        upright ? Vec2{0, 138 - 144 * static_cast<float>(i)} : Vec2{(static_cast<float>(i) - 1) * 168, -6},
+        {156, 142});
     ImplantBox& box = BuildCard(column, {156, 106});
     box.GetNode().anchoredPosition = {0, 18};
     overlay.implantBoxes[i] = &box;

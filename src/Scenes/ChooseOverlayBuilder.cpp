@@ -1,5 +1,6 @@
 #include "Scenes/ChooseOverlayBuilder.h"
 
+#include <algorithm>
 #include <string>
 
 #include "Cards/CardCore.h"
@@ -81,19 +82,23 @@ ChooseOverlay& ChooseOverlayBuilder::Build(Node& canvas, SaveData& saveData) {
   inputGroup.closeOnKey = false;
   overlay.canvasGroup = &group;
 
-  Node& info = Place(group, "Info", {0, 136}, {400, 16});
+  Node& info = Place(group, "Info", {0, 136}, {std::min(400.0f, size.x - 16), 16});
   AddText(info, 9, engine::TextAnchor::MiddleCenter, Hex("#f8b800"))
       .SetText(CardUtils::Translate("CHOOSE_ONE_ITEM"));
   overlay.infoText = &info;
 
+  // Upright, the three close up to fit the width.
+  const bool upright = size.y > size.x;
+  const Vec2 slotSize = upright ? Vec2{100, 196} : Vec2{140, 196};
+  const float step = upright ? 104.0f : 160.0f;
   for (size_t i = 0; i < 3; ++i) {
-    Node& slot = Place(group, "Slot" + std::to_string(i), {(static_cast<float>(i) - 1) * 160, 0}, {140, 196});
+    Node& slot = Place(group, "Slot" + std::to_string(i), {(static_cast<float>(i) - 1) * step, 0}, slotSize);
     AddImage(slot, nullptr, Hex("#241b38"), true);
     slot.AddComponent<engine::Button>();
     slot.AddComponent<ButtonPop>();
     overlay.buttons[i] = &slot;
     overlay.cardCores[i] = &MakeFace(slot, saveData);
-    Node& text = Place(slot, "Text", {0, -60}, {128, 70});
+    Node& text = Place(slot, "Text", {0, -60}, {slotSize.x - 12, 70});
     AddText(text, 7, engine::TextAnchor::UpperCenter);
     overlay.cardText[i] = &text;
   }

@@ -87,44 +87,57 @@ ClassOverlay& ClassOverlayBuilder::Build(Node& canvas, SaveData& saveData) {
   AddImage(page, "UI/Panel/Overlay", Color{1, 1, 1, 0.9f}, true);
   page.AddComponent<engine::CanvasGroup>();
   overlay.page = &page;
-  Node& panel = Place(page, "Panel", {0.5f, 0.5f}, {0, 0}, {548, 300});
+  // Upright, the page stacks: what the class is about on top, the list of cards below, the close
+  // button at the foot; otherwise they stand side by side.
+  const bool upright = size.y > size.x;
+  const Vec2 panelSize = upright ? Vec2{size.x - 12, size.y - 24} : Vec2{548, 300};
+  Node& panel = Place(page, "Panel", {0.5f, 0.5f}, {0, 0}, panelSize);
   Sliced(AddImage(panel, "UI/Panel/Popup", Color::White(), true), 8);
 
-  // The right-hand column: what the class is about.
-  Node& title = Place(panel, "Title", {1, 1}, {-104, -22}, {180, 16});
+  // The right-hand column (upright, the head): what the class is about.
+  const float textWidth = upright ? panelSize.x - 32 : 180;
+  Node& title = upright ? Place(panel, "Title", {0.5f, 1}, {0, -22}, {textWidth, 16})
+                        : Place(panel, "Title", {1, 1}, {-104, -22}, {180, 16});
   AddText(title, "", 13, engine::TextAnchor::MiddleLeft, Hex("#f8b800"));
   overlay.classTitle = &title;
-  Node& description = Place(panel, "Description", {1, 1}, {-104, -36}, {180, 120}, {0.5f, 1});
+  Node& description = upright ? Place(panel, "Description", {0.5f, 1}, {0, -36}, {textWidth, 64}, {0.5f, 1})
+                              : Place(panel, "Description", {1, 1}, {-104, -36}, {180, 120}, {0.5f, 1});
   AddText(description, "", 7, engine::TextAnchor::UpperLeft);
   overlay.classDescription = &description;
-  Node& keyword = Place(panel, "Keyword", {1, 0}, {-104, 44}, {180, 60}, {0.5f, 0});
+  Node& keyword = upright ? Place(panel, "Keyword", {0.5f, 1}, {0, -102}, {textWidth, 30}, {0.5f, 1})
+                          : Place(panel, "Keyword", {1, 0}, {-104, 44}, {180, 60}, {0.5f, 0});
   AddText(keyword, "", 7, engine::TextAnchor::LowerLeft);
   overlay.keywordText = &keyword;
-  Node& close = CrewWidgets::Button(panel, "Close", {1, 0}, {-52, 22}, {76, 18}, "Default",
+  Node& close = CrewWidgets::Button(panel, "Close", upright ? Vec2{0.5f, 0} : Vec2{1, 0},
+                                    upright ? Vec2{0, 20} : Vec2{-52, 22}, {76, 18}, "Default",
                                     CardUtils::Translate("CLOSE"));
   overlay.closeButton = &close;
 
-  // The left-hand column: the class cards, then the starting deck, in one scrolled list.
-  Node& viewport = Place(panel, "Cards", {0, 0.5f}, {176, 0}, {336, 284});
+  // The left-hand column (upright, the body): the class cards, then the starting deck, in one
+  // scrolled list.
+  const Vec2 listSize = upright ? Vec2{panelSize.x - 16, panelSize.y - 176} : Vec2{336, 284};
+  const float rowWidth = listSize.x - 16;
+  Node& viewport = upright ? Place(panel, "Cards", {0.5f, 0}, {0, 40 + listSize.y / 2}, listSize)
+                           : Place(panel, "Cards", {0, 0.5f}, {176, 0}, listSize);
   AddImage(viewport, "UI/Panel/Inset", Color::White(), true);
   Sliced(*viewport.GetComponent<engine::Image>(), 6);
   viewport.AddComponent<engine::RectMask>();
-  Node& content = Place(viewport, "Content", {0.5f, 1}, {0, 0}, {336, 250}, {0.5f, 1});
+  Node& content = Place(viewport, "Content", {0.5f, 1}, {0, 0}, {listSize.x, 250}, {0.5f, 1});
   auto& scroll = viewport.AddComponent<engine::ScrollRect>();
   scroll.content = &content;
   scroll.horizontal = false;
   scroll.movementType = engine::ScrollRect::MovementType::Clamped;
   overlay.scrollRect = &content;
-  Node& cardsHeader = Place(content, "ClassCardsTitle", {0.5f, 1}, {0, -10}, {320, 12});
+  Node& cardsHeader = Place(content, "ClassCardsTitle", {0.5f, 1}, {0, -10}, {rowWidth, 12});
   AddText(cardsHeader, CardUtils::Translate("CLASS_CARDS"), 8, engine::TextAnchor::MiddleCenter,
           Hex("#9c8fc4"));
-  Node& cardContainer = Place(content, "ClassCards", {0.5f, 1}, {0, -8}, {320, 0}, {0.5f, 1});
+  Node& cardContainer = Place(content, "ClassCards", {0.5f, 1}, {0, -8}, {rowWidth, 0}, {0.5f, 1});
   overlay.cardContainer = &cardContainer;
   // The deck keeps its place above the bottom of the list, which grows with the class cards.
-  Node& deckHeader = Place(content, "StartingDeckTitle", {0.5f, 0}, {0, 228}, {320, 12});
+  Node& deckHeader = Place(content, "StartingDeckTitle", {0.5f, 0}, {0, 228}, {rowWidth, 12});
   AddText(deckHeader, CardUtils::Translate("STARTING_DECK"), 8, engine::TextAnchor::MiddleCenter,
           Hex("#9c8fc4"));
-  Node& deckContainer = Place(content, "StartingDeck", {0.5f, 0}, {0, 220}, {320, 0}, {0.5f, 1});
+  Node& deckContainer = Place(content, "StartingDeck", {0.5f, 0}, {0, 220}, {rowWidth, 0}, {0.5f, 1});
   overlay.deckContainer = &deckContainer;
 
   overlay.inputGroup = &CrewWidgets::Group(page, &close, false);

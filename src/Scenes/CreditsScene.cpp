@@ -1,5 +1,7 @@
 #include "Scenes/CreditsScene.h"
 
+#include <algorithm>
+
 #include "Scenes/BackgroundsBuilder.h"
 #include "Scenes/SceneTransitionBuilder.h"
 
@@ -103,10 +105,14 @@ void CreditsScene::Build(engine::Scene& scene, SaveData& saveData) {
   auto& screen = canvas.AddComponent<CreditsScreen>();
   screen.saveData = &saveData;
 
-  // The page rises through the whole screen.
-  Node& container = Place(canvas, "Container", {0.5f, 0.5f}, {0, 0}, canvasSize);
-  Node& scrolling = Place(container, "Scrolling", {0.5f, 0.5f}, {0, 0}, canvasSize);
-  Node& page = Place(scrolling, "Content", {0.5f, 0.5f}, {0, 0}, {canvasSize.x, kPageHeight});
+  // The page rises through the whole screen. It is laid out for the wide screen's width; upright, it
+  // is shown smaller to fit that width, on a screen as many of its units tall as fit.
+  const float fit = std::min(1.0f, canvasSize.x / 576);
+  const Vec2 screenSize{canvasSize.x / fit, canvasSize.y / fit};
+  Node& container = Place(canvas, "Container", {0.5f, 0.5f}, {0, 0}, screenSize);
+  container.localScale = {fit, fit, 1};
+  Node& scrolling = Place(container, "Scrolling", {0.5f, 0.5f}, {0, 0}, screenSize);
+  Node& page = Place(scrolling, "Content", {0.5f, 0.5f}, {0, 0}, {screenSize.x, kPageHeight});
   screen.container = &container;
   screen.scrollingSection = &scrolling;
   screen.content = &page;

@@ -1,5 +1,7 @@
 #include "Scenes/CrewOverlayBuilder.h"
 
+#include <algorithm>
+
 #include "Scenes/PanelKit.h"
 #include "UI/CanvasManager.h"
 #include "UI/CrewOverlay.h"
@@ -61,15 +63,22 @@ CrewOverlay& CrewOverlayBuilder::Build(Node& canvas, SaveData& saveData) {
   overlay.mobile = CanvasManager::IsMobile();
   PanelKit::Dim(root, "Dim");
 
-  Node& panel = Place(root, "Panel", {0.5f, 0.5f}, {0, 0}, {440, 300});
+  // Upright, the installed implant moves under the hero's figures and the rows narrow to the screen.
+  const Vec2 canvasSize = canvas.sizeDelta;
+  const bool upright = canvasSize.y > canvasSize.x;
+  const Vec2 panelSize =
+      upright ? Vec2{canvasSize.x - 12, std::min(canvasSize.y - 40, 520.0f)} : Vec2{440, 300};
+  const float width = panelSize.x - 16;
+  const float below = upright ? 96.0f : 0.0f;  // how far the waiting list sits lower
+  Node& panel = Place(root, "Panel", {0.5f, 0.5f}, {0, 0}, panelSize);
   PanelKit::Panel(panel, "Popup", true);
 
-  Node& viewport = Place(panel, "Viewport", {0.5f, 0.5f}, {0, -2}, {424, 280});
+  Node& viewport = Place(panel, "Viewport", {0.5f, 0.5f}, {0, -2}, {width, panelSize.y - 20});
   viewport.AddComponent<engine::RectMask>();
   AddImage(viewport, nullptr, engine::Color::Clear(), true);
   auto& scroll = viewport.AddComponent<engine::ScrollRect>();
   scroll.horizontal = false;
-  Node& content = Place(viewport, "Content", {0.5f, 1}, {0, 0}, {424, 160}, {0.5f, 1});
+  Node& content = Place(viewport, "Content", {0.5f, 1}, {0, 0}, {width, 160}, {0.5f, 1});
   scroll.content = &content;
   overlay.scrollArea = &content;
 
@@ -99,20 +108,21 @@ CrewOverlay& CrewOverlayBuilder::Build(Node& canvas, SaveData& saveData) {
   overlay.deathsText = &Label(content, "Deaths", {76, -104}, 110, 8);
 
   // The installed implant; a hero carries one.
-  Label(content, "ImplantHeading", {232, -14}, 180, 7, PanelKit::kMuted, CardUtils::Translate("IMPLANT"));
-  ImplantBox& installed = BuildRow(content, {182, 82}, false);
+  Label(content, "ImplantHeading", upright ? Vec2{14, -120} : Vec2{232, -14}, 180, 7, PanelKit::kMuted,
+        CardUtils::Translate("IMPLANT"));
+  ImplantBox& installed = BuildRow(content, {upright ? width - 20 : 182.0f, 82}, false);
   installed.GetNode().name = "Installed";
   installed.GetNode().anchorMin = installed.GetNode().anchorMax = {1, 1};
   installed.GetNode().pivot = {1, 1};
-  installed.GetNode().anchoredPosition = {-10, -22};
+  installed.GetNode().anchoredPosition = {-10, upright ? -128.0f : -22.0f};
   overlay.implantBoxes.emplace_back(&installed);
 
   // The implants waiting in the run.
-  Label(content, "WaitingHeading", {14, -124}, 396, 8, PanelKit::kMuted,
+  Label(content, "WaitingHeading", {14, -124 - below}, width - 28, 8, PanelKit::kMuted,
         CardUtils::Translate("IMPLANTS_AVAILABLE"));
-  Node& list = Place(content, "Inventory", {0.5f, 1}, {0, -136}, {404, 0}, {0.5f, 1});
+  Node& list = Place(content, "Inventory", {0.5f, 1}, {0, -136 - below}, {width - 20, 0}, {0.5f, 1});
   overlay.inventoryParent = &list;
-  Node& empty = Place(content, "Empty", {0.5f, 1}, {0, -148}, {396, 12});
+  Node& empty = Place(content, "Empty", {0.5f, 1}, {0, -148 - below}, {width - 28, 12});
   AddText(empty, CardUtils::Translate("NO_IMPLANTS_WAITING"), 7, TextAnchor::MiddleCenter,
           Hex(PanelKit::kMuted));
   overlay.emptyText = &empty;
@@ -122,14 +132,14 @@ CrewOverlay& CrewOverlayBuilder::Build(Node& canvas, SaveData& saveData) {
 
   Node& templates = root.CreateChild("Templates");
   templates.SetActive(false);
-  ImplantBox& row = BuildRow(templates, {404, 78}, true);
+  ImplantBox& row = BuildRow(templates, {width - 20, 78}, true);
   row.GetNode().name = "ImplantRow";
   overlay.implantTemplate = &row.GetNode();
 
   // Replacing an implant asks first: the old one is lost.
   Node& sure = Place(root, "Sure", {0.5f, 0.5f}, {0, 0}, canvas.sizeDelta);
   PanelKit::Dim(sure, "Dim");
-  Node& surePanel = Place(sure, "Panel", {0.5f, 0.5f}, {0, 0}, {260, 96});
+  Node& surePanel = Place(sure, "Panel", {0.5f, 0.5f}, {0, 0}, {std::min(260.0f, canvasSize.x - 16), 96});
   PanelKit::Panel(surePanel, "Popup", true);
   Node& question = Place(surePanel, "Text", {0.5f, 1}, {0, -30}, {232, 40});
   AddText(question, CardUtils::Translate("REPLACE_IMPLANT_SURE"), 8, TextAnchor::MiddleCenter);

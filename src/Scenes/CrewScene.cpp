@@ -197,8 +197,14 @@ void PhoneDifficulty(Node& screenNode, DifficultyOverlay& difficulty, Node& row)
 
   Node& popup = Place(screenNode, "DifficultyPopup", {0.5f, 0.5f}, {0, 0}, screenNode.sizeDelta);
   AddImage(popup, nullptr, Color{0.03f, 0.02f, 0.06f, 0.8f}, true);
-  Node& panel = Place(popup, "Panel", {0.5f, 0.5f}, {0, 0}, {360, 150});
+  // Upright the panel narrows to the screen and its rows grow taller for the wrapped texts.
+  const bool upright = screenNode.sizeDelta.y > screenNode.sizeDelta.x;
+  const float width = std::min(360.0f, screenNode.sizeDelta.x - 16);
+  const float step = upright ? 42.0f : 34.0f;
+  Node& panel = Place(popup, "Panel", {0.5f, 0.5f}, {0, 0}, {width, upright ? 190.0f : 150.0f});
   Sliced(AddImage(panel, "UI/Panel/Dark", Color::White(), true), 6);
+  const float buttonX = -width / 2 + 56;
+  const float textLeft = buttonX + 56, textRight = width / 2 - 8;
   row.SetParent(&panel);
   row.anchoredPosition = {0, 0};
   row.sizeDelta = panel.sizeDelta;
@@ -209,19 +215,27 @@ void PhoneDifficulty(Node& screenNode, DifficultyOverlay& difficulty, Node& row)
                      difficulty.hardLockedButton.Get(),     difficulty.expertLockedButton.Get(),
                      difficulty.nightmareLockedButton.Get()};
   for (int level = 0; level < 4; ++level) {
-    const float y = 51 - 34.0f * static_cast<float>(level);
+    const float y = 1.5f * step - step * static_cast<float>(level);
     for (Node* button : buttons) {
       if (button && button->name.ends_with(kLevelNames[level])) {
-        button->anchoredPosition = {-124, y};
+        button->anchoredPosition = {buttonX, y};
         button->sizeDelta = {96, 26};
       }
     }
-    Node& text = Place(panel, std::string(kLevelNames[level]) + "Text", {0.5f, 0.5f}, {50, y}, {236, 30});
+    Node& text = Place(panel, std::string(kLevelNames[level]) + "Text", {0.5f, 0.5f},
+                       {(textLeft + textRight) / 2, y}, {textRight - textLeft, step - 4});
     AddText(text, level == 0 ? CardUtils::Translate("NORMAL_EXPLAIN") : "", 7,
             engine::TextAnchor::MiddleLeft);
     if (texts[level]) *texts[level] = &text;
   }
   difficulty.overlay = &popup;
+  // A group of its own, so a pad and the reader move among its four choices and Cancel shuts it as
+  // a choice would; it takes input while the screen under it holds still.
+  Node* current = difficulty.normalButton.Get();
+  InputGroup& group = CrewWidgets::Group(popup, current, false, true);
+  group.GetCanvasGroup()->ignoreParentGroups = true;
+  DifficultyOverlay* overlay = &difficulty;
+  group.AddCloseListener([overlay] { overlay->CloseOverlay(); });
   popup.SetActive(false);
 }
 
@@ -246,6 +260,10 @@ void PhonePanel(Node& gridOverlay, ClassSelectOverlay& grid, Node& tiles, Node& 
   Icon(close, "Icon", {0.5f, 0.5f}, {0, 0}, {10, 10}, "Icons/Cross");
   grid.closePanelButton = &close;
   grid.panelOverlay = &popup;
+  // Its own group: a pad and the reader stay among the panel's buttons, and Cancel puts the panel
+  // away before it would close the grid.
+  InputGroup& group = CrewWidgets::Group(popup, &close, false, true);
+  group.GetCanvasGroup()->ignoreParentGroups = true;
   popup.SetActive(false);
 }
 
@@ -276,6 +294,7 @@ void CrewScene::Build(engine::Scene& scene, SaveData& saveData) {
   world.SetBuildScene(&scene);
   Node& canvas = CrewWidgets::Canvas(world, saveData);
   Node& background = Place(canvas, "Background", {0.5f, 0.5f}, {0, 0}, canvas.sizeDelta);
+  SceneKit::Cover(background, canvas.sizeDelta);
   AddImage(background, "Backgrounds/0", Color{1, 1, 1, 0.25f});
 
   Node& screenNode = Place(canvas, "Screen", {0.5f, 0.5f}, {0, 0}, canvas.sizeDelta);
@@ -286,13 +305,17 @@ void CrewScene::Build(engine::Scene& scene, SaveData& saveData) {
 
   Node& title = Place(screenNode, "Title", {0.5f, 1}, {0, -20}, {300, 18});
   AddText(title, CardUtils::Translate("PICK_CREW"), 14, engine::TextAnchor::MiddleCenter, Hex("#f8b800"));
-  Node& boxes = Place(screenNode, "Crew", {0.5f, 0.5f}, {0, 62}, {400, 112});
-  Node& select = CrewWidgets::Button(screenNode, "Select", {0.5f, 0.5f}, {0, -12}, {120, 20}, "Default",
-                                     CardUtils::Translate("EDIT_CREW"));
+  // Upright, the three heroes close up to fit the width and the screen spreads down its height.
+  const bool upright = canvas.sizeDelta.y > canvas.sizeDelta.x;
+  const float boxStep = upright ? 104.0f : 128.0f;
+  Node& boxes = Place(screenNode, "Crew", {0.5f, 0.5f}, {0, upright ? 120.0f : 62.0f}, {400, 112});
+  Node& select = CrewWidgets::Button(screenNode, "Select", {0.5f, 0.5f}, {0, upright ? 36.0f : -12.0f},
+                                     {120, 20}, "Default", CardUtils::Translate("EDIT_CREW"));
   screen.selectButton = &select;
 
   // Difficulty.
-  Node& difficultyNode = Place(screenNode, "Difficulty", {0.5f, 0.5f}, {0, -62}, {380, 60});
+  Node& difficultyNode = Place(screenNode, "Difficulty", {0.5f, 0.5f}, {0, upright ? -40.0f : -62.0f},
+                               {std::min(380.0f, canvas.sizeDelta.x), 60});
   auto& difficulty = difficultyNode.AddComponent<DifficultyOverlay>();
   difficulty.saveData = &saveData;
   difficulty.defaultButton = kDefaultButton;
@@ -327,6 +350,9 @@ void CrewScene::Build(engine::Scene& scene, SaveData& saveData) {
                                    CardUtils::Translate("SEED"), 8);
   screen.seedButton = &seed;
   screen.inputGroup = &CrewWidgets::Group(screenNode, &start, true);
+  // Clear of a phone's notch and home bar.
+  SceneKit::KeepSafe(title, canvas, true, false);
+  for (Node* node : {&back, &start, &seed}) SceneKit::KeepSafe(*node, canvas, false, true);
   // Play again from the history: that run's seed, heroes and difficulty, once.
   auto& history = world.GetService<RunHistoryView>();
   if (history.replay) {
@@ -370,7 +396,11 @@ void CrewScene::Build(engine::Scene& scene, SaveData& saveData) {
                                    CardUtils::Translate("DONE"), 9);
   grid.doneButton = &done;
   Panel(gridOverlay, grid);
-  if (CanvasManager::IsMobile()) PhonePanel(gridOverlay, grid, tiles, top, done);
+  if (CanvasManager::IsMobile()) {
+    PhonePanel(gridOverlay, grid, tiles, top, done);
+    SceneKit::KeepSafe(top, canvas, true, false);
+    SceneKit::KeepSafe(done, canvas, false, true);
+  }
   // Cancel is the grid's own: it closes only with three heroes chosen.
   grid.inputGroup = &CrewWidgets::Group(
       gridOverlay, grid.pickCrewBoxes.empty() ? nullptr : &grid.pickCrewBoxes.front()->GetNode(), false,
@@ -383,7 +413,8 @@ void CrewScene::Build(engine::Scene& scene, SaveData& saveData) {
   grid.classOverlay = &classPage;
   for (int i = 0; i < 3; ++i) {
     screen.selectedCrewBoxes[static_cast<size_t>(i)] = &CrewWidgets::CrewBox(
-        boxes, "Box" + std::to_string(i), {(static_cast<float>(i) - 1) * 128, 0}, classPage);
+        boxes, "Box" + std::to_string(i), {(static_cast<float>(i) - 1) * boxStep, 0}, classPage);
+    if (upright) screen.selectedCrewBoxes[static_cast<size_t>(i)]->GetNode().localScale = {0.9f, 0.9f, 1};
   }
   SeedOverlay& seedPad = SeedOverlayBuilder::Build(canvas);
   seedPad.inputSystem = screen.inputSystem;

@@ -1,5 +1,7 @@
 #include "Scenes/IntroScene.h"
 
+#include <algorithm>
+
 #include <string>
 
 #include "Controller/ButtonIcon.h"
@@ -42,7 +44,11 @@ void IntroScene::Build(engine::Scene& scene, SaveData& saveData) {
   intro.saveData = &saveData;
 
   // One backdrop per page: the lane, the blackout, the Phantom's red sky, the crew's station.
-  Node& pictures = Place(story, "Pictures", {0.5f, 0.5f}, {0, 0}, canvasSize);
+  // They cover the screen in their own proportions; upright, the page's text takes the lower half.
+  const bool upright = canvasSize.y > canvasSize.x;
+  const float cover = std::max(canvasSize.x / 576, canvasSize.y / 324);
+  Node& pictures = Place(story, "Pictures", {0.5f, 0.5f}, {0, 0}, {576, 324});
+  pictures.localScale = {cover, cover, 1};
   const int backdrops[IntroScreen::kPages] = {0, 5, 3, 1};
   for (int page = 0; page < IntroScreen::kPages; ++page) {
     Node& picture = pictures.CreateChild("Page" + std::to_string(page + 1));
@@ -52,9 +58,11 @@ void IntroScene::Build(engine::Scene& scene, SaveData& saveData) {
     intro.pictures.emplace_back(&picture);
   }
 
-  Node& panel = Place(story, "Panel", {0.5f, 0}, {0, 66}, {480, 112});
+  const Vec2 panelSize = upright ? Vec2{canvasSize.x - 16, 220} : Vec2{480, 112};
+  Node& panel = Place(story, "Panel", {0.5f, 0}, {0, 10 + panelSize.y / 2}, panelSize);
+  SceneKit::KeepSafe(panel, canvas, false, true);
   SceneKit::Sliced(AddImage(panel, "UI/Panel/Dark", engine::Color{1, 1, 1, 0.92f}), 6);
-  Node& text = Place(panel, "Text", {0.5f, 1}, {0, -10}, {456, 70}, {0.5f, 1});
+  Node& text = Place(panel, "Text", {0.5f, 1}, {0, -10}, {panelSize.x - 24, panelSize.y - 42}, {0.5f, 1});
   SceneKit::AddText(text, "", 9, engine::TextAnchor::UpperLeft);
   intro.text = &text;
 

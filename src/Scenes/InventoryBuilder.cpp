@@ -1,5 +1,6 @@
 #include "Scenes/InventoryBuilder.h"
 
+#include <algorithm>
 #include <string>
 
 #include "Battler/XpBar.h"
@@ -47,14 +48,15 @@ struct ScrollView {
 };
 
 ScrollView MakeScrollView(Node& root) {
-  Node& container = Place(root, "Container", {0.5f, 1}, {0, -kTopBar}, {576, 324 - kTopBar}, {0.5f, 1});
+  const Vec2 size = root.sizeDelta;
+  Node& container = Place(root, "Container", {0.5f, 1}, {0, -kTopBar}, {size.x, size.y - kTopBar}, {0.5f, 1});
   Node& viewport = Place(container, "Viewport", {0.5f, 0.5f}, {0, 0}, container.sizeDelta);
   viewport.AddComponent<engine::RectMask>();
   AddImage(viewport, nullptr, Color::Clear(), true);
   auto& scroll = viewport.AddComponent<engine::ScrollRect>();
   scroll.horizontal = false;
   viewport.AddComponent<ScrollViewDefaults>().scrollRect = &scroll;
-  Node& content = Place(viewport, "Content", {0.5f, 1}, {0, 0}, {576, container.sizeDelta.y}, {0.5f, 1});
+  Node& content = Place(viewport, "Content", {0.5f, 1}, {0, 0}, container.sizeDelta, {0.5f, 1});
   scroll.content = &content;
   container.SetActive(false);
   return {&container, &content};
@@ -101,9 +103,13 @@ Node& MakeCardView(Node& parent, SaveData& saveData) {
 
 // One crew row: portrait, name, level, health or the injured mark, experience bar, implant mark
 // and the button that opens the member's details.
+// On a narrow (upright) screen the row closes up: the experience, the implant mark and the button
+// move in beside the name.
 InventoryCrew& MakeCrewRow(Node& parent, size_t index) {
+  const float width = std::min(440.0f, parent.sizeDelta.x - 12);
+  const bool narrow = width < 440;
   Node& node = Place(parent, "Member" + std::to_string(index), {0.5f, 1},
-                     {0, -46 - 62 * static_cast<float>(index)}, {440, 58});
+                     {0, -46 - 62 * static_cast<float>(index)}, {width, 58});
   PanelKit::Panel(node, "Dark");
   auto& row = node.AddComponent<InventoryCrew>();
 
@@ -122,8 +128,8 @@ InventoryCrew& MakeCrewRow(Node& parent, size_t index) {
     AddText(text, "", size, TextAnchor::MiddleLeft, Hex(colour));
     return text;
   };
-  row.nameText = &label("Name", {66, 13}, 140, 10, PanelKit::kGold);
-  row.levelText = &label("Level", {66, 0}, 90, 8, "#ffffff");
+  row.nameText = &label("Name", {66, 13}, narrow ? 80.0f : 140.0f, 10, PanelKit::kGold);
+  row.levelText = &label("Level", {66, 0}, narrow ? 80.0f : 90.0f, 8, "#ffffff");
   Node& heart = Place(node, "HealthIcon", {0, 0.5f}, {71, -14}, {11, 10});
   AddImage(heart, S::iconHealth);
   row.healthIcon = &heart;
@@ -133,25 +139,27 @@ InventoryCrew& MakeCrewRow(Node& parent, size_t index) {
   injuredText->SetText(CardUtils::Translate("INJURED"));
   row.injuredLabel = &injured;
 
-  Node& xpLabel = label("XpLabel", {190, 4}, 90, 7, PanelKit::kMuted);
+  const float xpX = narrow ? 150.0f : 190.0f;
+  const float xpWidth = narrow ? 62.0f : 82.0f;
+  Node& xpLabel = label("XpLabel", {xpX, 4}, 90, 7, PanelKit::kMuted);
   xpLabel.GetComponent<engine::Text>()->SetText(CardUtils::Translate("XP"));
-  Node& back = Place(node, "XpBar", {0, 0.5f}, {190, -8}, {82, 5}, {0, 0.5f});
+  Node& back = Place(node, "XpBar", {0, 0.5f}, {xpX, -8}, {xpWidth, 5}, {0, 0.5f});
   SceneKit::Sliced(AddImage(back, S::xpBack), 2);
   Node& fill = Place(back, "Fill", {0, 0.5f}, {1, 0}, {0, 3}, {0, 0.5f});
   AddImage(fill, S::xpFill);
   auto& bar = back.AddComponent<XpBar>();
   bar.fill = &fill;
-  bar.maxWidth = 80;
+  bar.maxWidth = xpWidth - 2;
   row.xpBar = &bar;
 
-  Node& implant = Place(node, "Implant", {0, 0.5f}, {300, 0}, {17, 17});
+  Node& implant = Place(node, "Implant", {0, 0.5f}, {narrow ? 226.0f : 300.0f, 0}, {17, 17});
   SceneKit::Sliced(AddImage(implant, S::implantBox), 4);
   Node& implantIcon = Place(implant, "Icon", {0.5f, 0.5f}, {0, 0}, {11, 11});
   AddImage(implantIcon, S::iconImplant);
   row.implantIcon = &implant;
 
-  row.viewButton =
-      &PanelKit::Button(node, "View", {1, 0.5f}, {-44, 0}, {64, 18}, "Primary", CardUtils::Translate("INFO"));
+  row.viewButton = &PanelKit::Button(node, "View", {1, 0.5f}, {narrow ? -30.0f : -44.0f, 0},
+                                     {narrow ? 48.0f : 64.0f, 18}, "Primary", CardUtils::Translate("INFO"));
   row.accessibleLabel = &PanelKit::AccessibleLabel(node);
   return row;
 }
@@ -194,7 +202,8 @@ CrewState& InventoryBuilder::BuildCrewView(Node& canvas, SaveData& saveData) {
   crew.container = view.container;
   crew.scrollContent = view.content;
 
-  Node& implants = Place(*view.content, "Implants", {0.5f, 1}, {0, -12}, {440, 12});
+  Node& implants =
+      Place(*view.content, "Implants", {0.5f, 1}, {0, -12}, {std::min(440.0f, root.sizeDelta.x - 12), 12});
   AddText(implants, "", 8, TextAnchor::MiddleCenter, Hex(PanelKit::kGold));
   crew.implantsText = &implants;
   for (size_t i = 0; i < crew.inventoryCrew.size(); ++i)

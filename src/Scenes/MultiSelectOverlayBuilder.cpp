@@ -1,5 +1,7 @@
 #include "Scenes/MultiSelectOverlayBuilder.h"
 
+#include <algorithm>
+
 #include "Cards/CardCore.h"
 #include "Scenes/PreviewCardBuilder.h"
 #include "Scenes/ShopKit.h"
@@ -76,16 +78,21 @@ MultiSelectOverlay& MultiSelectOverlayBuilder::Build(
 
   Node& group = ShopKit::Dimmer(root, "Group");
   overlay.overlay = &group;
-  Node& title = Place(group, "Title", {0.5f, 0.5f}, {0, 136}, {420, 16});
+  // Upright, the grid grows down from high on the screen, between the title and the buttons.
+  const bool upright = size.y > size.x;
+  Node& title = Place(group, "Title", {0.5f, 0.5f}, {0, upright ? 220.0f : 136.0f},
+                      {std::min(420.0f, size.x - 16), 16});
   AddText(title, "", 10, engine::TextAnchor::MiddleCenter, Hex("#f8b800"));
   overlay.title = &title;
-  Node& rail = Place(group, "CardRail", {0.5f, 0.5f}, {0, 6}, {520, 220});
+  Node& rail =
+      Place(group, "CardRail", {0.5f, 0.5f}, {0, upright ? 160.0f : 6.0f}, {std::min(520.0f, size.x), 220});
   overlay.cardRail = &rail;
 
-  Node& skip = ShopKit::Button(group, "Skip", {0.5f, 0.5f}, {-60, -136}, {80, 18}, "Default",
+  const float buttonsY = upright ? -236.0f : -136.0f;
+  Node& skip = ShopKit::Button(group, "Skip", {0.5f, 0.5f}, {-60, buttonsY}, {80, 18}, "Default",
                                CardUtils::Translate("SKIP"));
   overlay.skipButton = &skip;
-  Node& action = ShopKit::Button(group, "Action", {0.5f, 0.5f}, {60, -136}, {80, 18}, "Primary", "");
+  Node& action = ShopKit::Button(group, "Action", {0.5f, 0.5f}, {60, buttonsY}, {80, 18}, "Primary", "");
   Node& actionText = Place(action, "Label", {0.5f, 0.5f}, {0, 0}, {80, 18});
   AddText(actionText, "", 8, engine::TextAnchor::MiddleCenter);
   overlay.actionButton = &action;

@@ -1,5 +1,7 @@
 #include "Scenes/NewsScene.h"
 
+#include <algorithm>
+
 #include "Scenes/BackgroundsBuilder.h"
 #include "Scenes/OptionsOverlayBuilder.h"
 #include "Scenes/SceneAudio.h"
@@ -85,18 +87,22 @@ BattleBox& MakeBox(Node& parent, int index, Vec2 position) {
 }
 
 // The report at a sector's start: the broadcast screen, then the anchor at the desk, beside the
-// typed-out text.
+// typed-out text. On an upright screen they stack: the broadcast over the text, the anchor below.
 void MakeNewsBox(Node& canvas, NewsScreen& screen) {
+  const bool upright = canvas.sizeDelta.y > canvas.sizeDelta.x;
   Node& root = Place(canvas, "News", {0.5f, 0.5f}, {0, 0}, canvas.sizeDelta);
   PanelKit::Dim(root, "Dim");
-  Node& panel = Place(root, "Panel", {0.5f, 0.5f}, {0, 0}, {500, 252});
+  Node& panel = Place(root, "Panel", {0.5f, 0.5f}, {0, 0},
+                      upright ? Vec2{canvas.sizeDelta.x - 16, 460} : Vec2{500, 252});
   PanelKit::Panel(panel, "Popup", true);
 
-  Node& heading = Place(panel, "Heading", {0, 1}, {222, -16}, {260, 12}, {0, 0.5f});
+  Node& heading =
+      Place(panel, "Heading", {0, 1}, upright ? Vec2{16, -16} : Vec2{222, -16}, {260, 12}, {0, 0.5f});
   AddText(heading, CardUtils::Translate("LANE_NEWS"), 10, TextAnchor::MiddleLeft, Hex(PanelKit::kAlert));
 
   // Sprites show at whole multiples of their pixels: the screen at twice its size.
-  Node& broadcast = Place(panel, "Broadcast", {0, 1}, {110, -68}, {192, 112});
+  Node& broadcast = upright ? Place(panel, "Broadcast", {0.5f, 1}, {0, -92}, {192, 112})
+                            : Place(panel, "Broadcast", {0, 1}, {110, -68}, {192, 112});
   AddImage(broadcast, "News/Broadcast/0");
   auto& picture = broadcast.AddComponent<ImageAnimation>();
   for (int i = 0; i < 8; ++i) picture.sprites.push_back("News/Broadcast/" + std::to_string(i));
@@ -105,7 +111,7 @@ void MakeNewsBox(Node& canvas, NewsScreen& screen) {
   picture.destroyOnEnd = false;
   screen.newsAnimation = &picture;
 
-  Node& anchor = Place(panel, "Anchor", {0, 0}, {110, 60}, {128, 96});
+  Node& anchor = Place(panel, "Anchor", {0, 0}, upright ? Vec2{76, 60} : Vec2{110, 60}, {128, 96});
   AddImage(anchor, "News/Anchor/0");
   auto& talking = anchor.AddComponent<ImageAnimation>();
   for (int frame : {0, 1, 2, 1, 0, 3, 4, 5})
@@ -117,7 +123,8 @@ void MakeNewsBox(Node& canvas, NewsScreen& screen) {
   anchor.SetActive(false);
   screen.anchorAnimation = &talking;
 
-  Node& text = Place(panel, "Text", {0, 1}, {222, -30}, {262, 180}, {0, 1});
+  Node& text = upright ? Place(panel, "Text", {0.5f, 1}, {0, -160}, {panel.sizeDelta.x - 32, 180}, {0.5f, 1})
+                       : Place(panel, "Text", {0, 1}, {222, -30}, {262, 180}, {0, 1});
   AddText(text, "", 8, TextAnchor::UpperLeft);
   screen.newsText = &text;
 
@@ -189,13 +196,15 @@ void NewsScene::Build(engine::Scene& scene, SaveData& saveData, const Options& o
   screen.saveData = &saveData;
 
   // The top bar: the sector, the boss preview, the options.
-  Node& top = Place(canvas, "Top", {0.5f, 1}, {0, -16}, {576, 32});
-  Node& sector = Place(top, "Sector", {0, 0.5f}, {16, 0}, {200, 16}, {0, 0.5f});
+  Node& top = Place(canvas, "Top", {0.5f, 1}, {0, -16}, {canvasSize.x, 32});
+  Node& sector =
+      Place(top, "Sector", {0, 0.5f}, {16, 0}, {std::min(200.0f, canvasSize.x - 160), 16}, {0, 0.5f});
   AddText(sector, "", 14, TextAnchor::MiddleLeft, Hex(PanelKit::kGold));
   screen.sectorText = &sector;
   screen.bossInfoButton = &PanelKit::Button(top, "BossInfo", {1, 0.5f}, {-88, 0}, {96, 18}, "Gold",
                                             CardUtils::Translate("BOSS_INFO"));
   screen.optionsButton = &PanelKit::IconButton(top, "Options", {1, 0.5f}, {-20, 0}, S::iconGear, {12, 12});
+  SceneKit::KeepSafe(top, canvas, true, false);
 
   if (options.mobile) {
     MakeCarousel(canvas, screen, saveData);

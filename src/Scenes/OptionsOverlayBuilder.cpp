@@ -76,6 +76,8 @@ OptionsOverlay& OptionsOverlayBuilder::Build(Node& canvas, SaveData& saveData, b
   auto& keywords = glossary.AddComponent<KeywordOverlay>();
   // Every keyword of the cards and fighters, one to a line or two, over most of the screen.
   Node& sheet = Place(glossary, "Panel", {0.5f, 0.5f}, {0, 0}, {548, 308});
+  // Its pages are laid out for the wide screen; upright, the sheet is shown smaller to fit whole.
+  if (const float fit = (size.x - 8) / 548; fit < 1) sheet.localScale = {fit, fit, 1};
   Sliced(AddImage(sheet, MenuKit::panelPopup, Color::White(), true), 8);
   Node& heading = Place(sheet, "Title", {0.5f, 1}, {0, -14}, {260, 16});
   AddText(heading, CardUtils::Translate("KEYWORDS"), 12, engine::TextAnchor::MiddleCenter, Hex("#f8b800"));

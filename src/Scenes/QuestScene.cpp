@@ -34,6 +34,7 @@ void QuestScene::Build(engine::Scene& scene, SaveData& saveData) {
   world.SetBuildScene(&scene);
   Node& canvas = CrewWidgets::Canvas(world, saveData);
   Node& background = Place(canvas, "Background", {0.5f, 0.5f}, {0, 0}, canvas.sizeDelta);
+  SceneKit::Cover(background, canvas.sizeDelta);
   AddImage(background, "Backgrounds/3", Color{1, 1, 1, 0.25f});
 
   Node& screenNode = Place(canvas, "Screen", {0.5f, 0.5f}, {0, 0}, canvas.sizeDelta);
@@ -65,19 +66,25 @@ void QuestScene::Build(engine::Scene& scene, SaveData& saveData) {
   AddText(challenge, "", 9, engine::TextAnchor::MiddleCenter, Hex("#e40058"));
   screen.challengeText = &challenge;
 
-  Node& back = CrewWidgets::Button(screenNode, "Back", {0, 0}, {48, 20}, {72, 20}, "Default",
+  // Upright, the four buttons take two rows: the way out and the explanation over the two ways in.
+  const bool upright = canvas.sizeDelta.y > canvas.sizeDelta.x;
+  const float lower = upright ? 46.0f : 20.0f;
+  Node& back = CrewWidgets::Button(screenNode, "Back", {0, 0}, {48, lower}, {72, 20}, "Default",
                                    CardUtils::Translate("BACK"));
   screen.backButton = &back;
-  Node& info = CrewWidgets::Button(screenNode, "Info", {0, 0}, {126, 20}, {72, 20}, "Default",
+  Node& info = CrewWidgets::Button(screenNode, "Info", upright ? Vec2{1, 0} : Vec2{0, 0},
+                                   upright ? Vec2{-48, lower} : Vec2{126, 20}, {72, 20}, "Default",
                                    CardUtils::Translate("INFO"));
   screen.openInfoButton = &info;
-  Node& continueButton = CrewWidgets::Button(screenNode, "Continue", {1, 0}, {-140, 20}, {84, 20}, "Default",
+  Node& continueButton = CrewWidgets::Button(screenNode, "Continue", upright ? Vec2{0, 0} : Vec2{1, 0},
+                                             upright ? Vec2{54, 20} : Vec2{-140, 20}, {84, 20}, "Default",
                                              CardUtils::Translate("CONTINUE"));
   screen.continueButton = &continueButton;
   Node& newGame = CrewWidgets::Button(screenNode, "NewGame", {1, 0}, {-52, 20}, {84, 20}, "Primary",
                                       CardUtils::Translate("NEW_GAME"));
   screen.newGameButton = &newGame;
   CrewWidgets::Group(screenNode, &newGame, true);
+  for (Node* node : {&back, &info, &continueButton, &newGame}) SceneKit::KeepSafe(*node, canvas, false, true);
 
   // What the quest is, over the screen.
   Node& infoOverlay = Place(canvas, "Info", {0.5f, 0.5f}, {0, 0}, canvas.sizeDelta);
@@ -98,8 +105,10 @@ void QuestScene::Build(engine::Scene& scene, SaveData& saveData) {
 
   ClassOverlay& classPage = ClassOverlayBuilder::Build(canvas, saveData);
   for (int i = 0; i < 3; ++i) {
-    screen.crewBoxes[static_cast<size_t>(i)] = &CrewWidgets::CrewBox(
-        boxes, "Box" + std::to_string(i), {(static_cast<float>(i) - 1) * 128, 0}, classPage);
+    screen.crewBoxes[static_cast<size_t>(i)] =
+        &CrewWidgets::CrewBox(boxes, "Box" + std::to_string(i),
+                              {(static_cast<float>(i) - 1) * (upright ? 104.0f : 128.0f), 0}, classPage);
+    if (upright) screen.crewBoxes[static_cast<size_t>(i)]->GetNode().localScale = {0.9f, 0.9f, 1};
   }
   SceneTransitionBuilder::Build(canvas);
   world.SetBuildScene(nullptr);

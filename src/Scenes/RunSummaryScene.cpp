@@ -1,5 +1,7 @@
 #include "Scenes/RunSummaryScene.h"
 
+#include <algorithm>
+
 #include <string>
 
 #include "Scenes/MenuKit.h"
@@ -32,18 +34,23 @@ void RunSummaryScene::Build(engine::Scene& scene, SaveData& saveData) {
   canvas.sizeDelta = canvasSize;
   AddImage(canvas, nullptr, Hex("#140f22"));
   Node& background = Place(canvas, "Background", {0.5f, 0.5f}, {0, 0}, canvasSize);
+  SceneKit::Cover(background, canvasSize);
   AddImage(background, "Backgrounds/0", Color{1, 1, 1, 0.25f});
   MenuKit::AddServices(canvas, saveData);
   auto& screen = canvas.AddComponent<RunSummaryScreen>();
 
-  Node& title = Place(canvas, "Title", {0.5f, 1}, {0, -22}, {400, 20});
+  // Upright, the three panels stand one above another across the screen's width.
+  const bool upright = canvasSize.y > canvasSize.x;
+  const float across = std::min(400.0f, canvasSize.x - 16);
+  Node& title = Place(canvas, "Title", {0.5f, 1}, {0, -22}, {across, 20});
   AddText(title, "", 16, engine::TextAnchor::MiddleCenter, Hex("#f8b800"));
   screen.titleText = &title;
-  Node& sub = Place(canvas, "Sub", {0.5f, 1}, {0, -40}, {400, 10});
+  Node& sub = Place(canvas, "Sub", {0.5f, 1}, {0, -40}, {across, 10});
   AddText(sub, "", 7, engine::TextAnchor::MiddleCenter, Hex("#9c8fc4"));
   screen.subText = &sub;
 
-  Node& stats = Place(canvas, "Stats", {0.5f, 0.5f}, {-146, 30}, {240, 150});
+  Node& stats = upright ? Place(canvas, "Stats", {0.5f, 0.5f}, {0, 158}, {canvasSize.x - 16, 150})
+                        : Place(canvas, "Stats", {0.5f, 0.5f}, {-146, 30}, {240, 150});
   Sliced(AddImage(stats, MenuKit::panelDark), 6);
   Node& statsText = Place(stats, "Text", {0.5f, 1}, {0, -62}, {216, 112});
   AddText(statsText, "", 8, engine::TextAnchor::UpperLeft);
@@ -52,7 +59,8 @@ void RunSummaryScene::Build(engine::Scene& scene, SaveData& saveData) {
   AddText(seed, "", 8, engine::TextAnchor::MiddleLeft, Hex("#f8b800"));
   screen.seedText = &seed;
 
-  Node& crew = Place(canvas, "Crew", {0.5f, 0.5f}, {126, 30}, {284, 150});
+  Node& crew = upright ? Place(canvas, "Crew", {0.5f, 0.5f}, {0, -2}, {canvasSize.x - 16, 150})
+                       : Place(canvas, "Crew", {0.5f, 0.5f}, {126, 30}, {284, 150});
   Sliced(AddImage(crew, MenuKit::panelDark), 6);
   for (std::size_t i = 0; i < screen.crewTexts.size(); ++i) {
     const float y = -22 - 35.0f * static_cast<float>(i);
@@ -64,9 +72,10 @@ void RunSummaryScene::Build(engine::Scene& scene, SaveData& saveData) {
     screen.crewTexts[i] = &text;
   }
 
-  Node& deck = Place(canvas, "Deck", {0.5f, 0.5f}, {-10, -88}, {524, 58});
+  Node& deck = upright ? Place(canvas, "Deck", {0.5f, 0.5f}, {0, -150}, {canvasSize.x - 16, 110})
+                       : Place(canvas, "Deck", {0.5f, 0.5f}, {-10, -88}, {524, 58});
   Sliced(AddImage(deck, MenuKit::panelInset), 6);
-  Node& deckText = Place(deck, "Text", {0.5f, 0.5f}, {0, 0}, {508, 48});
+  Node& deckText = Place(deck, "Text", {0.5f, 0.5f}, {0, 0}, deck.sizeDelta - Vec2{16, 10});
   AddText(deckText, "", 6, engine::TextAnchor::UpperLeft);
   screen.deckText = &deckText;
 
@@ -75,6 +84,8 @@ void RunSummaryScene::Build(engine::Scene& scene, SaveData& saveData) {
   screen.playAgainButton = &again;
   Node& done = MenuKit::AddButton(canvas, "Done", {0.5f, 0}, {64, 18}, {112, 20}, "Primary", "CONTINUE");
   screen.doneButton = &done;
+  SceneKit::KeepSafe(again, canvas, false, true);
+  SceneKit::KeepSafe(done, canvas, false, true);
   MenuKit::AddScreenGroup(canvas, &done);
   SceneTransitionBuilder::Build(canvas);
   world.SetBuildScene(nullptr);

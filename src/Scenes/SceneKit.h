@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "UI/SafeArea.h"
 #include "engine/core/Math.h"
 #include "engine/core/Node.h"
 #include "engine/ui/Image.h"
@@ -59,6 +60,23 @@ inline engine::Text& AddText(engine::Node& node, std::string_view text, float si
   label.color = color;
   label.raycastTarget = false;
   return label;
+}
+
+// Sizes a backdrop drawn for the 576 x 324 canvas to cover a canvas of any shape in the art's own
+// proportions (upright, its middle shows) instead of stretching it.
+inline void Cover(engine::Node& node, engine::Vec2 canvas) {
+  node.sizeDelta = {576, 324};
+  const float scale = canvas.x / 576 > canvas.y / 324 ? canvas.x / 576 : canvas.y / 324;
+  node.localScale = {scale, scale, 1};
+}
+
+// Keeps `node` clear of a phone's notch at the top and, when `bottom`, of its home bar below; the
+// desktop leaves it where it is.
+inline void KeepSafe(engine::Node& node, engine::Node& canvas, bool top, bool bottom) {
+  auto& area = node.AddComponent<SafeArea>();
+  area.canvas = &canvas;
+  area.safeTop = top;
+  area.safeBottom = bottom;
 }
 
 }  // namespace SceneKit

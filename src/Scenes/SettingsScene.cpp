@@ -79,6 +79,7 @@ void SettingsScene::Build(engine::Scene& scene, SaveData& saveData) {
   canvas.sizeDelta = canvasSize;
   AddImage(canvas, nullptr, Hex("#140f22"));
   Node& background = Place(canvas, "Background", {0.5f, 0.5f}, {0, 0}, canvasSize);
+  SceneKit::Cover(background, canvasSize);
   AddImage(background, "Backgrounds/0", Color{1, 1, 1, 0.25f});
   MenuKit::AddServices(canvas, saveData);
 

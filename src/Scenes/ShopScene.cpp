@@ -234,8 +234,11 @@ void BuildDesktopShop(Node& root, ShopState& shop, SaveData& saveData, bool cont
 // The phone canvas: one shelf at a time in a scrolled list, switched by two tabs, with big
 // touch targets; the views, boss intel, options, restock and leave move into a menu panel that
 // the menu button opens and its close button (or choosing anything in it) shuts.
-void BuildPhoneShop(Node& root, ShopState& shop, SaveData& saveData, bool controller) {
-  Node& top = Place(root, "Top", {0.5f, 1}, {0, -14}, {576, 28});
+void BuildPhoneShop(Node& root, Vec2 canvasSize, ShopState& shop, SaveData& saveData, bool controller) {
+  // Upright or sideways, the list takes the whole screen under the top bar.
+  const float width = canvasSize.x;
+  const float viewHeight = canvasSize.y - 28;
+  Node& top = Place(root, "Top", {0.5f, 1}, {0, -14}, {width, 28});
   ShopKit::Panel(top, ShopKit::panelDark);
   Node& credits = Place(top, "Credits", {0, 0.5f}, {12, 0}, {150, 12}, {0, 0.5f});
   AddText(credits, "", 10, engine::TextAnchor::MiddleLeft, Gold());
@@ -250,19 +253,19 @@ void BuildPhoneShop(Node& root, ShopState& shop, SaveData& saveData, bool contro
   AddText(toggleText, CardUtils::Translate("MENU"), 8, engine::TextAnchor::MiddleCenter);
   shop.menuToggle = &toggle;
 
-  Node& view = Place(root, "ShopView", {0.5f, 0.5f}, {0, -14}, {576, 296});
+  Node& view = Place(root, "ShopView", {0.5f, 0.5f}, {0, -14}, {width, viewHeight});
   shop.container = &view;
   shop.cardsTabButton = &ShopKit::Button(view, "CardsTab", {0.5f, 1}, {-62, -14}, {118, 22}, "Default",
                                          CardUtils::Translate("CARDS_TAB"), 9);
   shop.vouchersTabButton = &ShopKit::Button(view, "VouchersTab", {0.5f, 1}, {62, -14}, {118, 22}, "Default",
                                             CardUtils::Translate("VOUCHERS_TAB"), 9);
-  Node& viewport = Place(view, "Viewport", {0.5f, 0}, {0, 0}, {576, 268}, {0.5f, 0});
+  Node& viewport = Place(view, "Viewport", {0.5f, 0}, {0, 0}, {width, viewHeight - 28}, {0.5f, 0});
   viewport.AddComponent<engine::RectMask>();
   AddImage(viewport, nullptr, Color::Clear(), true);
   auto& scroll = viewport.AddComponent<engine::ScrollRect>();
   scroll.horizontal = false;
   viewport.AddComponent<ScrollViewDefaults>().scrollRect = &scroll;
-  Node& content = Place(viewport, "Content", {0.5f, 1}, {0, 0}, {576, 268}, {0.5f, 1});
+  Node& content = Place(viewport, "Content", {0.5f, 1}, {0, 0}, {width, viewHeight - 28}, {0.5f, 1});
   scroll.content = &content;
   shop.scrollContent = &content;
 
@@ -271,7 +274,7 @@ void BuildPhoneShop(Node& root, ShopState& shop, SaveData& saveData, bool contro
   auto tab = [&](const char* name, int count) -> Node& {
     const int rows = (count + 2) / 3;
     Node& node =
-        Place(content, name, {0.5f, 1}, {0, -8}, {576, kStepY * static_cast<float>(rows)}, {0.5f, 1});
+        Place(content, name, {0.5f, 1}, {0, -8}, {width, kStepY * static_cast<float>(rows)}, {0.5f, 1});
     return node;
   };
   Node& cardsTab = tab("Cards", 6);
@@ -334,6 +337,10 @@ void BuildPhoneShop(Node& root, ShopState& shop, SaveData& saveData, bool contro
   AddText(challenge, "", 7, engine::TextAnchor::MiddleCenter, Hex("#e40058"));
   challenge.SetActive(false);
   shop.challengeText = &challenge;
+  // The menu is a group of its own: a pad and the reader move among its entries and Cancel shuts it
+  // (not the shop). The menu button stays usable over it, since it shuts the menu too.
+  ShopKit::OverlayGroup(menu, shop.shopButton.Get(), true);
+  toggle.AddComponent<engine::CanvasGroup>().ignoreParentGroups = true;
   menu.SetActive(false);
 }
 
@@ -399,7 +406,7 @@ ShopState& ShopScene::Build(engine::Scene& scene, SaveData& saveData, const Opti
     auto& safe = layout.AddComponent<SafeArea>();
     safe.canvas = &canvas;
     safe.safeBottom = true;
-    BuildPhoneShop(layout, shop, saveData, options.controllerInUse);
+    BuildPhoneShop(layout, canvasSize, shop, saveData, options.controllerInUse);
   } else {
     layout.name = "Desktop";
     canvases.desktopCanvas = &layout;
@@ -416,6 +423,12 @@ ShopState& ShopScene::Build(engine::Scene& scene, SaveData& saveData, const Opti
   if (crew.alertIcon) crew.alertIcon->SetParent(shop.crewButton.Get());
   if (crew.crewButton) world.Destroy(*crew.crewButton);
   deck.deckButton = shop.deckButton;
+  // The phone's top bar shows the credits over every view; the deck's own line would repeat them.
+  if (shop.menuPanel && deck.creditsText) {
+    world.Destroy(*deck.creditsText);
+    deck.creditsText = nullptr;
+    if (deck.cardPanel) deck.cardPanel->anchoredPosition.y = -8;
+  }
   crew.crewButton = shop.crewButton;
   deck.defaultSprite = crew.defaultSprite = shop.shopButtonDefault;
   deck.selectedSprite = crew.selectedSprite = shop.shopButtonSelected;

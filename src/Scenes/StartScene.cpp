@@ -1,5 +1,7 @@
 #include "Scenes/StartScene.h"
 
+#include <algorithm>
+
 #include "Controller/GroupController.h"
 #include "Controller/InputGroup.h"
 #include "Language/LanguagePicker.h"
@@ -24,9 +26,12 @@ using SceneKit::Hex;
 using SceneKit::Place;
 
 namespace {
-// A bird sitting on the station's roof line; tapped, it and two more scatter into the sky.
-void BuildBird(Node& canvas) {
-  Node& perch = Place(canvas, "Bird", {0.5f, 0.5f}, {194, 36}, {16, 12});
+// A bird sitting on a roof of the skyline, `scale` times the backdrop's own size; tapped, it and
+// two more scatter into the sky. Upright, only the middle of the skyline shows, so it sits there.
+void BuildBird(Node& canvas, float scale, bool upright) {
+  const Vec2 roof = upright ? Vec2{0, 33} : Vec2{194, 36};
+  Node& perch = Place(canvas, "Bird", {0.5f, 0.5f}, roof * scale, {16, 12});
+  perch.localScale = {scale, scale, 1};
   AddImage(perch, nullptr, engine::Color{1, 1, 1, 0}, true);
   auto& bird = perch.AddComponent<Bird>();
   Node& sitting = Place(perch, "Sitting", {0.5f, 0.5f}, {0, 0}, {12, 8});
@@ -68,15 +73,20 @@ void StartScene::Build(engine::Scene& scene, SaveData& saveData) {
   auto& groups = canvas.AddComponent<GroupController>();
   SceneAudio::Build(canvas, saveData);
 
-  // The backdrop: a station at night, dimmed, with a train crossing now and then.
-  Node& backdrop = Place(canvas, "Background", {0.5f, 0.5f}, {0, 0}, canvasSize);
+  // The backdrop: a station at night, dimmed, with a train crossing now and then. It covers the
+  // screen whatever its shape, keeping its own proportions (upright, its middle shows).
+  const Vec2 art{576, 324};
+  const float cover = std::max(canvasSize.x / art.x, canvasSize.y / art.y);
+  const bool upright = canvasSize.y > canvasSize.x;
+  Node& backdrop = Place(canvas, "Background", {0.5f, 0.5f}, {0, 0}, art);
+  backdrop.localScale = {cover, cover, 1};
   AddImage(backdrop, "Backgrounds/0", engine::Color{1, 1, 1, 0.55f});
   Node& train = Place(backdrop, "Train", {0.5f, 0.5f}, {-380, -46}, {100, 16});
   AddImage(train, "Decor/Train", engine::Color{1, 1, 1, 0.8f});
   train.AddComponent<Train>().train = &train;
   Node& shade = Place(canvas, "Shade", {0.5f, 0.5f}, {0, 0}, canvasSize);
   AddImage(shade, nullptr, engine::Color{0.05f, 0.03f, 0.1f, 0.35f});
-  BuildBird(canvas);
+  BuildBird(canvas, cover, upright);
 
   Node& menu = Place(canvas, "Menu", {0.5f, 0.5f}, {0, 0}, canvasSize);
   auto& group = menu.AddComponent<InputGroup>();
@@ -117,6 +127,7 @@ void StartScene::Build(engine::Scene& scene, SaveData& saveData) {
   group.firstButton = screen.continueButton;
 
   Node& discord = MenuKit::AddButton(menu, "Community", {0, 0}, {52, 18}, {88, 20}, "Default", "");
+  SceneKit::KeepSafe(discord, canvas, false, true);
   Node& chat = Place(discord, "Icon", {0, 0.5f}, {12, 0}, {12, 12});
   AddImage(chat, "Icons/Chat");
   Node& chatLabel = Place(discord, "Label", {0, 0.5f}, {22, 0}, {62, 16}, {0, 0.5f});
@@ -129,6 +140,9 @@ void StartScene::Build(engine::Scene& scene, SaveData& saveData) {
   Node& languageLabel = Place(language, "Label", {0, 0.5f}, {28, 0}, {56, 16}, {0, 0.5f});
   MenuKit::AddKeyText(languageLabel, "LANGUAGE", 7, engine::TextAnchor::MiddleLeft);
   screen.languageButton = &language;
+  SceneKit::KeepSafe(language, canvas, false, true);
+  SceneKit::KeepSafe(logo, canvas, true, false);
+  SceneKit::KeepSafe(tagline, canvas, true, false);
   screen.flagIcon = &flag;
 
   screen.languagePicker = &LanguagePickerBuilder::Build(canvas, saveData);

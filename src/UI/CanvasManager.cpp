@@ -33,6 +33,26 @@ std::optional<CanvasManager::LAYOUT> CanvasManager::ParseLayout(std::string_view
   return std::nullopt;
 }
 
+std::optional<CanvasManager::ORIENTATION> CanvasManager::ParseOrientation(std::string_view name) {
+  if (name == "portrait") return ORIENTATION::PORTRAIT;
+  if (name == "landscape") return ORIENTATION::LANDSCAPE;
+  if (name == "auto") return ORIENTATION::AUTO;
+  return std::nullopt;
+}
+
+bool CanvasManager::IsPortrait(engine::Vec2 windowPixels) {
+  if (!IsMobile()) return false;
+  if (engine::World* world = engine::World::Current())
+    if (auto* choice = world->FindService<LayoutChoice>(); choice && choice->orientation != ORIENTATION::AUTO)
+      return choice->orientation == ORIENTATION::PORTRAIT;
+  if (engine::Platform::Get().GetKind() == engine::PlatformKind::Android) return true;
+  return windowPixels.y > windowPixels.x;
+}
+
+engine::Vec2 CanvasManager::CanvasSize(bool portrait) {
+  return portrait ? engine::Vec2{324, 576} : engine::Vec2{576, 324};
+}
+
 void CanvasManager::Awake() {
   const bool mobile = IsMobile();
   if (desktopCanvas) desktopCanvas->SetActive(!mobile);

@@ -12,6 +12,7 @@
 class CanvasManager : public engine::Component {
  public:
   enum class LAYOUT { AUTO, PHONE, DESKTOP };
+  enum class ORIENTATION { AUTO, PORTRAIT, LANDSCAPE };
 
   // The layout a world is made to show whatever its screen (`vexlane --layout`, tests); AUTO
   // leaves it to the screen.
@@ -19,6 +20,9 @@ class CanvasManager : public engine::Component {
    public:
     explicit LayoutChoice(engine::World&) {}
     LAYOUT layout = LAYOUT::AUTO;
+    // How the phone layout's screen is held; AUTO: locked upright where the platform can lock it,
+    // else the window's shape.
+    ORIENTATION orientation = ORIENTATION::AUTO;
   };
 
   engine::Ref<engine::Node> desktopCanvas;
@@ -32,4 +36,12 @@ class CanvasManager : public engine::Component {
   static bool IsPhoneScreen(engine::Vec2 pixels, float dpi);
   // "phone", "desktop" or "auto"; none for anything else.
   static std::optional<LAYOUT> ParseLayout(std::string_view name);
+  // "portrait", "landscape" or "auto"; none for anything else.
+  static std::optional<ORIENTATION> ParseOrientation(std::string_view name);
+  // Whether the current world lays out upright for a window of `windowPixels`: only in the phone
+  // layout, always on a platform that locks the phone upright (Android), else when the window is
+  // taller than wide (a desktop build cannot lock its window).
+  static bool IsPortrait(engine::Vec2 windowPixels);
+  // The canvas in units: 576 x 324, or the same turned upright.
+  static engine::Vec2 CanvasSize(bool portrait);
 };

@@ -16,6 +16,12 @@ void SafeArea::Start() {
   const float topInset = (screenHeight - (safe.min.y + safe.size.y)) / pixelsPerUnit;
   const float bottomInset = safe.min.y / pixelsPerUnit;
   engine::Node& node = *rect;
+  // A bar of fixed height held to the top or the bottom edge moves whole, clear of the band.
+  if (node.anchorMin.y == node.anchorMax.y) {
+    if (safeTop && topInset > 0 && node.anchorMin.y >= 1) node.anchoredPosition.y -= topInset;
+    if (safeBottom && bottomInset > 0 && node.anchorMax.y <= 0) node.anchoredPosition.y += bottomInset;
+    return;
+  }
   if (safeTop && topInset > 0) {
     // The top edge comes down: the rect shrinks, its centre moves down by half as much.
     node.sizeDelta.y -= topInset;

@@ -6,7 +6,8 @@
 
 // Keeps a stretched panel of the phone layout clear of the screen's notch and rounded corners:
 // its top edge comes down below the unsafe band at the top, its bottom edge (when asked) up above
-// the unsafe band at the bottom. Outside the phone layout it does nothing.
+// the unsafe band at the bottom. A node of fixed height held to the top (or the bottom) edge moves
+// down (or up) whole instead. Outside the phone layout it does nothing.
 class SafeArea : public engine::Component {
  public:
   engine::Ref<engine::Node> canvas;  // the scene's canvas, for the pixels per unit

@@ -15,11 +15,12 @@ bool Parse(CommandLine& line, std::vector<const char*> args) {
 TEST(CommandLine, ReadsEveryOption) {
   CommandLine line;
   ASSERT_TRUE(
-      Parse(line, {"--headless",  "--real-clock", "--screenshot", "out.png",      "--after=2.5",
-                   "--scene",     "ShopScene",    "--seed",       "4294967295",   "--data-dir",
-                   "/tmp/v",      "--crt",        "on",           "--quit-after", "3",
-                   "--new-run",   "HARD",         "--click",      "Canvas/Open",  "--click=Canvas/Close",
-                   "--resources", "/mods/neon",   "--layout",     "phone",        "--profile"}))
+      Parse(line, {"--headless",    "--real-clock", "--screenshot", "out.png",      "--after=2.5",
+                   "--scene",       "ShopScene",    "--seed",       "4294967295",   "--data-dir",
+                   "/tmp/v",        "--crt",        "on",           "--quit-after", "3",
+                   "--new-run",     "HARD",         "--click",      "Canvas/Open",  "--click=Canvas/Close",
+                   "--resources",   "/mods/neon",   "--layout",     "phone",        "--profile",
+                   "--orientation", "landscape"}))
       << line.GetError();
   EXPECT_TRUE(line.headless);
   EXPECT_TRUE(line.realClock);
@@ -34,6 +35,7 @@ TEST(CommandLine, ReadsEveryOption) {
   EXPECT_EQ(line.clicks, (std::vector<std::string>{"Canvas/Open", "Canvas/Close"}));
   EXPECT_EQ(line.resources, "/mods/neon");
   EXPECT_EQ(line.layout, "phone");
+  EXPECT_EQ(line.orientation, "landscape");
   EXPECT_TRUE(line.profile);
 
   CommandLine defaults;
@@ -42,6 +44,7 @@ TEST(CommandLine, ReadsEveryOption) {
   EXPECT_FALSE(defaults.seed.has_value());
   EXPECT_FALSE(defaults.crt.has_value());
   EXPECT_EQ(defaults.layout, "auto");
+  EXPECT_EQ(defaults.orientation, "auto");
 }
 
 TEST(CommandLine, RejectsWhatItCannotRead) {
@@ -58,6 +61,7 @@ TEST(CommandLine, RejectsWhatItCannotRead) {
       {"--crt", "yes"},
       {"--layout", "tablet"},
       {"--layout"},
+      {"--orientation", "sideways"},
       {"--headless=1"},
       {"--screenshot", ""},
       {"--data-dir="},

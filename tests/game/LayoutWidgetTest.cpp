@@ -122,6 +122,39 @@ TEST(SafeArea, MovesThePanelsEdgesInsideTheSafeAreaOnPhonesOnly) {
   }
 }
 
+// A bar of fixed height held to an edge keeps its height and moves clear of that edge's band.
+TEST(SafeArea, MovesABarHeldToAnEdgeWholeOutOfTheBand) {
+  PlatformScope scope;
+  scope.platform->kind = engine::PlatformKind::Android;
+  scope.platform->touch = true;
+  scope.platform->screen = {1080, 1920};  // upright: 1920 pixels over 576 units
+  scope.platform->safe = {{0, 50}, {1080, 1920 - 50 - 100}};
+  engine::World world;
+  world.SetCanvasSize({324, 576});
+  engine::Node& canvas = world.CreateNode("Canvas");
+  canvas.sizeDelta = {324, 576};
+  auto bar = [&canvas](const char* name, float anchorY, bool top) -> engine::Node& {
+    engine::Node& node = canvas.CreateChild(name);
+    node.anchorMin = node.anchorMax = {0.5f, anchorY};
+    node.anchoredPosition = {0, anchorY > 0 ? -12.0f : 12.0f};
+    node.sizeDelta = {324, 24};
+    auto& area = node.AddComponent<SafeArea>();
+    area.canvas = &canvas;
+    area.safeTop = top;
+    area.safeBottom = !top;
+    return node;
+  };
+  engine::Node& top = bar("Top", 1, true);
+  engine::Node& bottom = bar("Bottom", 0, false);
+  engine::Node& middle = bar("Middle", 0.5f, true);
+  world.Advance(0.05);
+  const float unit = 1920.0f / 576;
+  EXPECT_NEAR(top.anchoredPosition.y, -12 - 100 / unit, 0.01f);
+  EXPECT_NEAR(bottom.anchoredPosition.y, 12 + 50 / unit, 0.01f);
+  EXPECT_FLOAT_EQ(top.sizeDelta.y, 24) << "a bar keeps its height";
+  EXPECT_FLOAT_EQ(middle.anchoredPosition.y, 0 - 12) << "held to no edge, nothing moves";
+}
+
 TEST(ScrollViewDefaults, TouchScreensGlideAndSpringWindowsWheelsJump) {
   struct Case {
     engine::PlatformKind kind;
@@ -224,6 +257,43 @@ TEST(CanvasManager, ThePhoneLayoutFollowsTheScreenUnlessOneIsChosen) {
   }
   EXPECT_EQ(CanvasManager::ParseLayout("phone"), CanvasManager::LAYOUT::PHONE);
   EXPECT_EQ(CanvasManager::ParseLayout("Phone"), std::nullopt);
+}
+
+// Upright only in the phone layout: always where the phone can be locked upright (Android), else
+// as the window is shaped, unless the world is told how the screen is held.
+TEST(CanvasManager, ThePhoneLayoutIsUprightWhereLockedElseAsTheWindowIsShaped) {
+  using K = engine::PlatformKind;
+  using O = CanvasManager::ORIENTATION;
+  struct Case {
+    const char* what;
+    K kind;
+    CanvasManager::LAYOUT layout;
+    O orientation;
+    engine::Vec2 window;
+    bool portrait;
+  };
+  const engine::Vec2 tall{720, 1440}, wide{1440, 720};
+  const Case cases[] = {
+      {"Android locks upright", K::Android, CanvasManager::LAYOUT::PHONE, O::AUTO, wide, true},
+      {"Linux phone held upright", K::Linux, CanvasManager::LAYOUT::PHONE, O::AUTO, tall, true},
+      {"Linux phone on its side", K::Linux, CanvasManager::LAYOUT::PHONE, O::AUTO, wide, false},
+      {"told to lie sideways", K::Android, CanvasManager::LAYOUT::PHONE, O::LANDSCAPE, tall, false},
+      {"told to stand upright", K::Linux, CanvasManager::LAYOUT::PHONE, O::PORTRAIT, wide, true},
+      {"the desktop never stands", K::Linux, CanvasManager::LAYOUT::DESKTOP, O::PORTRAIT, tall, false},
+  };
+  for (const Case& c : cases) {
+    PlatformScope scope;
+    scope.platform->kind = c.kind;
+    engine::World world;
+    auto& choice = world.GetService<CanvasManager::LayoutChoice>();
+    choice.layout = c.layout;
+    choice.orientation = c.orientation;
+    EXPECT_EQ(CanvasManager::IsPortrait(c.window), c.portrait) << c.what;
+  }
+  EXPECT_EQ(CanvasManager::CanvasSize(true), (engine::Vec2{324, 576}));
+  EXPECT_EQ(CanvasManager::CanvasSize(false), (engine::Vec2{576, 324}));
+  EXPECT_EQ(CanvasManager::ParseOrientation("portrait"), O::PORTRAIT);
+  EXPECT_EQ(CanvasManager::ParseOrientation("upright"), std::nullopt);
 }
 
 }  // namespace

@@ -5,7 +5,9 @@
 #include "CrewScreen/ClassSelectOverlay.h"
 #include "CrewScreen/DifficultyOverlay.h"
 #include "UI/CanvasManager.h"
+#include "engine/ui/EventSystem.h"
 #include "support/MenuFixture.h"
+#include "support/SdlDevices.h"
 
 namespace {
 
@@ -61,6 +63,61 @@ TEST_F(CrewPhoneTest, TappingATileOpensItsPanelOverTheGridAndCloseShutsIt) {
   EXPECT_FALSE(f.Shown(overlay));
   ASSERT_TRUE(f.Click(kGrid + "Grid/Tile2"));
   EXPECT_TRUE(f.Shown(overlay));
+}
+
+// The pop-ups are groups of their own: a pad starts on the chosen difficulty, moves among the four
+// and backs out without choosing; the reader walks the pop-up alone while it is up.
+TEST_F(CrewPhoneTest, APadAndTheReaderWalkTheDifficultyPopUpAndBackingOutKeepsTheChoice) {
+  f.save().settings.normalVictories = {"Warrior", "Tactician", "Sharpshooter"};
+  Open();
+  SdlDevices keys(f.world);
+  ASSERT_TRUE(keys.IsReady());
+  ASSERT_TRUE(keys.PlugInPad());
+  auto selected = [&] { return f.world.GetService<engine::EventSystem>().GetSelected(); };
+  ASSERT_TRUE(f.Click(kDifficulty + "Choose"));
+  ASSERT_TRUE(f.Shown(kPopup));
+  EXPECT_EQ(selected(), f.Find(kPopup + "/Panel/Buttons/HARD")) << "the pad starts on the chosen one";
+  keys.Press(SDL_CONTROLLER_BUTTON_DPAD_UP);
+  EXPECT_EQ(selected(), f.Find(kPopup + "/Panel/Buttons/NORMAL"));
+  keys.Press(SDL_CONTROLLER_BUTTON_B);
+  EXPECT_FALSE(f.Shown(kPopup));
+  EXPECT_EQ(Difficulty().difficulty.level, 1) << "backing out chooses nothing";
+  EXPECT_EQ(f.TextOf(kDifficulty + "Choose/Label"), "Hard");
+  EXPECT_EQ(selected(), f.Find(kDifficulty + "Choose")) << "the focus is back where it opened";
+  keys.Press(SDL_CONTROLLER_BUTTON_A);
+  ASSERT_TRUE(f.Shown(kPopup));
+  keys.Press(SDL_CONTROLLER_BUTTON_DPAD_UP);
+  keys.Press(SDL_CONTROLLER_BUTTON_A);
+  EXPECT_FALSE(f.Shown(kPopup));
+  EXPECT_EQ(Difficulty().difficulty.level, 0);
+
+  keys.UnplugPad();
+  f.Reader().SetActive(true, false);
+  ASSERT_TRUE(f.Click(kDifficulty + "Choose"));
+  ASSERT_TRUE(f.Shown(kPopup));
+  engine::Node* popup = f.Find(kPopup);
+  for (int step = 0; step < 6; ++step) {
+    keys.Press(SDL_SCANCODE_DOWN);
+    engine::Node* focus = f.Reader().GetFocus();
+    ASSERT_TRUE(focus);
+    EXPECT_TRUE(focus->IsChildOf(*popup)) << focus->name << " lies outside the pop-up";
+  }
+  keys.Press(SDL_SCANCODE_ESCAPE);
+  EXPECT_FALSE(f.Shown(kPopup));
+  EXPECT_EQ(Difficulty().difficulty.level, 0);
+}
+
+TEST_F(CrewPhoneTest, BackingOutOfTheSidePanelPutsItAwayAndLeavesTheGridOpen) {
+  Open();
+  SdlDevices keys(f.world);
+  ASSERT_TRUE(keys.IsReady());
+  ASSERT_TRUE(f.Click("Canvas/Screen/Select"));
+  ASSERT_TRUE(f.Click(kGrid + "Grid/Tile1"));
+  ASSERT_TRUE(f.Shown(kGrid + "PanelOverlay"));
+  keys.Press(SDL_SCANCODE_ESCAPE);
+  EXPECT_FALSE(f.Shown(kGrid + "PanelOverlay"));
+  EXPECT_TRUE(f.Shown("Canvas/ClassSelect/Overlay")) << "one step back at a time";
+  EXPECT_TRUE(f.Click(kGrid + "Grid/Tile2")) << "the grid takes touches again";
 }
 
 }  // namespace

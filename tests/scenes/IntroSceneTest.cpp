@@ -104,6 +104,20 @@ TEST(IntroSceneTest, OnlyTheRunsBackgroundShowsScaledToTheCanvas) {
     EXPECT_EQ(backgrounds.backgrounds[static_cast<size_t>(i)]->IsActiveSelf(), i == 5) << i;
   EXPECT_FLOAT_EQ(backgrounds.GetNode().localScale.x, 2.2f);
   EXPECT_FLOAT_EQ(backgrounds.GetNode().localScale.y, 2.2f);
+
+  // An upright phone's canvas is covered whole, the art in its own proportions rather than stretched.
+  engine::Scene& upright = f.world.CreateScene("Upright");
+  f.world.SetBuildScene(&upright);
+  engine::Node& tall = f.world.CreateNode("Canvas");
+  tall.sizeDelta = {324, 576};
+  Backgrounds& covering = BackgroundsBuilder::Build(tall, f.saveData);
+  f.world.SetBuildScene(nullptr);
+  f.world.ActivateScene(upright);
+  f.world.Step(1.0 / 60);
+  const engine::Node& art = covering.GetNode();
+  EXPECT_FLOAT_EQ(art.sizeDelta.x / art.sizeDelta.y, 576.0f / 324);
+  EXPECT_GE(art.sizeDelta.x * art.localScale.x, 324);
+  EXPECT_GE(art.sizeDelta.y * art.localScale.y, 576);
 }
 
 }  // namespace

@@ -2,10 +2,18 @@
 // restock and leave in a menu panel opened by the menu button.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "Controller/InputGroup.h"
+#include "Inventory/DeckState.h"
 #include "Shop/ShopCard.h"
+#include "Shop/SureOverlay.h"
 #include "UI/CanvasManager.h"
 #include "UI/Display.h"
 #include "Utils/StateMachine.h"
+#include "engine/access/RecordingScreenReader.h"
+#include "engine/ui/Text.h"
 #include "support/ShopFixture.h"
 
 namespace {
@@ -89,6 +97,89 @@ TEST_F(ShopPhoneTest, TheMenuOpensClosesAndShutsOnceSomethingInItIsChosen) {
   ASSERT_TRUE(f.Click(shop.bossButton.Get()));
   EXPECT_EQ(f.bossPreviews, 1);
   EXPECT_FALSE(Shown(shop.menuPanel));
+}
+
+TEST_F(ShopPhoneTest, BackingOutShutsTheMenuFirstAndTheDeckViewShowsTheCreditsOnce) {
+  ShopState& shop = f.Shop();
+  ASSERT_TRUE(f.Click(shop.menuToggle.Get()));
+  auto* group = shop.menuPanel->GetComponent<InputGroup>();
+  ASSERT_TRUE(group);
+  EXPECT_TRUE(group->IsActive()) << "the menu takes the keys while it is up";
+  f.PressKey(engine::Key::Escape);
+  EXPECT_FALSE(Shown(shop.menuPanel));
+  EXPECT_TRUE(shop.inputGroup->IsActive()) << "the shop is still there, not left";
+  EXPECT_FALSE(shop.sureOverlay && shop.sureOverlay->IsOpen());
+
+  ASSERT_TRUE(f.Click(shop.menuToggle.Get()));
+  ASSERT_TRUE(f.Click(shop.deckButton.Get()));
+  ASSERT_TRUE(shop.stateMachine->IsCurrent(shop.deckState.Get()));
+  int credits = 0;
+  std::vector<engine::Node*> stack{f.Find("Canvas")};
+  const std::string line = shop.creditsText->GetComponent<engine::Text>()->GetText();
+  ASSERT_NE(line.find(std::to_string(f.run.credits)), std::string::npos);
+  while (!stack.empty()) {
+    engine::Node* node = stack.back();
+    stack.pop_back();
+    if (!node->IsActiveInHierarchy()) continue;
+    if (auto* text = node->GetComponent<engine::Text>(); text && text->GetText() == line) ++credits;
+    for (size_t i = 0; i < node->GetChildCount(); ++i) stack.push_back(&node->GetChild(i));
+  }
+  EXPECT_EQ(credits, 1) << "the bar above the deck says it; the deck does not repeat it";
+}
+
+// With the reader on, Tab walks the shop to its tabs and the menu button, and Return presses them;
+// once the menu is up the walk keeps to the menu.
+TEST_F(ShopPhoneTest, TheReaderReachesTheTabsAndTheMenuAndWalksTheMenuAlone) {
+  ShopState& shop = f.Shop();
+  auto& reader = static_cast<engine::RecordingScreenReader&>(engine::ScreenReader::Get());
+  reader.SetActive(true, false);
+  auto walkTo = [&](engine::Node* target) {
+    for (int step = 0; step < 80 && reader.GetFocus() != target; ++step) f.PressKey(engine::Key::Tab);
+    return reader.GetFocus() == target;
+  };
+  ASSERT_TRUE(walkTo(shop.vouchersTabButton.Get()));
+  f.PressKey(engine::Key::Enter);
+  EXPECT_TRUE(Shown(shop.vouchersTab));
+  EXPECT_FALSE(Shown(shop.cardsTab));
+  ASSERT_TRUE(walkTo(shop.cardsTabButton.Get()));
+  f.PressKey(engine::Key::Enter);
+  EXPECT_TRUE(Shown(shop.cardsTab));
+
+  ASSERT_TRUE(walkTo(shop.menuToggle.Get()));
+  f.PressKey(engine::Key::Enter);
+  ASSERT_TRUE(Shown(shop.menuPanel));
+  bool reachedLeave = false;
+  for (int step = 0; step < 12; ++step) {
+    f.PressKey(engine::Key::Tab);
+    engine::Node* focus = reader.GetFocus();
+    ASSERT_TRUE(focus);
+    EXPECT_TRUE(focus->IsChildOf(*shop.menuPanel) || focus == shop.menuToggle.Get())
+        << focus->name << " lies outside the menu";
+    reachedLeave = reachedLeave || focus == shop.leaveButton.Get();
+  }
+  EXPECT_TRUE(reachedLeave);
+}
+
+// Held upright, the shop's list, tabs and menu fill the narrow screen.
+TEST(ShopPhoneUprightTest, TheShelvesTabsAndMenuFitTheNarrowScreen) {
+  ShopFixture f;
+  f.world.GetService<CanvasManager::LayoutChoice>().layout = CanvasManager::LAYOUT::PHONE;
+  f.world.SetCanvasSize(CanvasManager::CanvasSize(true));
+  f.Start();
+  ShopState& shop = f.Shop();
+  ASSERT_TRUE(f.Click(shop.menuToggle.Get()));
+  auto inside = [](const engine::Node& node) {
+    const engine::Rect r = node.GetLocalRect();
+    const engine::Vec2 a = node.LocalToWorld(r.min), b = node.LocalToWorld(r.max());
+    return a.x >= 0 && b.x <= 324 && a.y >= 0 && b.y <= 576;
+  };
+  for (size_t i = 0; i < 6; ++i) EXPECT_TRUE(inside(f.CardSlot(i).GetNode())) << "card " << i;
+  for (const auto& node : {shop.cardsTabButton, shop.vouchersTabButton, shop.menuToggle, shop.creditsText,
+                           shop.menuPanel, shop.leaveButton})
+    EXPECT_TRUE(inside(*node)) << node->name;
+  ASSERT_TRUE(f.Click(shop.menuToggle.Get()));
+  ASSERT_TRUE(f.Click(shop.vouchersTabButton.Get()));
+  for (size_t i = 0; i < 4; ++i) EXPECT_TRUE(inside(f.VoucherSlot(i).GetNode())) << "voucher " << i;
 }
 
 TEST(ShopPhoneQuestTest, AQuestsChallengeReadsInTheTallerMenu) {

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "Language/LanguageManager.h"
+#include "UI/CanvasManager.h"
 #include "UI/SceneTransition.h"
 #include "UI/StartScreen.h"
 #include "Utils/SaveSystem.h"
@@ -209,6 +210,31 @@ TEST(StartSceneTest, TheBirdFliesOffOnceWhenTapped) {
     EXPECT_EQ(flock[i]->anchoredPosition, landed[i]);
   }
   EXPECT_FALSE(sitting->IsActiveSelf());
+}
+
+// A phone held upright: the station covers the narrow screen in its own proportions and the menu,
+// the two corner buttons and the bird all lie on it, the bird still there to tap.
+TEST(StartSceneUprightTest, TheStationCoversTheScreenAndEverythingToTapLiesOnIt) {
+  FrontFixture f;
+  f.world.GetService<CanvasManager::LayoutChoice>().layout = CanvasManager::LAYOUT::PHONE;
+  f.world.SetCanvasSize(CanvasManager::CanvasSize(true));
+  f.Open("StartScene");
+  f.Advance(0.1);
+  const engine::Node* backdrop = f.Find("Canvas/Background");
+  ASSERT_NE(backdrop, nullptr);
+  EXPECT_FLOAT_EQ(backdrop->sizeDelta.x / backdrop->sizeDelta.y, 576.0f / 324);
+  EXPECT_GE(backdrop->sizeDelta.x * backdrop->localScale.x, 324);
+  EXPECT_GE(backdrop->sizeDelta.y * backdrop->localScale.y, 576);
+  for (const char* path : {"Canvas/Bird", "Canvas/Menu/Logo", "Canvas/Menu/NewGame", "Canvas/Menu/Quit",
+                           "Canvas/Menu/Community", "Canvas/Menu/Language"}) {
+    const engine::Node* node = f.Find(path);
+    ASSERT_NE(node, nullptr) << path;
+    const engine::Rect r = node->GetLocalRect();
+    const engine::Vec2 a = node->LocalToWorld(r.min), b = node->LocalToWorld(r.max());
+    EXPECT_TRUE(a.x >= 0 && b.x <= 324 && a.y >= 0 && b.y <= 576) << path << " lies off the screen";
+  }
+  ASSERT_TRUE(f.Click("Canvas/Bird"));
+  EXPECT_FALSE(f.Find("Canvas/Bird/Sitting")->IsActiveSelf());
 }
 
 }  // namespace
