@@ -9,6 +9,7 @@
 #include "Battler/Battler.h"
 #include "Battler/BattlerHover.h"
 #include "Battler/BattlerWeapon.h"
+#include "Battler/BattlerWeaponView.h"
 #include "Cards/CardCore.h"
 #include "Data/SaveData.h"
 #include "Player/ActorCard.h"
@@ -85,8 +86,8 @@ std::string CardText(const CardCore& card) {
 // A fighter's tooltips together: its weapon or move, then each effect box.
 std::string FighterText(const Battler& battler) {
   std::string text = battler.accessibleLabel;
-  if (battler.battlerWeapon && battler.battlerWeapon->cardData)
-    Append(text, battler.battlerWeapon->GetDescription());
+  if (battler.battlerWeapon && battler.battlerWeapon->cardData && battler.battlerWeaponView)
+    Append(text, battler.battlerWeaponView->GetDescription());
   for (const CardEffectPtr& effect : battler.effects)
     if (effect) Append(text, CardUtils::TranslateTemplate(effect->GetDescription()));
   return text;

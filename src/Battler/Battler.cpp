@@ -5,7 +5,7 @@
 #include "AudioManager/AudioManager.h"
 #include "Battler/BattlerDropZone.h"
 #include "Battler/BattlerHealthView.h"
-#include "Battler/BattlerWeapon.h"
+#include "Battler/BattlerWeaponView.h"
 #include "Battler/BattlerXP.h"
 #include "Cards/CardCore.h"
 #include "Data/SaveData.h"
@@ -345,7 +345,7 @@ void Battler::UpdateAccessibleLabel() {
   static const char* const enemyWords[] = {"TOP_ENEMY", "MIDDLE_ENEMY", "BOTTOM_ENEMY"};
   const int index = std::clamp(GetIndex(), 0, 2);
   const BattlerHealth* h = battlerHealth.get();
-  BattlerWeapon* w = battlerWeapon.Get();
+  const BattlerWeapon* w = battlerWeapon.get();
   if (!h) return;
   std::string label;
   if (isHero && !crewData) {
@@ -532,4 +532,55 @@ void Battler::Revived() {
 
 void Battler::Healed() {
   if (isHero && PlayerState::instance) PlayerState::instance->UpdatePositions();
+}
+
+bool Battler::BonusesDisabled() const {
+  return EnemyState::instance && EnemyState::instance->AnyLivingHasTag("ONGOING_DISABLED");
+}
+
+void Battler::ReturnToDeck(const CardDataPtr& card) {
+  if (PlayerState::instance && PlayerState::instance->playerHand)
+    PlayerState::instance->playerHand->AddToDeck(card);
+}
+
+void Battler::WeaponBroke() {
+  if (!PlayerState::instance) return;
+  for (Battler* fighter : PlayerState::instance->GetAllBattlers()) fighter->OnWeaponBreak();
+}
+
+void Battler::ClearTargets() {
+  if (PlayerState::instance) PlayerState::instance->ClearTargets();
+}
+
+void Battler::CountAttack() {
+  if (crewMember) crewMember->totalAttacks += 1;
+}
+
+int Battler::Turn() const {
+  return PlayerState::instance ? PlayerState::instance->turn : 0;
+}
+
+int Battler::DamageRow() const {
+  return EnemyState::instance ? EnemyState::instance->damageMultiplier : 0;
+}
+
+Battler* Battler::HeroAt(int slot) const {
+  PlayerState* player = PlayerState::instance;
+  if (!player || slot < 0 || slot >= static_cast<int>(player->battlers.size())) return nullptr;
+  return player->battlers[static_cast<size_t>(slot)].Get();
+}
+
+std::vector<Battler*> Battler::Crew() const {
+  return PlayerState::instance ? PlayerState::instance->GetCrew() : std::vector<Battler*>();
+}
+
+Battler* Battler::FindEnemy(std::string_view name) const {
+  if (!EnemyState::instance) return nullptr;
+  for (Battler* enemy : EnemyState::instance->GetAll())
+    if (enemy->GetName() == name) return enemy;
+  return nullptr;
+}
+
+void Battler::Summon(const EnemyDataPtr& record) {
+  if (EnemyState::instance) EnemyState::instance->SpawnEnemy(record);
 }

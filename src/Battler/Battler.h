@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Battler/BattlerHealth.h"
+#include "Battler/BattlerWeapon.h"
 #include "Cards/CardData.h"
 #include "Cards/CardEffect.h"
 #include "Cards/CardTarget.h"
@@ -18,7 +19,7 @@
 #include "engine/core/Ref.h"
 
 class BattlerHealthView;
-class BattlerWeapon;
+class BattlerWeaponView;
 class BattlerXP;
 class BattlerDropZone;
 class CardCore;
@@ -26,11 +27,13 @@ class SaveData;
 
 // One fighter slot of the battlefield: a crew slot holding a hero, an enemy slot holding an enemy,
 // or an empty slot. It passes the battle's events to its effects, own effects first, then those
-// of its weapon card. It is the battle around its fighter's health: the rules of other parts of
-// the battle that a hit, a heal or a death sets off.
-class Battler : public engine::Behaviour, public BattlerHealth::Battle {
+// of its weapon card. It is the battle around its fighter's health and weapon: the rules of other
+// parts of the battle that a hit, a heal, a death, an equip or an attack sets off.
+class Battler : public engine::Behaviour, public BattlerHealth::Battle, public BattlerWeapon::Battle {
  public:
-  Battler() : battlerHealth(std::make_unique<BattlerHealth>(*this)) {}
+  Battler()
+      : battlerHealth(std::make_unique<BattlerHealth>(*this)),
+        battlerWeapon(std::make_unique<BattlerWeapon>(*this, *battlerHealth)) {}
 
   CrewMember* crewMember = nullptr;  // lives in the run record, which outlives the battle
   CrewDataPtr crewData;
@@ -41,7 +44,8 @@ class Battler : public engine::Behaviour, public BattlerHealth::Battle {
   std::vector<CardEffectPtr> effects;
   std::unique_ptr<BattlerHealth> battlerHealth;
   engine::Ref<BattlerHealthView> battlerHealthView;
-  engine::Ref<BattlerWeapon> battlerWeapon;
+  std::unique_ptr<BattlerWeapon> battlerWeapon;
+  engine::Ref<BattlerWeaponView> battlerWeaponView;
   engine::Ref<BattlerXP> battlerXP;
   engine::Ref<BattlerDropZone> battlerDropZone;
   bool canTarget = true;
@@ -130,6 +134,26 @@ class Battler : public engine::Behaviour, public BattlerHealth::Battle {
   void StartDeath(bool reorder) override;
   void Revived() override;
   void Healed() override;
+
+  // What the fighter's weapon asks of the battle; reached through BattlerWeapon only.
+  Battler& Fighter() override { return *this; }
+  const std::vector<CardEffectPtr>& OwnEffects() const override { return effects; }
+  const EnemyData* EnemyRecord() const override { return enemyData.get(); }
+  bool BonusesDisabled() const override;
+  void ReturnToDeck(const CardDataPtr& card) override;
+  void WeaponBroke() override;
+  void ClearTargets() override;
+  void CountAttack() override;
+  int Turn() const override;
+  int DamageRow() const override;
+  int RowOf(const Battler& fighter) const override { return fighter.GetIndex(); }
+  Battler* HeroAt(int slot) const override;
+  std::vector<Battler*> Crew() const override;
+  Battler* FindEnemy(std::string_view name) const override;
+  void Summon(const EnemyDataPtr& record) override;
+  bool IsAlive(const Battler& fighter) const override { return fighter.IsAlive(); }
+  BattlerHealth* HealthOf(Battler& fighter) const override { return fighter.battlerHealth.get(); }
+  BattlerWeapon* WeaponOf(Battler& fighter) const override { return fighter.battlerWeapon.get(); }
 
   engine::Routine DeathSequence(bool reorder);
   bool selected_ = false;

@@ -1,7 +1,7 @@
 #include "Battler/BattlerHover.h"
 
 #include "Battler/Battler.h"
-#include "Battler/BattlerWeapon.h"
+#include "Battler/BattlerWeaponView.h"
 #include "Player/PlayerState.h"
 #include "UI/UniveralTooltip.h"
 #include "Utils/CardUtils.h"
@@ -14,8 +14,8 @@ void BattlerHover::ShowTooltip() {
   }
   const bool flipped = battler->isHero;
   if (implantIndex < 0) {
-    BattlerWeapon* weapon = battler->battlerWeapon.Get();
-    if (!weapon || !weapon->cardData) return;
+    const BattlerWeaponView* weapon = battler->battlerWeaponView.Get();
+    if (!weapon || !battler->battlerWeapon->HasWeapon()) return;
     const engine::Vec2 at = weaponGroup ? weaponGroup->GetWorldPosition() : GetNode().GetWorldPosition();
     UniveralTooltip::instance->Show(weapon->GetDescription(), at, flipped);
     return;

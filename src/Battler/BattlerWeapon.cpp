@@ -2,149 +2,123 @@
 
 #include <algorithm>
 
-#include "AudioManager/AudioManager.h"
-#include "Battler/AnimationRunner.h"
-#include "Battler/Battler.h"
 #include "Battler/BattlerHealth.h"
-#include "Data/SaveData.h"
 #include "Data/Values.h"
-#include "Player/PlayerHand.h"
-#include "Player/PlayerState.h"
-#include "Settings/MotionSettings.h"
-#include "States/EnemyState.h"
-#include "UI/Display.h"
-#include "UI/FxGroup.h"
-#include "UI/LineGroup.h"
-#include "Utils/CardUtils.h"
 #include "Utils/IListExtensions.h"
-#include "engine/core/World.h"
+
+using Kind = BattlerWeaponEvent::Kind;
 
 namespace {
 
-bool OwnerHas(const BattlerWeapon& weapon, const char* tag) {
-  return weapon.battler && CardUtils::HasTag(tag, *weapon.battler);
+bool AnyHasTag(const std::vector<CardEffectPtr>& effects, std::string_view tag) {
+  for (const auto& effect : effects)
+    if (effect && effect->GetTag() == tag) return true;
+  return false;
+}
+
+bool IsRobotMove(const EnemyWeapon& weapon) {
+  return weapon.cardData && (AnyHasTag(weapon.cardData->GetEffects(), "REPAIR_ROBOT") ||
+                             AnyHasTag(weapon.cardData->GetEffects(), "BOOST_ROBOT"));
 }
 
 }  // namespace
 
-bool BattlerWeapon::MoveHasTag(const std::string& tag) const {
-  return cardData && CardUtils::HasTag(tag, cardData->GetEffects());
+void BattlerWeapon::Subscribe(Listener& listener) {
+  if (std::find(listeners_.begin(), listeners_.end(), &listener) == listeners_.end())
+    listeners_.push_back(&listener);
 }
 
-void BattlerWeapon::Feedback(const engine::Ref<engine::Node>& fx, const char* sound) {
-  FxGroup::SpawnAt(fx, image.Get());
-  AudioManager::PlaySound(sound);
+void BattlerWeapon::Unsubscribe(Listener& listener) {
+  listeners_.erase(std::remove(listeners_.begin(), listeners_.end(), &listener), listeners_.end());
+}
+
+void BattlerWeapon::Emit(Kind kind, int amount, bool flag, Battler* fighter, const AnimationData* animation) {
+  const BattlerWeaponEvent event{kind, amount, flag, fighter, animation};
+  // A listener may leave while it hears the event, so entries are read one at a time.
+  for (size_t i = 0; i < listeners_.size(); ++i) listeners_[i]->OnWeaponEvent(event);
+}
+
+bool BattlerWeapon::MoveHasTag(std::string_view tag) const {
+  return cardData && AnyHasTag(cardData->GetEffects(), tag);
+}
+
+int BattlerWeapon::EquipTimes() const {
+  return battle_->HasTag("ON_EQUIP_DOUBLE") ? 2 : 1;
 }
 
 void BattlerWeapon::OnTurnStart() {
   tempDamageBuff = 0;
-  uses = OwnerHas(*this, "ATTACK_TWICE") ? 2 : 1;
-  Display::SetAlpha(image, 1);
+  uses = battle_->HasTag("ATTACK_TWICE") ? 2 : 1;
+  Emit(Kind::Readied);
 }
 
 bool BattlerWeapon::CanAttack() const {
-  return cardData && uses > 0 && charges > 0 && battler && battler->battlerHealth &&
-         battler->battlerHealth->freeze == 0;
+  return cardData && uses > 0 && charges > 0 && health_->freeze == 0;
 }
 
 int BattlerWeapon::GetDamage(Battler* targetBattler) const {
   int total = damage + tempDamageBuff;
-  if (!cardData || !battler) return std::max(total, 0);
+  if (!cardData) return std::max(total, 0);
   int factor = 1;
-  if (EnemyState::instance && EnemyState::instance->AnyLivingHasTag("ONGOING_DISABLED")) {
+  if (battle_->BonusesDisabled()) {
     factor = 0;
-  } else if (OwnerHas(*this, "ONGOING_DOUBLE")) {
+  } else if (battle_->HasTag("ONGOING_DOUBLE")) {
     factor = 2;
   }
+  // The record is held for the loop: a bonus may not, but could, change the weapon.
   CardDataPtr card = cardData;
+  Battler& owner = battle_->Fighter();
   for (const auto& effect : card->GetEffects())
-    if (effect) total += factor * effect->GetDamageBonus(*battler);
+    if (effect) total += factor * effect->GetDamageBonus(owner);
   if (targetBattler) {
     for (const auto& effect : card->GetEffects())
-      if (effect) total += effect->GetAttackBonus(*battler, *targetBattler);
+      if (effect) total += effect->GetAttackBonus(owner, *targetBattler);
   }
   return std::max(total, 0);
 }
 
-std::string BattlerWeapon::GetDescription() const {
-  if (!cardData) return {};
-  // An enemy's armour or special move shows no damage on its icon, so neither does its text.
-  const auto kind = cardData->GetWeaponType();
-  const bool showDamage = (battler && battler->isHero) ||
-                          (kind != CardData::WEAPON_TYPE::ARMOUR && kind != CardData::WEAPON_TYPE::OTHER);
-  return CardUtils::GetDescription(*cardData, GetDamage(nullptr), charges, showDamage, cardData->GetColor(),
-                                   false);
-}
-
-void BattlerWeapon::ShowDamage(bool shown) {
-  Display::Show(damageText, shown);
-  Display::Show(damageIcon, shown);
-}
-
-void BattlerWeapon::RefreshTexts() {
-  shownDamage_ = GetDamage(nullptr);
-  Display::SetText(damageText, std::to_string(shownDamage_));
-  Display::SetText(chargeText, std::to_string(charges));
-}
-
-void BattlerWeapon::Equip(const CardDataPtr& record, CardCore::SOURCE mSource, int mDamage, int mCharges) {
-  AudioManager::PlaySound("ArmWeapon");
+void BattlerWeapon::Equip(const CardDataPtr& record, CardData::SOURCE mSource, int mDamage, int mCharges) {
+  Emit(Kind::Equipping);
   if (cardData) RemoveWeapon();
-  uses = OwnerHas(*this, "ATTACK_TWICE") ? 2 : 1;
-  Display::Show(weaponGroup, true);
-  Display::Show(image, true);
-  Display::SetAlpha(image, 1);
+  uses = battle_->HasTag("ATTACK_TWICE") ? 2 : 1;
   cardData = record;
   source = mSource;
-  Display::SetSprite(image, record->GetIcon());
   damage = mDamage;
   charges = mCharges;
-  ShowDamage(true);
-  Display::Show(chargeText, true);
-  RefreshTexts();
-  if (!battler) return;
-  Battler& owner = *battler;
-  for (size_t i = 0; i < owner.effects.size(); ++i) {
-    CardEffectPtr effect = owner.effects[i];
+  Emit(Kind::Equipped);
+  Battler& owner = battle_->Fighter();
+  const std::vector<CardEffectPtr>& own = battle_->OwnEffects();
+  for (size_t i = 0; i < own.size(); ++i) {
+    CardEffectPtr effect = own[i];
     if (effect) effect->OnEquip(owner, record, damage);
   }
-  const int times = OwnerHas(*this, "ON_EQUIP_DOUBLE") ? 2 : 1;
+  const int times = EquipTimes();
   for (const auto& effect : record->GetEffects())
     for (int t = 0; t < times && effect; ++t) effect->OnEquip(owner, record, damage);
 }
 
-void BattlerWeapon::AddWeapon(CardCore& card) {
-  if (!card.cardData) return;
-  Equip(card.cardData, card.source, card.damage, card.charges);
-}
-
 void BattlerWeapon::AddWeapon(const CardDataPtr& record) {
   if (!record) return;
-  Equip(record, CardCore::SOURCE::OTHER, record->GetDamage(), record->GetCharges());
+  Equip(record, CardData::SOURCE::OTHER, record->GetDamage(), record->GetCharges());
 }
 
 void BattlerWeapon::RemoveWeapon() {
   if (cardData) {
     CardDataPtr card = cardData;
-    if (battler && battler->isHero && source == CardCore::SOURCE::DECK && PlayerState::instance &&
-        PlayerState::instance->playerHand)
-      PlayerState::instance->playerHand->AddToDeck(card);
-    if (battler) {
-      const int times = OwnerHas(*this, "ON_EQUIP_DOUBLE") ? 2 : 1;
-      for (const auto& effect : card->GetEffects())
-        for (int t = 0; t < times && effect; ++t) effect->OnUnEquip(*battler);
-    }
+    if (battle_->IsHero() && source == CardData::SOURCE::DECK) battle_->ReturnToDeck(card);
+    Battler& owner = battle_->Fighter();
+    const int times = EquipTimes();
+    for (const auto& effect : card->GetEffects())
+      for (int t = 0; t < times && effect; ++t) effect->OnUnEquip(owner);
   }
-  Display::Show(weaponGroup, false);
-  Display::Show(image, false);
   cardData = nullptr;
   target = -1;
+  Emit(Kind::Unequipped);
 }
 
 void BattlerWeapon::BreakWeapon() {
-  if (PlayerState::instance) {
-    for (Battler* fighter : PlayerState::instance->GetAllBattlers()) fighter->OnWeaponBreak();
-  }
+  battle_->WeaponBroke();
+  Emit(Kind::Broken);
   RemoveWeapon();
 }
 
@@ -155,204 +129,130 @@ void BattlerWeapon::IncreaseAttackDamage(int value, bool temporary) {
   } else {
     damage += value;
   }
-  Feedback(greenPlus, "PowerUp");
-  RefreshTexts();
+  Emit(Kind::DamageRaised, value);
 }
 
 void BattlerWeapon::SetAttackDamage(int value) {
   if (!cardData) return;
   damage = value;
-  Feedback(greenPlus, "PowerUp");
-  RefreshTexts();
+  Emit(Kind::DamageRaised, value);
 }
 
 void BattlerWeapon::ResetAttackDamage() {
   if (!cardData) return;
   damage = cardData->GetDamage();
-  Feedback(redMinus, "Error");
-  RefreshTexts();
+  Emit(Kind::DamageLowered);
 }
 
 void BattlerWeapon::ReduceAttackDamage(int value) {
   if (!cardData) return;
   damage = std::max(damage - value, 0);
-  Feedback(redMinus, "Error");
-  RefreshTexts();
+  Emit(Kind::DamageLowered, value);
 }
 
 void BattlerWeapon::IncreaseCharges(int value) {
   if (!cardData) return;
   charges += value;
-  Feedback(rechargeFx, "Lightning");
-  RefreshTexts();
+  Emit(Kind::ChargesGained, value);
 }
 
 void BattlerWeapon::ReduceCharges(int value) {
   if (!cardData) return;
   charges = std::max(charges - value, 0);
-  RefreshTexts();
+  Emit(Kind::ChargesChanged);
   if (charges == 0) BreakWeapon();
 }
 
 void BattlerWeapon::IncreaseUses(int value) {
   if (!cardData) return;
   uses += value;
-  Display::SetAlpha(image, 1);
-  Feedback(rechargeFx, "Lightning");
+  Emit(Kind::UsesGained, value);
 }
 
 bool BattlerWeapon::CanHit(int enemyIndex) const {
-  if (!cardData || !battler) return false;
+  if (!cardData) return false;
   if (cardData->GetWeaponType() == CardData::WEAPON_TYPE::RANGED) return true;
-  return enemyIndex == battler->GetIndex();
-}
-
-namespace {
-bool BriefAnnouncements() {
-  const PlayerState* player = PlayerState::instance;
-  return player && player->saveData && player->saveData->settings.briefAnnouncements;
-}
-
-// A fighter as the reader names it in combat: an enemy by its slot too, since a wave may bring
-// two of a kind.
-std::string SpokenName(const Battler& battler) {
-  if (battler.isHero)
-    return battler.crewData ? CardUtils::Translate(battler.crewData->GetName()) : std::string();
-  static const char* const enemyWords[] = {"TOP_ENEMY", "MIDDLE_ENEMY", "BOTTOM_ENEMY"};
-  const int index = std::clamp(battler.GetIndex(), 0, 2);
-  return CardUtils::Translate(enemyWords[index]) + " " + battler.GetName();
-}
-}  // namespace
-
-std::string BattlerWeapon::HitAnnouncement(const Battler& attacker, const Battler& target, int dealt,
-                                           bool brief) {
-  const BattlerHealth* health = target.battlerHealth.get();
-  const bool killed = health && health->health <= 0;
-  std::string text;
-  if (brief) {
-    text = SpokenName(target) + " " + CardUtils::Signed('-', dealt);
-  } else {
-    text = CardUtils::Translate("DAMAGE_DEALT");
-    text = CardUtils::ReplaceAll(text, "{ENEMY}", SpokenName(attacker));
-    text = CardUtils::ReplaceAll(text, "{DAMAGE}", std::to_string(dealt));
-    text = CardUtils::ReplaceAll(text, "{TARGET}", SpokenName(target));
-    if (health && !killed)
-      text += ", " + CardUtils::Translate("HEALTH") + " " + std::to_string(health->health) + "/" +
-              std::to_string(health->maxHealth);
-  }
-  if (killed) text += ", " + CardUtils::Translate("DEFEATED");
-  return text;
+  return enemyIndex == battle_->RowOf(battle_->Fighter());
 }
 
 void BattlerWeapon::RunHeroAttack(Battler& targetBattler) {
-  if (!cardData || !battler || !targetBattler.battlerHealth) return;
-  engine::Ref<Battler> owner = battler;
-  engine::Ref<Battler> victim(&targetBattler);
+  BattlerHealth* victim = battle_->HealthOf(targetBattler);
+  if (!cardData || !victim) return;
+  Battler& owner = battle_->Fighter();
   CardDataPtr card = cardData;
   const int attack = GetDamage(&targetBattler);
   const AnimationData* animation =
       card->GetWeaponAnimation(defaultRangedAnimation.get(), defaultMeleeAnimation.get());
-  AnimationRunner::Run(animation, false, false, owner->portrait.Get());
-  const int dealt = targetBattler.battlerHealth->ApplyDamage(attack, animation, owner.Get());
-  // Said before the hooks run, so the hit comes before what it sets off.
-  if (owner && victim) CardUtils::Speak(HitAnnouncement(*owner, *victim, dealt, BriefAnnouncements()));
-  if (PlayerState::instance) PlayerState::instance->ClearTargets();
+  Emit(Kind::Attacking, attack, false, &targetBattler, animation);
+  const int dealt = victim->ApplyDamage(attack, animation, &owner);
+  battle_->ClearTargets();
   uses -= 1;
-  if (owner->crewMember) owner->crewMember->totalAttacks += 1;
-  Display::SetAlpha(image, uses > 0 ? 1.0f : 0.5f);
-  if (!owner || !victim) return;
-  for (size_t i = 0; i < owner->effects.size(); ++i) {
-    CardEffectPtr effect = owner->effects[i];
-    if (effect) effect->OnAttack(*owner, *victim, dealt);
+  battle_->CountAttack();
+  Emit(Kind::Attacked, dealt, false, &targetBattler);
+  const std::vector<CardEffectPtr>& own = battle_->OwnEffects();
+  for (size_t i = 0; i < own.size(); ++i) {
+    CardEffectPtr effect = own[i];
+    if (effect) effect->OnAttack(owner, targetBattler, dealt);
   }
-  const bool twice = CardUtils::HasTag("ON_ATTACK_DOUBLE", *owner);
+  // The second run of a doubled attack sees the whole attack, not what got through.
+  const bool twice = battle_->HasTag("ON_ATTACK_DOUBLE");
   for (const auto& effect : card->GetEffects()) {
     if (!effect) continue;
-    effect->OnAttack(*owner, *victim, dealt);
-    if (twice) effect->OnAttack(*owner, *victim, attack);
+    effect->OnAttack(owner, targetBattler, dealt);
+    if (twice) effect->OnAttack(owner, targetBattler, attack);
   }
   ReduceCharges(1);
-  if (owner->battlerHealth) owner->battlerHealth->RunBurn();
-}
-
-int BattlerWeapon::GetIndex() const {
-  if (!battler || !EnemyState::instance) return -1;
-  return EnemyState::instance->IndexOf(*battler);
-}
-
-void BattlerWeapon::HideLines() {
-  if (lineGroup) lineGroup->HideRow(GetIndex());
+  health_->RunBurn();
 }
 
 void BattlerWeapon::SetEnemyAttack() {
-  if (!battler || !battler->enemyData) return;
-  const EnemyData& enemy = *battler->enemyData;
+  const EnemyData* enemy = battle_->EnemyRecord();
+  if (!enemy) return;
   if (!weaponsChosen) {
     weaponsChosen = true;
-    weapons = enemy.GetWeapons();
-    if (enemy.HasRandomisedOrder()) IListExtensions::Shuffle(weapons);
-    const int row = EnemyState::instance ? EnemyState::instance->damageMultiplier : 0;
-    attackValues = Values::attackValues[static_cast<size_t>(std::clamp(row, 0, 3))];
+    weapons = enemy->GetWeapons();
+    if (enemy->HasRandomisedOrder()) IListExtensions::Shuffle(weapons);
+    attackValues = Values::attackValues[static_cast<size_t>(std::clamp(battle_->DamageRow(), 0, 3))];
     IListExtensions::Shuffle(attackValues);
   }
   if (weapons.empty()) return;
-  const int turn = PlayerState::instance ? PlayerState::instance->turn : 0;
+  const int turn = battle_->Turn();
   size_t index = 0;
-  if (enemy.HasAutoSwitching()) index = static_cast<size_t>(turn) % weapons.size();
+  if (enemy->HasAutoSwitching()) index = static_cast<size_t>(turn) % weapons.size();
   const EnemyWeapon* entry = &weapons[index];
-  const auto robotMove = [](const EnemyWeapon& w) {
-    return w.cardData && (CardUtils::HasTag("REPAIR_ROBOT", w.cardData->GetEffects()) ||
-                          CardUtils::HasTag("BOOST_ROBOT", w.cardData->GetEffects()));
-  };
-  if (robotMove(*entry) && weapons.size() > 1) {
-    bool robot = false;
-    if (EnemyState::instance)
-      for (Battler* b : EnemyState::instance->GetAll()) robot = robot || b->GetName() == "Robot";
-    if (!robot) entry = &weapons[1];
-  }
+  // Tending the Robot is no move once the Robot is gone.
+  if (IsRobotMove(*entry) && weapons.size() > 1 && !battle_->FindEnemy("Robot")) entry = &weapons[1];
   if (!entry->cardData) return;
-  Display::Show(weaponGroup, true);
-  Display::Show(image, true);
-  Display::SetAlpha(image, 1);
   cardData = entry->cardData;
-  Display::SetSprite(image, cardData->GetIcon());
   uses = 1;
   target = -1;
-  Display::Show(chargeText, false);
   const int attackValue =
       attackValues.empty() ? 0 : attackValues[static_cast<size_t>(turn) % attackValues.size()];
   const auto type = cardData->GetWeaponType();
   if (type == CardData::WEAPON_TYPE::ARMOUR) {
-    ShowDamage(false);
-    if (battler->battlerHealth) battler->battlerHealth->AddBlock(attackValue);
+    Emit(Kind::MoveChosen, attackValue, false);
+    health_->AddBlock(attackValue);
     return;
   }
   if (type == CardData::WEAPON_TYPE::OTHER) {
-    ShowDamage(false);
+    Emit(Kind::MoveChosen, 0, false);
     return;
   }
   damage = entry->GetDamageType() == EnemyWeapon::DAMAGE_TYPE::CONSTANT ? entry->GetDamage() : attackValue;
-  ShowDamage(true);
-  RefreshTexts();
+  Emit(Kind::MoveChosen, damage, true);
   RefreshTarget();
 }
 
 void BattlerWeapon::RefreshTarget() {
-  HideLines();
-  if (!cardData || !battler) return;
-  PlayerState* player = PlayerState::instance;
-  if (!player) return;
-  const int row = GetIndex();
+  Emit(Kind::LinesHidden);
+  if (!cardData) return;
+  const int row = battle_->RowOf(battle_->Fighter());
   const auto type = cardData->GetWeaponType();
-  auto heroAt = [player](int slot) -> Battler* {
-    if (slot < 0 || slot >= static_cast<int>(player->battlers.size())) return nullptr;
-    return player->battlers[static_cast<size_t>(slot)].Get();
-  };
+  auto living = [this](Battler* hero) { return hero && battle_->IsAlive(*hero); };
   if (type == CardData::WEAPON_TYPE::MELEE) {
-    Battler* hero = heroAt(row);
-    if (hero && hero->IsAlive()) {
+    if (living(battle_->HeroAt(row))) {
       target = row;
-      if (lineGroup) lineGroup->ShowRow(row, target);
+      Emit(Kind::LineShown, target);
     } else {
       target = -1;
     }
@@ -361,138 +261,120 @@ void BattlerWeapon::RefreshTarget() {
   if (type != CardData::WEAPON_TYPE::RANGED) return;
   if (MoveHasTag("TARGET_ALL")) {
     target = 0;
-    for (int slot = 0; slot < 3; ++slot) {
-      Battler* hero = heroAt(slot);
-      if (hero && hero->IsAlive() && lineGroup) lineGroup->ShowRow(row, slot);
-    }
+    for (int slot = 0; slot < 3; ++slot)
+      if (living(battle_->HeroAt(slot))) Emit(Kind::LineShown, slot);
     return;
   }
   if (target == -1) {
-    std::vector<Battler*> crew = player->GetCrew();
+    std::vector<Battler*> crew = battle_->Crew();
     if (crew.empty()) return;
     IListExtensions::Shuffle(crew);
-    target = crew[0]->GetIndex();
-  } else {
-    Battler* hero = heroAt(target);
-    if (!hero || !hero->IsAlive()) return;
+    target = battle_->RowOf(*crew[0]);
+  } else if (!living(battle_->HeroAt(target))) {
+    return;
   }
-  if (lineGroup) lineGroup->ShowRow(row, target);
+  Emit(Kind::LineShown, target);
 }
 
-engine::Routine BattlerWeapon::RunEnemyAttack() {
-  engine::Ref<Battler> owner = battler;
-  if (!owner || !cardData) co_return;
+bool BattlerWeapon::IsSpecialMove() const {
+  return cardData && cardData->GetWeaponType() == CardData::WEAPON_TYPE::OTHER;
+}
+
+bool BattlerWeapon::RunEnemyMove() {
+  if (!IsSpecialMove()) return false;
   CardDataPtr move = cardData;
-  EnemyState* enemies = EnemyState::instance;
-  PlayerState* player = PlayerState::instance;
-  if (move->GetWeaponType() == CardData::WEAPON_TYPE::OTHER) {
-    const auto& effects = move->GetEffects();
-    auto findRobot = [enemies]() -> Battler* {
-      if (!enemies) return nullptr;
-      for (Battler* b : enemies->GetAll())
-        if (b->GetName() == "Robot") return b;
-      return nullptr;
-    };
-    if (CardUtils::HasTag("SUMMON", effects)) {
-      if (owner->enemyData && !owner->enemyData->GetMinions().empty() && enemies) {
-        std::vector<EnemyDataPtr> minions = owner->enemyData->GetMinions();
-        IListExtensions::Shuffle(minions);
-        enemies->SpawnEnemy(minions[0]);
-      }
-      co_await engine::Wait(0.3);
-    } else if (CardUtils::HasTag("COPY_WEAPON", effects)) {
-      std::vector<Battler*> armed;
-      if (player)
-        for (Battler* hero : player->GetCrew())
-          if (hero->battlerWeapon && hero->battlerWeapon->cardData) armed.push_back(hero);
-      if (!armed.empty()) {
-        IListExtensions::Shuffle(armed);
-        BattlerWeapon& copied = *armed[0]->battlerWeapon;
-        cardData = copied.cardData;
-        if (weapons.size() < 2) weapons.resize(2);
-        EnemyWeapon entry;
-        entry.Init(copied.cardData, copied.damage);
-        weapons[1] = entry;
-        Display::SetSprite(image, cardData->GetIcon());
-        damage = copied.damage;
-        ShowDamage(true);
-        RefreshTexts();
-        Feedback(rechargeFx, "Lightning");
-      } else if (owner->enemyData && owner->enemyData->GetWeapons().size() > 1 && weapons.size() > 1) {
-        weapons[1] = owner->enemyData->GetWeapons()[1];
-      }
-    } else if (CardUtils::HasTag("REPAIR_ROBOT", effects)) {
-      if (Battler* robot = findRobot()) {
-        std::string text = CardUtils::Translate("BOOST_HEALTH");
-        text = CardUtils::ReplaceAll(text, "{ENEMY}", owner->GetName());
-        CardUtils::Speak(CardUtils::ReplaceAll(text, "{TARGET}", "Robot"));
-        robot->battlerHealth->ApplyHeal(2);
-        co_await engine::Wait(0.3);
-      }
-    } else if (CardUtils::HasTag("BOOST_ROBOT", effects)) {
-      if (Battler* robot = findRobot()) {
-        std::string text = CardUtils::Translate("BOOST_ATTACK");
-        text = CardUtils::ReplaceAll(text, "{ENEMY}", owner->GetName());
-        CardUtils::Speak(CardUtils::ReplaceAll(text, "{TARGET}", "Robot"));
-        if (robot->battlerWeapon) robot->battlerWeapon->IncreaseAttackDamage(2, false);
-        co_await engine::Wait(0.3);
-      }
+  const auto& effects = move->GetEffects();
+  if (AnyHasTag(effects, "SUMMON")) {
+    const EnemyData* enemy = battle_->EnemyRecord();
+    if (enemy && !enemy->GetMinions().empty()) {
+      std::vector<EnemyDataPtr> minions = enemy->GetMinions();
+      IListExtensions::Shuffle(minions);
+      battle_->Summon(minions[0]);
     }
-    co_return;
+    return true;
   }
-  if (target < 0 || !player) co_return;
-  Battler* victimSlot = target < static_cast<int>(player->battlers.size())
-                            ? player->battlers[static_cast<size_t>(target)].Get()
-                            : nullptr;
-  HideLines();
-  if (!victimSlot || !victimSlot->IsAlive()) co_return;
-  engine::Ref<Battler> victim(victimSlot);
+  if (AnyHasTag(effects, "COPY_WEAPON")) {
+    std::vector<Battler*> armed;
+    for (Battler* hero : battle_->Crew()) {
+      BattlerWeapon* weapon = battle_->WeaponOf(*hero);
+      if (weapon && weapon->cardData) armed.push_back(hero);
+    }
+    if (!armed.empty()) {
+      IListExtensions::Shuffle(armed);
+      const BattlerWeapon& copied = *battle_->WeaponOf(*armed[0]);
+      cardData = copied.cardData;
+      if (weapons.size() < 2) weapons.resize(2);
+      EnemyWeapon entry;
+      entry.Init(copied.cardData, copied.damage);
+      weapons[1] = entry;
+      damage = copied.damage;
+      Emit(Kind::MoveCopied, damage, false, armed[0]);
+    } else if (const EnemyData* enemy = battle_->EnemyRecord();
+               enemy && enemy->GetWeapons().size() > 1 && weapons.size() > 1) {
+      weapons[1] = enemy->GetWeapons()[1];
+    }
+    return false;
+  }
+  const bool repair = AnyHasTag(effects, "REPAIR_ROBOT");
+  if (!repair && !AnyHasTag(effects, "BOOST_ROBOT")) return false;
+  Battler* robot = battle_->FindEnemy("Robot");
+  if (!robot) return false;
+  if (repair) {
+    Emit(Kind::RobotRepaired, 2, false, robot);
+    if (BattlerHealth* health = battle_->HealthOf(*robot)) health->ApplyHeal(2);
+  } else {
+    Emit(Kind::RobotBoosted, 2, false, robot);
+    if (BattlerWeapon* weapon = battle_->WeaponOf(*robot)) weapon->IncreaseAttackDamage(2, false);
+  }
+  return true;
+}
+
+bool BattlerWeapon::StartEnemyAttack() {
+  aimedAt_ = nullptr;
+  aimedMove_ = nullptr;
+  if (!cardData || IsSpecialMove() || target < 0) return false;
+  Battler* victim = battle_->HeroAt(target);
+  Emit(Kind::LinesHidden);
+  if (!victim || !battle_->IsAlive(*victim)) return false;
+  // The attack lands on this hero with this move even if the crew is re-sorted meanwhile.
+  aimedAt_ = victim;
+  aimedMove_ = cardData;
   uses = 0;
-  const bool ranged = move->GetWeaponType() == CardData::WEAPON_TYPE::RANGED;
-  if (owner->content && !MotionSettings::IsReduced()) {
-    const float restX = owner->content->anchoredPosition.x;
-    engine::Node* content = owner->content.Get();
-    Display::MoveX(owner->content, restX + (ranged ? 20.0f : -10.0f), 0.2f).OnComplete([content, restX] {
-      Display::MoveX(engine::Ref<engine::Node>(content), restX, 0.2f);
-    });
-  }
-  co_await engine::Wait(0.2);
-  if (!owner || !owner->IsAlive()) co_return;
-  auto announce = [&owner](Battler& hero, int dealt) {
-    if (owner) CardUtils::Speak(HitAnnouncement(*owner, hero, dealt, BriefAnnouncements()));
-  };
+  Emit(Kind::Lunged, 0, cardData->GetWeaponType() == CardData::WEAPON_TYPE::RANGED);
+  return true;
+}
+
+void BattlerWeapon::RunEnemyAttack() {
+  Battler* victim = aimedAt_;
+  CardDataPtr move = std::move(aimedMove_);
+  aimedAt_ = nullptr;
+  Battler& owner = battle_->Fighter();
+  if (!victim || !move || !battle_->IsAlive(owner)) return;
   int dealt = 0;
   if (MoveHasTag("TARGET_ALL")) {
-    AnimationRunner::Run(defaultRangedAnimation.get(), false, true, owner->portrait.Get());
-    for (Battler* hero : player->GetCrew()) {
-      engine::Ref<Battler> h(hero);
-      dealt = hero->battlerHealth->ApplyDamage(GetDamage(victim.Get()), defaultRangedAnimation.get(),
-                                               owner.Get());
-      if (h) announce(*h, dealt);
+    Emit(Kind::Attacking, 0, true, victim, defaultRangedAnimation.get());
+    for (Battler* hero : battle_->Crew()) {
+      BattlerHealth* health = battle_->HealthOf(*hero);
+      if (!health) continue;
+      dealt = health->ApplyDamage(GetDamage(victim), defaultRangedAnimation.get(), &owner);
+      Emit(Kind::Hit, dealt, true, hero);
     }
-  } else if (victim && victim->IsAlive()) {
+  } else if (battle_->IsAlive(*victim)) {
     const AnimationData* animation =
         move->GetWeaponAnimation(defaultRangedAnimation.get(), defaultMeleeAnimation.get());
-    AnimationRunner::Run(animation, false, true, owner->portrait.Get());
-    dealt = victim->battlerHealth->ApplyDamage(GetDamage(victim.Get()), animation, owner.Get());
-    announce(*victim, dealt);
+    Emit(Kind::Attacking, 0, true, victim, animation);
+    dealt = battle_->HealthOf(*victim)->ApplyDamage(GetDamage(victim), animation, &owner);
+    Emit(Kind::Hit, dealt, true, victim);
   }
-  if (dealt > 0 && owner && victim) {
-    for (size_t i = 0; i < owner->effects.size(); ++i) {
-      CardEffectPtr effect = owner->effects[i];
-      if (effect) effect->OnAttack(*owner, *victim, dealt);
+  Emit(Kind::Attacked, dealt, true, victim);
+  if (dealt > 0) {
+    const std::vector<CardEffectPtr>& own = battle_->OwnEffects();
+    for (size_t i = 0; i < own.size(); ++i) {
+      CardEffectPtr effect = own[i];
+      if (effect) effect->OnAttack(owner, *victim, dealt);
     }
     for (const auto& effect : move->GetEffects())
-      if (effect) effect->OnAttack(*owner, *victim, dealt);
+      if (effect) effect->OnAttack(owner, *victim, dealt);
   }
-  if (owner && owner->battlerHealth) owner->battlerHealth->RunBurn();
-}
-
-void BattlerWeapon::Update() {
-  if (!cardData || !Display::IsShown(damageText)) return;
-  const int shown = GetDamage(nullptr);
-  if (shown != shownDamage_) {
-    shownDamage_ = shown;
-    Display::SetText(damageText, std::to_string(shown));
-  }
+  health_->RunBurn();
 }

@@ -21,7 +21,7 @@ class CardCore : public engine::Behaviour,
                  public engine::SelectHandler,
                  public engine::DeselectHandler {
  public:
-  enum class SOURCE { DECK = 0, PREVIEW = 1, OTHER = 2 };
+  using SOURCE = CardData::SOURCE;
 
   CardDataPtr cardData;
   SOURCE source = SOURCE::OTHER;

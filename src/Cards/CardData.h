@@ -21,6 +21,8 @@ class CardData {
   enum class COLOR { NONE = 0, RED = 1, GREEN = 2, BLUE = 3, YELLOW = 4 };
   enum class TYPE { WEAPON = 0, STANDARD = 1, ITEM = 2, VOUCHER = 3 };
   enum class WEAPON_TYPE { MELEE = 0, RANGED = 1, OTHER = 2, ARMOUR = 3 };
+  // Where a card instance came from: a deck card goes back to the deck when it leaves play.
+  enum class SOURCE { DECK = 0, PREVIEW = 1, OTHER = 2 };
 
   static const std::array<engine::EnumName<COLOR>, 5> colorNames;
   static const std::array<engine::EnumName<TYPE>, 4> typeNames;

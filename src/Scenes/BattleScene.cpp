@@ -9,7 +9,7 @@
 #include "Battler/BattlerDropZone.h"
 #include "Battler/BattlerHealthView.h"
 #include "Battler/BattlerHover.h"
-#include "Battler/BattlerWeapon.h"
+#include "Battler/BattlerWeaponView.h"
 #include "Battler/BattlerXP.h"
 #include "Cards/CardCore.h"
 #include "Cards/CardDrag.h"
@@ -147,12 +147,11 @@ Battler& MakeSlot(Node& side, int index, bool hero, const Templates& fx, LineGro
                      {0, PlayerState::slotHeights[index]}, {150, 52}, {0.5f, 1});
   auto& battler = slot.AddComponent<Battler>();
   auto& health = slot.AddComponent<BattlerHealthView>();
-  auto& weapon = slot.AddComponent<BattlerWeapon>();
+  auto& weapon = slot.AddComponent<BattlerWeaponView>();
   battler.isHero = hero;
   battler.positionY = PlayerState::slotHeights[index];
-  battler.battlerWeapon = &weapon;
   health.Attach(battler);
-  weapon.battler = &battler;
+  weapon.Attach(battler);
   weapon.lineGroup = &lines;
   battler.hourGlass = S::iconHourglass;
   battler.skull = S::iconSkull;

@@ -4,7 +4,7 @@
 
 #include "Battler/Battler.h"
 #include "Battler/BattlerHealth.h"
-#include "Battler/BattlerWeapon.h"
+#include "Battler/BattlerWeaponView.h"
 #include "Data/SaveData.h"
 #include "Data/Values.h"
 #include "Player/PlayerState.h"
@@ -160,7 +160,7 @@ Battler* EnemyState::SpawnEnemy(const EnemyDataPtr& record) {
   for (auto& slot : battlers) {
     if (!slot || slot->IsAlive()) continue;
     slot->Init(record, GetEnemyHealth(*record));
-    if (BattlerWeapon* weapon = slot->battlerWeapon.Get()) {
+    if (BattlerWeapon* weapon = slot->battlerWeapon.get()) {
       weapon->RemoveWeapon();
       // The newcomer chooses from its own moves, not from those of the enemy that died here.
       weapon->weaponsChosen = false;
@@ -198,7 +198,8 @@ engine::Routine EnemyState::RunAttacks() {
   std::vector<Battler*> living = GetAll();
   std::vector<engine::Ref<Battler>> attackers(living.begin(), living.end());
   for (auto& enemy : attackers) {
-    if (enemy && enemy->IsAlive() && enemy->battlerWeapon) co_await enemy->battlerWeapon->RunEnemyAttack();
+    if (enemy && enemy->IsAlive() && enemy->battlerWeaponView)
+      co_await enemy->battlerWeaponView->PlayEnemyAttack();
     co_await engine::Wait(0.5);
   }
   SpawnClones();

@@ -265,13 +265,13 @@ TEST_F(BattleCardFlowTest, TheWeaponTooltipShowsWhatTheIconShows) {
     auto& events = f.world.GetService<engine::EventSystem>();
     events.PointerMoved({0, 0});
     f.Frames(1);
-    events.PointerMoved(f.CenterOf(*ace.battlerWeapon->image));
+    events.PointerMoved(f.CenterOf(*ace.battlerWeaponView->image));
     f.Frames(1);
     const std::string tip = Display::GetText(UniveralTooltip::instance->text);
     const size_t from = tip.find(CardUtils::Translate("ATTACK"));
     const std::string line = from == std::string::npos ? tip : tip.substr(from, tip.find('\n', from) - from);
-    return Display::GetText(ace.battlerWeapon->damageText) + "/" +
-           Display::GetText(ace.battlerWeapon->chargeText) + " " + line;
+    return Display::GetText(ace.battlerWeaponView->damageText) + "/" +
+           Display::GetText(ace.battlerWeaponView->chargeText) + " " + line;
   };
   const auto expect = [](int damage, const char* damageCode, int charges, const char* chargesCode) {
     return std::to_string(damage) + "/" + std::to_string(charges) + " " + CardUtils::Translate("ATTACK") +
@@ -305,7 +305,7 @@ TEST_F(BattleCardFlowTest, AnEnemyMoveTooltipShowsTheDamageOnItsIcon) {
     g.Start();
     g.PlaceCrew();
     g.FinishSetUp();
-    BattlerWeapon& move = *g.Foe(0).battlerWeapon;
+    BattlerWeaponView& move = *g.Foe(0).battlerWeaponView;
     auto& events = g.world.GetService<engine::EventSystem>();
     events.PointerMoved(g.CenterOf(*move.image));
     g.Frames(1);

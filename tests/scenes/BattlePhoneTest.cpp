@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "Battler/BattlerHealth.h"
-#include "Battler/BattlerWeapon.h"
+#include "Battler/BattlerWeaponView.h"
 #include "UI/CanvasManager.h"
 #include "support/BattleFixture.h"
 #include "support/BattleView.h"
@@ -54,9 +54,11 @@ TEST_P(BattlePhoneTest, EverythingToTouchLiesOnTheScreenClearOfEverythingElse) {
   std::vector<Box> boxes;
   for (int i = 0; i < 3; ++i) {
     boxes.push_back({"hero frame " + std::to_string(i), WorldRect(*f.HeroAt(i).frame)});
-    boxes.push_back({"hero weapon " + std::to_string(i), WorldRect(*f.HeroAt(i).battlerWeapon->weaponGroup)});
+    boxes.push_back(
+        {"hero weapon " + std::to_string(i), WorldRect(*f.HeroAt(i).battlerWeaponView->weaponGroup)});
     boxes.push_back({"foe frame " + std::to_string(i), WorldRect(*f.FoeAt(i).frame)});
-    boxes.push_back({"foe weapon " + std::to_string(i), WorldRect(*f.FoeAt(i).battlerWeapon->weaponGroup)});
+    boxes.push_back(
+        {"foe weapon " + std::to_string(i), WorldRect(*f.FoeAt(i).battlerWeaponView->weaponGroup)});
   }
   for (const char* control : {"Energy", "Deck", "DrawCard", "EndTurn"})
     boxes.push_back({control, WorldRect(At(std::string("Canvas/Bottom/") + control))});

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "Battler/BattlerWeaponView.h"
 #include "Language/LanguageManager.h"
 #include "Utils/CardUtils.h"
 #include "Utils/Utils.h"
@@ -99,7 +100,7 @@ TEST_F(ReaderDetailsTest, F3ReadsTheFocusedCardsTooltipWithItsKeywordsExplained)
   keys.Press(SDL_SCANCODE_F3);
   const std::string fighter = LastSaid(f.Reader());
   EXPECT_TRUE(Has(fighter, f.Hero(0).accessibleLabel)) << fighter;
-  EXPECT_TRUE(Has(fighter, Utils::StripTags(f.Hero(0).battlerWeapon->GetDescription()))) << fighter;
+  EXPECT_TRUE(Has(fighter, Utils::StripTags(f.Hero(0).battlerWeaponView->GetDescription()))) << fighter;
 }
 
 TEST_F(ReaderDetailsTest, HitsAreSaidInFullOrBriefAsTheSettingAsks) {

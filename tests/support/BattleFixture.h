@@ -8,7 +8,7 @@
 #include "Battler/Battler.h"
 #include "Battler/BattlerHealth.h"
 #include "Battler/BattlerHealthView.h"
-#include "Battler/BattlerWeapon.h"
+#include "Battler/BattlerWeaponView.h"
 #include "Battler/BattlerXP.h"
 #include "Cards/CardCore.h"
 #include "Data/SaveData.h"

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "Battler/BattlerHealthView.h"
+#include "Battler/BattlerWeaponView.h"
 #include "support/DataFixtures.h"
 
 namespace effecttest {
@@ -60,10 +61,8 @@ Battler& EffectFixture::MakeSlot(const std::string& name, bool hero, int index) 
   engine::Node& node = world.CreateNode(name);
   Battler& battler = node.AddComponent<Battler>();
   node.AddComponent<BattlerHealthView>().Attach(battler);
-  BattlerWeapon& weapon = node.AddComponent<BattlerWeapon>();
-  battler.battlerWeapon = &weapon;
+  node.AddComponent<BattlerWeaponView>().Attach(battler);
   BattlerHealth& health = *battler.battlerHealth;
-  weapon.battler = &battler;
   battler.isHero = hero;
   battler.positionY = PlayerState::slotHeights[index];
   if (hero) {
