@@ -276,7 +276,8 @@ void InputActionAsset::BuildIndex() {
   }
 }
 
-std::shared_ptr<const InputActionAsset> InputActionAsset::WithPaths(std::span<const PathChange> changes) const {
+std::shared_ptr<const InputActionAsset> InputActionAsset::WithPaths(
+    std::span<const PathChange> changes) const {
   auto copy = std::make_shared<InputActionAsset>(*this);
   for (const PathChange& change : changes) {
     if (change.binding >= bindings_.size() || bindings_[change.binding].IsComposite()) {

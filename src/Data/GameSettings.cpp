@@ -25,6 +25,7 @@ nlohmann::ordered_json GameSettings::ToJson() const {
   json["windowHeight"] = windowHeight;
   json["gameSpeed"] = gameSpeed;
   json["reducedMotion"] = reducedMotion;
+  json["bindings"] = bindings;
   return json;
 }
 
@@ -49,5 +50,6 @@ bool GameSettings::FromJson(const nlohmann::ordered_json& json, const std::strin
          SaveJson::Read(json, "windowWidth", windowWidth, path, error) &&
          SaveJson::Read(json, "windowHeight", windowHeight, path, error) &&
          SaveJson::Read(json, "gameSpeed", gameSpeed, path, error) &&
-         SaveJson::Read(json, "reducedMotion", reducedMotion, path, error);
+         SaveJson::Read(json, "reducedMotion", reducedMotion, path, error) &&
+         SaveJson::Read(json, "bindings", bindings, path, error);
 }

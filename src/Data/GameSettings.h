@@ -36,6 +36,9 @@ class GameSettings {
   int gameSpeed = 100;
   // No shaking, swaying, tilting or flashing; things fade in place instead of sliding.
   bool reducedMotion = false;
+  // The player's own controls, each "Map/Action|the file's control|the chosen control" (see
+  // InputBindings); empty for the file's own.
+  std::vector<std::string> bindings;
 
   nlohmann::ordered_json ToJson() const;
   bool FromJson(const nlohmann::ordered_json& json, const std::string& path, std::string& error);

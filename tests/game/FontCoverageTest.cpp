@@ -37,7 +37,8 @@ TEST(FontCoverage, EveryCharacterOfEveryTextHasAGlyph) {
           if (fonts.ResolveGlyph(font, c) != font) missing.push_back(key + " U+" + std::to_string(c));
         }
       }
-      EXPECT_TRUE(missing.empty()) << group.locale << ": " << missing.size() << " characters without a glyph, "
+      EXPECT_TRUE(missing.empty()) << group.locale << ": " << missing.size()
+                                   << " characters without a glyph, "
                                    << "first " << (missing.empty() ? std::string() : missing.front());
     }
   }

@@ -132,17 +132,19 @@ SaveData MidRun() {
   data.settings.nightmareVictories = {"ASSASSIN"};
   data.settings.gameSpeed = 300;
   data.settings.reducedMotion = true;
+  data.settings.bindings = {"UI/Read|<Keyboard>/r|<Keyboard>/q"};
   return data;
 }
 
 TEST(SavedRecords, FreshSettingsAndRunHaveTheirExactText) {
-  EXPECT_EQ(GameSettings{}.ToJson().dump(),
-            R"({"locale":"","crtOn":true,"colorBlindLabels":false,"musicVolume":5,"sfxVolume":5,"coins":0,)"
-            R"("mode":"standard","highScore":{"day":0,"score":0,"streak":0},"tutorials":[],)"
-            R"("unlockedClasses":["Sharpshooter","Warrior","Tactician","Assassin","Pyromancer","Berserker"],)"
-            R"("unlockedCrew":["NOVA","RYDER","RUSH","KONO","ARIES","FLYNN"],"defaultPortraits":[],)"
-            R"("hardVictories":[],"normalVictories":[],"expertVictories":[],"nightmareVictories":[],)"
-            R"("fullscreen":false,"windowWidth":0,"windowHeight":0,"gameSpeed":100,"reducedMotion":false})");
+  EXPECT_EQ(
+      GameSettings{}.ToJson().dump(),
+      R"({"locale":"","crtOn":true,"colorBlindLabels":false,"musicVolume":5,"sfxVolume":5,"coins":0,)"
+      R"("mode":"standard","highScore":{"day":0,"score":0,"streak":0},"tutorials":[],)"
+      R"("unlockedClasses":["Sharpshooter","Warrior","Tactician","Assassin","Pyromancer","Berserker"],)"
+      R"("unlockedCrew":["NOVA","RYDER","RUSH","KONO","ARIES","FLYNN"],"defaultPortraits":[],)"
+      R"("hardVictories":[],"normalVictories":[],"expertVictories":[],"nightmareVictories":[],)"
+      R"("fullscreen":false,"windowWidth":0,"windowHeight":0,"gameSpeed":100,"reducedMotion":false,"bindings":[]})");
   EXPECT_EQ(
       PersitentData{}.ToJson().dump(),
       R"({"difficulty":{"level":0,"healthMultiplier":0,"damageMultiplier":0,"upgradesOn":0,"expensesOn":0,)"
