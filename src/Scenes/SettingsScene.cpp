@@ -13,6 +13,7 @@
 #include "Scenes/SceneKit.h"
 #include "Settings/CRTToggle.h"
 #include "Settings/ColorBlindToggle.h"
+#include "Settings/ControlsOverlay.h"
 #include "Settings/FullscreenToggle.h"
 #include "Settings/ReducedMotionToggle.h"
 #include "Settings/ScreenReaderToggle.h"
@@ -165,15 +166,15 @@ void SettingsScene::Build(engine::Scene& scene, SaveData& saveData) {
   rows.Fit();
 
   Node& keys = Place(panel, "ReaderKeys", {0.5f, 0}, {0, 20}, {310, 26});
-  AddText(keys, CardUtils::Translate("SCREEN_READER_KEYS"), 7, engine::TextAnchor::MiddleCenter,
-          Hex("#9c8fc4"));
+  // The list of controls writes the keys in, as the player has them bound.
+  AddText(keys, "", 7, engine::TextAnchor::MiddleCenter, Hex("#9c8fc4"));
 
   Node& done = MenuKit::MakeButton(canvas, "Done", {0.5f, 0}, {0, 30}, {80, 20}, CardUtils::Translate("DONE"),
                                    "Primary");
   screen.doneButton = &done;
   // A pad starts on the music volume, at the top of the panel.
   MenuKit::AddScreenGroup(canvas, sound.musicSlider.Get());
-  ControlsOverlayBuilder::Build(canvas, saveData, change);
+  ControlsOverlayBuilder::Build(canvas, saveData, change).readerKeys = &keys;
   SceneTransitionBuilder::Build(canvas);
   world.SetBuildScene(nullptr);
 }

@@ -92,6 +92,14 @@ void ControlsOverlay::Refresh() {
   shownPad_ = InputBindings::ShownPad(GetWorld());
   const engine::InputActionAsset& bound = *input->GetBoundControls();
   const std::string keyboard = CardUtils::Translate("KEYBOARD"), pad = CardUtils::Translate("PAD");
+  if (readerKeys) {
+    std::string text = CardUtils::Translate("SCREEN_READER_KEYS");
+    for (const auto& [placeholder, action] : {std::pair{"{TOGGLE}", "Accessibility/Toggle"},
+                                              std::pair{"{FASTER}", "Accessibility/IncreaseSpeechRate"},
+                                              std::pair{"{SLOWER}", "Accessibility/ReduceSpeechRate"}})
+      text = Fill(text, placeholder, InputBindings::SlotText(bound, action, SLOT::KEY, shownPad_));
+    Display::SetText(readerKeys, text);
+  }
   for (size_t i = 0; i < cells.size(); ++i) {
     const Cell& cell = cells[i];
     if (!cell.button) continue;

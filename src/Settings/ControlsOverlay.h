@@ -35,6 +35,8 @@ class ControlsOverlay : public engine::Component {
   engine::Ref<engine::Node> resetButton;
   engine::Ref<engine::Node> message;
   engine::Ref<engine::Node> padHeader;
+  // A line elsewhere on the screen naming the reader's keys ("SCREEN_READER_KEYS").
+  engine::Ref<engine::Node> readerKeys;
   engine::Ref<InputGroup> group;
   std::vector<Cell> cells;
 

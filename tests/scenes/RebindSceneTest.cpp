@@ -103,13 +103,20 @@ TEST_F(RebindSceneTest, AKeyIsRebound_RefusedWhenTakenOrKept_CancelledWithEscape
   EXPECT_EQ(OnDisk(), std::vector<std::string>{"UI/Secondary|<Keyboard>/d|<Keyboard>/k"});
   EXPECT_EQ(ActionsOf(SDL_SCANCODE_K), std::vector<std::string>{"Secondary"});
 
-  // A restart: nothing in memory, the file alone brings the key back.
+  // A restart: nothing in memory, the file alone brings the keys back (one more written by hand).
+  EXPECT_EQ(f.TextOf("Canvas/Panel/ReaderKeys"),
+            "F8, Alt+L: screen reader on/off. Alt+P / Alt+O: speak faster / slower");
+  f.save().settings.bindings.push_back("Accessibility/Toggle|<Keyboard>/f8|<Keyboard>/f9");
+  ASSERT_TRUE(SaveSystem().SaveSettings(f.save().settings));
   f.save().settings.bindings.clear();
   f.world.GetService<engine::InputService>().SetBoundControls(nullptr);
   ASSERT_TRUE(f.OpenStored("SettingsScene"));
   EXPECT_EQ(CellText("Secondary", "Key"), "K");
   EXPECT_EQ(ActionsOf(SDL_SCANCODE_K), std::vector<std::string>{"Secondary"});
   EXPECT_TRUE(ActionsOf(SDL_SCANCODE_D).empty());
+  EXPECT_EQ(f.TextOf("Canvas/Panel/ReaderKeys"),
+            "F9, Alt+L: screen reader on/off. Alt+P / Alt+O: speak faster / slower")
+      << "the settings' line of reader keys follows";
 
   // Reset: the file's own keys again, on screen and on disk.
   ASSERT_TRUE(f.Click("Canvas/Panel/Controls/Change"));
