@@ -109,6 +109,11 @@ void InputSystem::Update() {
       if (set->listenersDirty_) set->CompactListeners();
     }
     DestroyReleasedDevices();
+    if (pendingReplace_) {
+      pendingReplace_ = false;
+      ReplaceAsset(pendingOriginal_, std::move(pendingReplacement_));
+      pendingOriginal_.reset();
+    }
   }
 }
 
@@ -152,7 +157,10 @@ void InputSystem::ReplaceAsset(const std::shared_ptr<const InputActionAsset>& or
                                std::shared_ptr<const InputActionAsset> replacement) {
   if (!original) return;
   if (updating_ > 0) {
-    Log::Error("Bindings cannot change while the input system dispatches; they stay as they are");
+    // A listener's doing: the sets are being walked, so the change waits for the end of the Update.
+    pendingReplace_ = true;
+    pendingOriginal_ = original;
+    pendingReplacement_ = std::move(replacement);
     return;
   }
   if (replacement && (replacement->GetActions().size() != original->GetActions().size() ||

@@ -53,8 +53,8 @@ class InputSystem {
   // Gives every instance of `original`'s action set the bindings of `replacement` (the same set
   // with other controls, from InputActionAsset::WithPaths): those alive now and those made from
   // `original` later. A null replacement goes back to `original`'s own bindings. Controls held at
-  // the swap are not taken as presses: each enabled action starts again as if just enabled. Not
-  // from an action's listener (logged and ignored there).
+  // the swap are not taken as presses: each enabled action starts again as if just enabled. Asked
+  // from an action's listener, the change is made once the Update ends.
   void ReplaceAsset(const std::shared_ptr<const InputActionAsset>& original,
                     std::shared_ptr<const InputActionAsset> replacement);
 
@@ -108,6 +108,8 @@ class InputSystem {
   std::vector<Event> processing_;
   std::vector<InputActionSet*> sets_;
   std::shared_ptr<const InputActionAsset> replacedOriginal_, replacement_;
+  std::shared_ptr<const InputActionAsset> pendingOriginal_, pendingReplacement_;
+  bool pendingReplace_ = false;
   bool setsDirty_ = false;
   int updating_ = 0;
   uint64_t frame_ = 0;

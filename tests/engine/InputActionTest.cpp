@@ -337,10 +337,15 @@ TEST_F(InputActionTest, ReplacedBindingsReachEveryInstanceOfTheSet) {
   EXPECT_EQ(early.performed, std::vector<std::string>{"UI/Secondary"});
   EXPECT_EQ(late.performed, std::vector<std::string>{"UI/Secondary"});
 
-  input.ReplaceAsset(own, nullptr);
+  // Asked from a listener, the change waits for the end of the dispatch.
+  after.FindAction("UI/Tertiary").OnPerformed([&](const InputCallbackContext&) {
+    input.ReplaceAsset(own, nullptr);
+  });
+  TapKey(Key::E);
+  EXPECT_EQ(after.GetAsset(), own.get());
   TapKey(Key::K);
   TapKey(Key::D);
-  EXPECT_EQ(early.performed, (std::vector<std::string>{"UI/Secondary", "UI/Secondary"}));
+  EXPECT_EQ(early.performed, (std::vector<std::string>{"UI/Secondary", "UI/Tertiary", "UI/Secondary"}));
   EXPECT_EQ(before.GetAsset(), own.get());
 
   const engine::InputActionAsset::PathChange bad{static_cast<uint16_t>(keyBinding), "<Keyboard>/noSuchKey"};

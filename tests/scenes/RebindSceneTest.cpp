@@ -7,6 +7,7 @@
 #include "Controller/ButtonIcon.h"
 #include "Controller/PlayerControls.h"
 #include "Utils/SaveSystem.h"
+#include "engine/access/AccessibleElement.h"
 #include "engine/input/InputService.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
@@ -75,6 +76,8 @@ TEST_F(RebindSceneTest, AKeyIsRebound_RefusedWhenTakenOrKept_CancelledWithEscape
   devices.Press(SDL_SCANCODE_K);
   EXPECT_EQ(CellText("Secondary", "Key"), "K");
   EXPECT_EQ(Message(), "Draw a card / unlock: K");
+  EXPECT_EQ(engine::AccessibleElement::SpokenTextOf(Cell("Secondary", "Key")),
+            "Draw a card / unlock, Keyboard: K");
   EXPECT_EQ(OnDisk(), std::vector<std::string>{"UI/Secondary|<Keyboard>/d|<Keyboard>/k"});
 
   // Taken by another action, kept for the menus: refused aloud, nothing changes.
