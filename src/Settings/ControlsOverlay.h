@@ -17,8 +17,8 @@ class SaveData;
 // Pressing a key cell (or a pad cell) waits for the next key (or pad button), which the action then
 // takes, saved at once and followed by every screen. A control that is kept for the menus, or that
 // another action has, is refused with a message on screen and to the reader. Escape, the pad's back
-// button, or pressing the waiting cell (or any other) again gives up the wait; Reset gives every
-// action its own controls back.
+// button or a click on any cell gives up the wait (Return and the pad's confirm button are kept
+// controls, so they are refused like any other); Reset gives every action its own controls back.
 class ControlsOverlay : public engine::Component {
  public:
   struct Cell {
@@ -46,7 +46,7 @@ class ControlsOverlay : public engine::Component {
   void Open();
   void Close();
   void Reset();
-  // Starts waiting for cell `index`'s new control; while one waits, any cell's press gives up.
+  // Starts waiting for cell `index`'s new control; while one waits, a click on any cell gives up.
   void Press(size_t index);
   void CancelCapture();
   bool IsCapturing() const { return capturing_ >= 0; }
