@@ -64,7 +64,7 @@ class InputActionAsset::Parser {
     }
     asset_.name_ = StringField(root, "name");
     for (const Json& map : root["maps"]) ParseMap(map);
-    Index();
+    asset_.BuildIndex();
     return true;
   }
 
@@ -205,23 +205,6 @@ class InputActionAsset::Parser {
     return control;
   }
 
-  // Lists, for every control of every kind of device, the bindings that may name it, so a change
-  // looks up its bindings at once instead of testing them all.
-  void Index() {
-    for (int kind = 0; kind < kDeviceKindCount; ++kind) {
-      asset_.byControl_[kind].resize(ControlPath::StateSizeOf(static_cast<DeviceKind>(kind)));
-    }
-    for (size_t i = 0; i < asset_.bindings_.size(); ++i) {
-      const std::optional<ControlPath>& control = asset_.bindings_[i].control;
-      if (!control) continue;
-      auto& byOffset = asset_.byControl_[static_cast<int>(KindOf(control->layout))];
-      for (int n = 0; n < std::max<int>(1, control->count); ++n) {
-        const size_t offset = control->offset + n * control->stride;
-        if (offset < byOffset.size()) byOffset[offset].push_back(static_cast<uint16_t>(i));
-      }
-    }
-  }
-
   InputActionAsset& asset_;
   std::string source_;
 };
@@ -274,6 +257,44 @@ int InputActionAsset::FindAction(std::string_view path) const {
     if (actions_[i].name == path) return static_cast<int>(i);
   }
   return -1;
+}
+
+// Lists, for every control of every kind of device, the bindings that may name it, so a change
+// looks up its bindings at once instead of testing them all.
+void InputActionAsset::BuildIndex() {
+  for (int kind = 0; kind < kDeviceKindCount; ++kind) {
+    byControl_[kind].assign(ControlPath::StateSizeOf(static_cast<DeviceKind>(kind)), {});
+  }
+  for (size_t i = 0; i < bindings_.size(); ++i) {
+    const std::optional<ControlPath>& control = bindings_[i].control;
+    if (!control) continue;
+    auto& byOffset = byControl_[static_cast<int>(KindOf(control->layout))];
+    for (int n = 0; n < std::max<int>(1, control->count); ++n) {
+      const size_t offset = control->offset + n * control->stride;
+      if (offset < byOffset.size()) byOffset[offset].push_back(static_cast<uint16_t>(i));
+    }
+  }
+}
+
+std::shared_ptr<const InputActionAsset> InputActionAsset::WithPaths(
+    std::span<const PathChange> changes) const {
+  auto copy = std::make_shared<InputActionAsset>(*this);
+  for (const PathChange& change : changes) {
+    if (change.binding >= bindings_.size() || bindings_[change.binding].IsComposite()) {
+      Log::Error(name_, ": binding ", change.binding, " cannot be given another control");
+      return nullptr;
+    }
+    std::optional<ControlPath> control = ControlPath::Parse(change.path);
+    if (!control) {
+      Log::Error(name_, ": unknown control path \"", change.path, "\"");
+      return nullptr;
+    }
+    InputBindingDefinition& binding = copy->bindings_[change.binding];
+    binding.path = change.path;
+    binding.control = control;
+  }
+  copy->BuildIndex();
+  return copy;
 }
 
 std::span<const uint16_t> InputActionAsset::BindingsOn(DeviceKind kind, uint16_t offset) const {

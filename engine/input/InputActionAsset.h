@@ -76,8 +76,18 @@ class InputActionAsset {
   // `kind` (the layout still has to match).
   std::span<const uint16_t> BindingsOn(DeviceKind kind, uint16_t offset) const;
 
+  // A copy with the paths of some plain bindings or parts changed (a player's own keys), and
+  // nothing else: the same maps, actions and binding indices. Nothing (logged) when an index is
+  // not a plain binding or part, or a path names no known control.
+  struct PathChange {
+    uint16_t binding = 0;
+    std::string path;
+  };
+  std::shared_ptr<const InputActionAsset> WithPaths(std::span<const PathChange> changes) const;
+
  private:
   class Parser;
+  void BuildIndex();
   std::string name_;
   std::vector<InputActionMapDefinition> maps_;
   std::vector<InputActionDefinition> actions_;

@@ -15,7 +15,9 @@ InputService::~InputService() {
 void InputService::SetResourcesFolder(std::filesystem::path folder) {
   if (folder == resources_) return;
   resources_ = std::move(folder);
+  if (controls_) input_.ReplaceAsset(controls_, nullptr);
   controls_.reset();
+  bound_.reset();
   controlsTried_ = false;
 }
 
@@ -29,6 +31,18 @@ const std::shared_ptr<const InputActionAsset>& InputService::GetControlsAsset() 
   // Load logs why when it yields nothing.
   controls_ = InputActionAsset::Load(resources_ / kControlsFile);
   return controls_;
+}
+
+void InputService::SetBoundControls(std::shared_ptr<const InputActionAsset> bound) {
+  const std::shared_ptr<const InputActionAsset>& own = GetControlsAsset();
+  if (!own) return;
+  input_.ReplaceAsset(own, bound);
+  bound_ = std::move(bound);
+}
+
+const std::shared_ptr<const InputActionAsset>& InputService::GetBoundControls() {
+  const std::shared_ptr<const InputActionAsset>& own = GetControlsAsset();
+  return bound_ ? bound_ : own;
 }
 
 void InputService::OnFrame(FramePhase phase) {

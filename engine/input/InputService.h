@@ -33,6 +33,11 @@ class InputService : public WorldService, public FrameSystem {
   // The action set of `kControlsFile` in the resources folder, read on first use; none (logged
   // once) when there is no folder or the file cannot be read.
   const std::shared_ptr<const InputActionAsset>& GetControlsAsset();
+  // The player's own controls over that set (InputActionAsset::WithPaths; null: the file's own).
+  // Every instance made from GetControlsAsset, now or later, listens to them.
+  void SetBoundControls(std::shared_ptr<const InputActionAsset> bound);
+  // The set as bound now: the player's, else the file's.
+  const std::shared_ptr<const InputActionAsset>& GetBoundControls();
 
   void OnFrame(FramePhase phase) override;
 
@@ -41,6 +46,7 @@ class InputService : public WorldService, public FrameSystem {
   InputSystem input_;
   std::filesystem::path resources_;
   std::shared_ptr<const InputActionAsset> controls_;
+  std::shared_ptr<const InputActionAsset> bound_;
   bool controlsTried_ = false;
 };
 

@@ -109,6 +109,11 @@ void InputSystem::Update() {
       if (set->listenersDirty_) set->CompactListeners();
     }
     DestroyReleasedDevices();
+    if (pendingReplace_) {
+      pendingReplace_ = false;
+      ReplaceAsset(pendingOriginal_, std::move(pendingReplacement_));
+      pendingOriginal_.reset();
+    }
   }
 }
 
@@ -143,8 +148,40 @@ void InputSystem::DestroyReleasedDevices() {
 }
 
 void InputSystem::Register(InputActionSet& set) {
+  if (replacement_ && set.asset_ == replacedOriginal_) set.asset_ = replacement_;
   set.slot_ = sets_.size();
   sets_.push_back(&set);
+}
+
+void InputSystem::ReplaceAsset(const std::shared_ptr<const InputActionAsset>& original,
+                               std::shared_ptr<const InputActionAsset> replacement) {
+  if (!original) return;
+  if (updating_ > 0) {
+    // A listener's doing: the sets are being walked, so the change waits for the end of the Update.
+    pendingReplace_ = true;
+    pendingOriginal_ = original;
+    pendingReplacement_ = std::move(replacement);
+    return;
+  }
+  if (replacement && (replacement->GetActions().size() != original->GetActions().size() ||
+                      replacement->GetBindings().size() != original->GetBindings().size())) {
+    Log::Error("The bindings of ", original->GetName(), " can only be replaced by the same set's");
+    return;
+  }
+  const std::shared_ptr<const InputActionAsset> before = replacement_ ? replacement_ : original;
+  const std::shared_ptr<const InputActionAsset>& after = replacement ? replacement : original;
+  for (InputActionSet* set : sets_) {
+    if (set == nullptr || (set->asset_ != original && set->asset_ != before)) continue;
+    std::vector<int> enabled;
+    for (int i = 0; i < static_cast<int>(set->actions_.size()); ++i) {
+      if (set->actions_[i].phase != InputActionPhase::Disabled) enabled.push_back(i);
+    }
+    for (int action : enabled) set->DisableAction(action);
+    set->asset_ = after;
+    for (int action : enabled) set->EnableAction(action);
+  }
+  replacedOriginal_ = original;
+  replacement_ = std::move(replacement);
 }
 
 void InputSystem::Unregister(InputActionSet& set) {

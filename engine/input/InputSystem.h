@@ -17,6 +17,7 @@
 namespace engine {
 
 class InputActionSet;
+class InputActionAsset;
 
 // The devices and action-set instances of one world. Each frame the back end feeds device changes
 // through the devices' setters, then the world calls Update once, at the start of the frame: it
@@ -48,6 +49,14 @@ class InputSystem {
   // The pad last used (or last connected); null without pads.
   Gamepad* GetCurrentGamepad() const { return currentGamepad_; }
   std::span<const std::unique_ptr<InputDevice>> GetDevices() const { return devices_; }
+
+  // Gives every instance of `original`'s action set the bindings of `replacement` (the same set
+  // with other controls, from InputActionAsset::WithPaths): those alive now and those made from
+  // `original` later. A null replacement goes back to `original`'s own bindings. Controls held at
+  // the swap are not taken as presses: each enabled action starts again as if just enabled. Asked
+  // from an action's listener, the change is made once the Update ends.
+  void ReplaceAsset(const std::shared_ptr<const InputActionAsset>& original,
+                    std::shared_ptr<const InputActionAsset> replacement);
 
   void Update();
   // Counts Updates; the first is frame 1.
@@ -98,6 +107,9 @@ class InputSystem {
   std::vector<Event> queue_;
   std::vector<Event> processing_;
   std::vector<InputActionSet*> sets_;
+  std::shared_ptr<const InputActionAsset> replacedOriginal_, replacement_;
+  std::shared_ptr<const InputActionAsset> pendingOriginal_, pendingReplacement_;
+  bool pendingReplace_ = false;
   bool setsDirty_ = false;
   int updating_ = 0;
   uint64_t frame_ = 0;

@@ -74,7 +74,7 @@ bool TtfFontProvider::LoadGameFonts(const std::filesystem::path& fontsFolder) {
   const int pixel = AddFont("unifont", fontsFolder / "unifont.otf");
   // The Chinese and Japanese face is large and most players never need it: it opens the first time
   // a text asks for it by name or for a glyph the pixel font lacks.
-  const int cjk = RegisterFont("wqy-zenhei", fontsFolder / "wqy-zenhei.ttc");
+  const int cjk = RegisterFont("wqy-zenhei", fontsFolder / "wqy-zenhei.ttf");
   SetFallback(pixel, cjk);
   SetFallback(cjk, pixel);
   return pixel >= 0 && cjk >= 0;

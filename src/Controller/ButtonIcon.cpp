@@ -1,5 +1,6 @@
 #include "Controller/ButtonIcon.h"
 
+#include "Controller/InputBindings.h"
 #include "Controller/InputGroup.h"
 #include "UI/Display.h"
 #include "engine/core/World.h"
@@ -13,13 +14,28 @@ const ButtonIcon::Icons& ButtonIcon::GetIcons() const {
   return genericIcons;
 }
 
+std::string ButtonIcon::GetIcon() const {
+  static constexpr const char* kActions[] = {"UI/Primary", "UI/Secondary", "UI/Tertiary", "UI/Cancel"};
+  const std::string& own = GetIcons()[static_cast<size_t>(type) - 1];
+  auto* input = GetWorld().FindService<engine::InputService>();
+  if (!input || input->GetResourcesFolder().empty() || !input->GetBoundControls()) return own;
+  const engine::InputActionAsset& bound = *input->GetBoundControls();
+  const engine::DeviceLayout pad = InputBindings::ShownPad(GetWorld());
+  const int binding = InputBindings::FindBinding(bound, kActions[static_cast<size_t>(type) - 1],
+                                                 InputBindings::SLOT::PAD, pad);
+  if (binding < 0) return own;
+  const std::string sprite = InputBindings::PadSprite(
+      InputBindings::ControlOf(bound.GetBindings()[static_cast<size_t>(binding)].path), pad);
+  return sprite.empty() ? own : sprite;
+}
+
 void ButtonIcon::Start() {
   if (type == TYPE::NONE || !InputGroup::HasController(GetWorld())) {
     Display::Show(icon, false);
     return;
   }
   Display::Show(icon, true);
-  Display::SetSprite(icon, GetIcons()[static_cast<size_t>(type) - 1]);
+  Display::SetSprite(icon, GetIcon());
   if (!text) return;
   // The label's lower-left corner moves to (20, 2) from its anchors; its upper-right stays.
   engine::Node& label = *text;

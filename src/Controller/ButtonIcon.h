@@ -27,6 +27,9 @@ class ButtonIcon : public engine::Component {
 
   // The pictures of the current pad's kind: DualShock, XInput, or any other (also with no pad).
   const Icons& GetIcons() const;
+  // The picture of the button the player has bound to the type's action on the current pad; the
+  // kind's own picture when the action has no pad button there.
+  std::string GetIcon() const;
 
   void Start() override;
 };

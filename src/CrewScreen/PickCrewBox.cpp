@@ -1,5 +1,7 @@
 #include "CrewScreen/PickCrewBox.h"
 
+#include "Controller/InputBindings.h"
+
 #include "CrewScreen/ClassSelectOverlay.h"
 #include "UI/Display.h"
 #include "Utils/CardUtils.h"
@@ -53,9 +55,10 @@ void PickCrewBox::UpdateLabelText() {
     add(CardUtils::Translate("SELECTED"));
   } else if (!unlocked) {
     add(CardUtils::Translate("LOCKED"));
-    if (!OnPhone()) add(CardUtils::Translate("D_TO_UNLOCK"));
+    if (!OnPhone())
+      add(InputBindings::WithKey(GetWorld(), CardUtils::Translate("D_TO_UNLOCK"), "UI/Secondary"));
   }
-  if (!OnPhone()) add(CardUtils::Translate("E_MORE_INFO"));
+  if (!OnPhone()) add(InputBindings::WithKey(GetWorld(), CardUtils::Translate("E_MORE_INFO"), "UI/Tertiary"));
   Display::SetText(accessibleButton, label);
 }
 

@@ -26,6 +26,7 @@ nlohmann::ordered_json GameSettings::ToJson() const {
   json["gameSpeed"] = gameSpeed;
   json["reducedMotion"] = reducedMotion;
   json["briefAnnouncements"] = briefAnnouncements;
+  json["bindings"] = bindings;
   return json;
 }
 
@@ -51,5 +52,6 @@ bool GameSettings::FromJson(const nlohmann::ordered_json& json, const std::strin
          SaveJson::Read(json, "windowHeight", windowHeight, path, error) &&
          SaveJson::Read(json, "gameSpeed", gameSpeed, path, error) &&
          SaveJson::Read(json, "reducedMotion", reducedMotion, path, error) &&
-         SaveJson::Read(json, "briefAnnouncements", briefAnnouncements, path, error);
+         SaveJson::Read(json, "briefAnnouncements", briefAnnouncements, path, error) &&
+         SaveJson::Read(json, "bindings", bindings, path, error);
 }

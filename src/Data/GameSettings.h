@@ -39,6 +39,9 @@ class GameSettings {
   // The screen reader's combat announcements: brief ones say only who lost how much; full ones
   // say who did it and the health left. Saves from before the setting lack it and speak in full.
   bool briefAnnouncements = false;
+  // The player's own controls, each "Map/Action|the file's control|the chosen control" (see
+  // InputBindings); empty for the file's own.
+  std::vector<std::string> bindings;
 
   nlohmann::ordered_json ToJson() const;
   bool FromJson(const nlohmann::ordered_json& json, const std::string& path, std::string& error);

@@ -1,5 +1,7 @@
 #include "Scenes/GameServices.h"
 
+#include "Controller/InputBindings.h"
+
 #include "Language/LanguageManager.h"
 #include "Scenes/BattleScene.h"
 #include "Scenes/CreditsScene.h"
@@ -58,6 +60,7 @@ bool GameServices::Load(const std::filesystem::path& resources) {
 void GameServices::LoadStoredData() {
   StartScreen::LoadStoredData(saveData_);
   world_.GetService<MotionSettings>().Apply(saveData_.settings);
+  InputBindings::Apply(world_, saveData_.settings);
 }
 
 void GameServices::RegisterScenes() {

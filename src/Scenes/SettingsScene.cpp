@@ -2,15 +2,19 @@
 
 #include "Scenes/SceneTransitionBuilder.h"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "Accessible/AccessibleTranslation.h"
 #include "Data/SaveData.h"
+#include "Scenes/ControlsOverlayBuilder.h"
 #include "Scenes/MenuKit.h"
 #include "Scenes/SceneKit.h"
 #include "Settings/AnnouncementSetting.h"
 #include "Settings/CRTToggle.h"
 #include "Settings/ColorBlindToggle.h"
+#include "Settings/ControlsOverlay.h"
 #include "Settings/FullscreenToggle.h"
 #include "Settings/ReducedMotionToggle.h"
 #include "Settings/ScreenReaderToggle.h"
@@ -37,14 +41,34 @@ namespace {
 constexpr float kRowHeight = 21;
 constexpr float kLabelX = -80;
 constexpr float kControlX = 70;
+constexpr float kRowsTop = 13;
+constexpr float kRowsBottom = 36;  // above the reader's keys
 
-// A row of the panel: its label on the left; the control goes on the right.
-Node& MakeRow(Node& panel, const char* name, int index, const char* key) {
-  Node& row = Place(panel, name, {0.5f, 1}, {0, -24 - kRowHeight * static_cast<float>(index)}, {320, 22});
-  Node& label = Place(row, "Label", {0.5f, 0.5f}, {kLabelX, 0}, {140, 12});
-  AddText(label, CardUtils::Translate(key), 8, engine::TextAnchor::MiddleLeft);
-  return row;
-}
+// The panel's rows, top to bottom: each Add makes the next one, and Fit spaces them all to the
+// room there is, so a row more never needs the others moved by hand.
+class RowList {
+ public:
+  explicit RowList(Node& panel) : panel_(panel) {}
+  // A row: its label on the left; the control goes on the right.
+  Node& Add(const char* name, const char* key) {
+    Node& row = Place(panel_, name, {0.5f, 1}, {0, 0}, {320, 22});
+    Node& label = Place(row, "Label", {0.5f, 0.5f}, {kLabelX, 0}, {140, 12});
+    AddText(label, CardUtils::Translate(key), 8, engine::TextAnchor::MiddleLeft);
+    rows_.push_back(&row);
+    return row;
+  }
+  void Fit() {
+    const float room = panel_.sizeDelta.y - kRowsTop - kRowsBottom;
+    const float step =
+        rows_.empty() ? kRowHeight : std::min(kRowHeight, room / static_cast<float>(rows_.size()));
+    for (size_t i = 0; i < rows_.size(); ++i)
+      rows_[i]->anchoredPosition.y = -kRowsTop - step * (static_cast<float>(i) + 0.5f);
+  }
+
+ private:
+  Node& panel_;
+  std::vector<Node*> rows_;
+};
 
 // The reader names an icon button by what it does: "Music louder".
 void Speaks(Node& button, const std::string& templateText) {
@@ -91,35 +115,36 @@ void SettingsScene::Build(engine::Scene& scene, SaveData& saveData) {
 
   auto& screen = canvas.AddComponent<SettingsScreen>();
 
+  RowList rows(panel);
   // Volumes.
   auto& sound = panel.AddComponent<SoundSettings>();
   sound.saveData = &saveData;
   Node *slider = nullptr, *minus = nullptr, *plus = nullptr;
-  MakeVolume(MakeRow(panel, "Music", 0, "MUSIC"), "MUSIC", slider, minus, plus);
+  MakeVolume(rows.Add("Music", "MUSIC"), "MUSIC", slider, minus, plus);
   sound.musicSlider = slider;
   sound.decreaseMusicButton = minus;
   sound.increaseMusicButton = plus;
-  MakeVolume(MakeRow(panel, "Effects", 1, "SOUND_EFFECTS"), "SOUND_EFFECTS", slider, minus, plus);
+  MakeVolume(rows.Add("Effects", "SOUND_EFFECTS"), "SOUND_EFFECTS", slider, minus, plus);
   sound.sfxSlider = slider;
   sound.decreaseSfxButton = minus;
   sound.increaseSfxButton = plus;
 
   // Switches.
-  Node& crtRow = MakeRow(panel, "Crt", 2, "SCREEN_FILTER");
+  Node& crtRow = rows.Add("Crt", "SCREEN_FILTER");
   auto& crt = crtRow.AddComponent<CRTToggle>();
   crt.saveData = &saveData;
   crt.toggleButton = &MenuKit::MakeToggle(crtRow, "Toggle", {kControlX, 0});
 
-  Node& colorRow = MakeRow(panel, "ColorLabels", 3, "COLOR_LABELS");
+  Node& colorRow = rows.Add("ColorLabels", "COLOR_LABELS");
   auto& colors = colorRow.AddComponent<ColorBlindToggle>();
   colors.saveData = &saveData;
   colors.toggleButton = &MenuKit::MakeToggle(colorRow, "Toggle", {kControlX, 0});
 
-  Node& readerRow = MakeRow(panel, "ScreenReader", 4, "SCREEN_READER");
+  Node& readerRow = rows.Add("ScreenReader", "SCREEN_READER");
   auto& reader = readerRow.AddComponent<ScreenReaderToggle>();
   reader.toggleButton = &MenuKit::MakeToggle(readerRow, "Toggle", {kControlX, 0});
 
-  Node& fullRow = MakeRow(panel, "Fullscreen", 5, "FULLSCREEN");
+  Node& fullRow = rows.Add("Fullscreen", "FULLSCREEN");
   auto& full = fullRow.AddComponent<FullscreenToggle>();
   full.saveData = &saveData;
   full.toggleButton = &MenuKit::MakeToggle(fullRow, "Toggle", {kControlX, 0});
@@ -130,15 +155,15 @@ void SettingsScene::Build(engine::Scene& scene, SaveData& saveData) {
           Hex("#9c8fc4"));
 
   // Pace and motion.
-  Node& speedRow = MakeRow(panel, "Speed", 6, "GAME_SPEED");
+  Node& speedRow = rows.Add("Speed", "GAME_SPEED");
   MenuKit::MakeSpeedButton(speedRow, "Button", {kControlX, 0}, saveData);
 
-  Node& motionRow = MakeRow(panel, "ReducedMotion", 7, "REDUCED_MOTION");
+  Node& motionRow = rows.Add("ReducedMotion", "REDUCED_MOTION");
   auto& motion = motionRow.AddComponent<ReducedMotionToggle>();
   motion.saveData = &saveData;
   motion.toggleButton = &MenuKit::MakeToggle(motionRow, "Toggle", {kControlX, 0});
 
-  Node& announceRow = MakeRow(panel, "Announcements", 8, "COMBAT_ANNOUNCEMENTS");
+  Node& announceRow = rows.Add("Announcements", "COMBAT_ANNOUNCEMENTS");
   Node& announceButton = MenuKit::MakeButton(announceRow, "Button", {0.5f, 0.5f}, {kControlX, 0}, {80, 16},
                                              AnnouncementSetting::Label(false), "Default", 8);
   auto& announce = announceRow.AddComponent<AnnouncementSetting>();
@@ -147,15 +172,21 @@ void SettingsScene::Build(engine::Scene& scene, SaveData& saveData) {
   announce.text = announceButton.FindChild("Label");
   engine::AccessibleElement::Of(announceButton).prefix = CardUtils::Translate("COMBAT_ANNOUNCEMENTS") + ":";
 
+  Node& controlsRow = rows.Add("Controls", "CONTROLS");
+  Node& change = MenuKit::MakeButton(controlsRow, "Change", {0.5f, 0.5f}, {kControlX, 0}, {72, 16},
+                                     CardUtils::Translate("CONTROLS_OPEN"));
+  rows.Fit();
+
   Node& keys = Place(panel, "ReaderKeys", {0.5f, 0}, {0, 20}, {310, 26});
-  AddText(keys, CardUtils::Translate("SCREEN_READER_KEYS"), 7, engine::TextAnchor::MiddleCenter,
-          Hex("#9c8fc4"));
+  // The list of controls writes the keys in, as the player has them bound.
+  AddText(keys, "", 7, engine::TextAnchor::MiddleCenter, Hex("#9c8fc4"));
 
   Node& done = MenuKit::MakeButton(canvas, "Done", {0.5f, 0}, {0, 30}, {80, 20}, CardUtils::Translate("DONE"),
                                    "Primary");
   screen.doneButton = &done;
   // A pad starts on the music volume, at the top of the panel.
   MenuKit::AddScreenGroup(canvas, sound.musicSlider.Get());
+  ControlsOverlayBuilder::Build(canvas, saveData, change).readerKeys = &keys;
   SceneTransitionBuilder::Build(canvas);
   world.SetBuildScene(nullptr);
 }

@@ -1,5 +1,7 @@
 #include "UI/StartScreen.h"
 
+#include "Controller/InputBindings.h"
+
 #include "AudioManager/ThemeManager.h"
 #include "Controller/InputGroup.h"
 #include "Data/SaveData.h"
@@ -61,6 +63,7 @@ void StartScreen::Start() {
   if (rendererData) rendererData->SetCrtEnabled(saveData->settings.crtOn);
   FullscreenToggle::Apply(GetWorld(), *saveData);
   GetWorld().GetService<MotionSettings>().Apply(saveData->settings);
+  InputBindings::Apply(GetWorld(), saveData->settings);
   if (ThemeManager::instance) ThemeManager::instance->Play("Title");
 
   const bool running = saveData->standardData.zone >= 0;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -302,6 +303,54 @@ TEST_F(InputActionTest, AKeyHeldWhileEnablingIsNotAPress) {
   input.Update();
   TapKey(Key::Escape);
   EXPECT_EQ(recorder.performed, std::vector<std::string>{"UI/Cancel"});
+}
+
+// A player's own key: live instances and later ones listen to it, the old key goes quiet, a key
+// held across the change is not a press, and going back restores the file's bindings.
+TEST_F(InputActionTest, ReplacedBindingsReachEveryInstanceOfTheSet) {
+  const auto& own = GameControls();
+  const int secondary = own->FindAction("UI/Secondary");
+  int keyBinding = -1;
+  for (uint16_t b : own->GetActions()[secondary].bindings) {
+    if (own->GetBindings()[b].path == "<Keyboard>/d") keyBinding = b;
+  }
+  ASSERT_GE(keyBinding, 0);
+  const engine::InputActionAsset::PathChange change{static_cast<uint16_t>(keyBinding), "<Keyboard>/k"};
+  const auto bound = own->WithPaths(std::span(&change, 1));
+  ASSERT_NE(bound, nullptr);
+  EXPECT_EQ(own->GetBindings()[keyBinding].path, "<Keyboard>/d") << "the loaded set is left as it is";
+
+  InputActionSet before(input, own);
+  Recorder early(before);
+  before.Enable();
+  input.GetKeyboard().SetKey(Key::K, true);
+  input.Update();
+  input.ReplaceAsset(own, bound);
+  input.GetKeyboard().SetKey(Key::K, false);
+  input.Update();
+  EXPECT_TRUE(early.performed.empty()) << "K held across the change is no press";
+
+  InputActionSet after(input, own);
+  Recorder late(after);
+  after.Enable();
+  TapKey(Key::D);
+  TapKey(Key::K);
+  EXPECT_EQ(early.performed, std::vector<std::string>{"UI/Secondary"});
+  EXPECT_EQ(late.performed, std::vector<std::string>{"UI/Secondary"});
+
+  // Asked from a listener, the change waits for the end of the dispatch.
+  after.FindAction("UI/Tertiary").OnPerformed([&](const InputCallbackContext&) {
+    input.ReplaceAsset(own, nullptr);
+  });
+  TapKey(Key::E);
+  EXPECT_EQ(after.GetAsset(), own.get());
+  TapKey(Key::K);
+  TapKey(Key::D);
+  EXPECT_EQ(early.performed, (std::vector<std::string>{"UI/Secondary", "UI/Tertiary", "UI/Secondary"}));
+  EXPECT_EQ(before.GetAsset(), own.get());
+
+  const engine::InputActionAsset::PathChange bad{static_cast<uint16_t>(keyBinding), "<Keyboard>/noSuchKey"};
+  EXPECT_EQ(own->WithPaths(std::span(&bad, 1)), nullptr);
 }
 
 TEST_F(InputActionTest, PointerPassThroughsReportEveryChange) {

@@ -133,6 +133,7 @@ SaveData MidRun() {
   data.settings.gameSpeed = 300;
   data.settings.reducedMotion = true;
   data.settings.briefAnnouncements = true;
+  data.settings.bindings = {"UI/Read|<Keyboard>/r|<Keyboard>/q"};
   return data;
 }
 
@@ -144,7 +145,7 @@ TEST(SavedRecords, FreshSettingsAndRunHaveTheirExactText) {
             R"("unlockedCrew":["NOVA","RYDER","RUSH","KONO","ARIES","FLYNN"],"defaultPortraits":[],)"
             R"("hardVictories":[],"normalVictories":[],"expertVictories":[],"nightmareVictories":[],)"
             R"("fullscreen":false,"windowWidth":0,"windowHeight":0,"gameSpeed":100,"reducedMotion":false,)"
-            R"("briefAnnouncements":false})");
+            R"("briefAnnouncements":false,"bindings":[]})");
   EXPECT_EQ(
       PersitentData{}.ToJson().dump(),
       R"({"difficulty":{"level":0,"healthMultiplier":0,"damageMultiplier":0,"upgradesOn":0,"expensesOn":0,)"

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Cards/CardCore.h"
+#include "Controller/InputBindings.h"
 #include "CrewScreen/ClassOverlay.h"
 #include "CrewScreen/ClassSelectOverlay.h"
 #include "CrewScreen/CrewScreen.h"
@@ -464,6 +465,17 @@ TEST_F(CrewSceneTest, WithAControllerOrTheScreenReaderTilesTickAndTheShortcutsAc
   f.PressKey(engine::Key::E);
   ASSERT_TRUE(Page().IsOpen());
   EXPECT_EQ(Display::GetText(Page().classTitle), "Pyromancer");
+
+  // With a key of the player's own, the hint names it and the key works.
+  Page().Close();
+  f.save().settings.bindings = {"UI/Tertiary|<Keyboard>/e|<Keyboard>/q"};
+  InputBindings::Apply(f.world, f.save().settings);
+  Grid().RefreshPickCrew();
+  EXPECT_EQ(f.TextOf(Tile(3) + "/Accessible"), "Kono Assassin, press Q for more info");
+  reader.SetFocus(&Box(3).GetNode());
+  f.PressKey(engine::Key::Q);
+  ASSERT_TRUE(Page().IsOpen());
+  EXPECT_EQ(Display::GetText(Page().classTitle), "Assassin");
   reader.SetActive(false, false);
 }
 

@@ -79,6 +79,8 @@ Canvas StartButton(uint8_t body, const std::string& mark) {
   } else if (mark == "ridge") {
     for (int y = 3; y <= 7; y += 2) c.HLine(4, 8, y, White);
     c.VLine(10, 3, 7, Fog);
+  } else if (mark == "minus") {
+    c.HLine(4, 8, 5, White);
   } else {
     c.HLine(4, 8, 5, White);
     c.VLine(6, 3, 7, White);
@@ -120,6 +122,12 @@ void ControllerPainter::Paint(const ArtData& data, SpriteBook& book) {
   book.Add(xbox + "LB", Bumper(font, Slate, "LB"));
   book.Add(xbox + "RB", Bumper(font, Slate, "RB"));
   book.Add(xbox + "Start", StartButton(Steel, "lines"));
+  // The controls a player may bind an action to besides the face buttons and bumpers.
+  book.Add(xbox + "LT", Bumper(font, Slate, "LT"));
+  book.Add(xbox + "RT", Bumper(font, Slate, "RT"));
+  book.Add(xbox + "View", StartButton(Steel, "minus"));
+  book.Add(xbox + "LS", Bumper(font, Ash, "LS"));
+  book.Add(xbox + "RS", Bumper(font, Ash, "RS"));
   book.Add(xbox + "Pad", Pad(b, Ash, Green, Red, Blue, Gold));
 
   book.Add(ps + "Cross", SymbolButton(b, "Cross", Sky));
@@ -129,6 +137,11 @@ void ControllerPainter::Paint(const ArtData& data, SpriteBook& book) {
   book.Add(ps + "L1", Bumper(font, Navy, "L1"));
   book.Add(ps + "R1", Bumper(font, Navy, "R1"));
   book.Add(ps + "Options", StartButton(Navy, "ridge"));
+  book.Add(ps + "L2", Bumper(font, Navy, "L2"));
+  book.Add(ps + "R2", Bumper(font, Navy, "R2"));
+  book.Add(ps + "Share", StartButton(Navy, "minus"));
+  book.Add(ps + "L3", Bumper(font, Ash, "L3"));
+  book.Add(ps + "R3", Bumper(font, Ash, "R3"));
   book.Add(ps + "Pad", Pad(b, Navy, Sky, Red, Orchid, Cyan));
 
   book.Add(generic + "A", LetterButton(b, font, Mist, 'A', Ink));
@@ -138,6 +151,11 @@ void ControllerPainter::Paint(const ArtData& data, SpriteBook& book) {
   book.Add(generic + "L", Bumper(font, Steel, "L"));
   book.Add(generic + "R", Bumper(font, Steel, "R"));
   book.Add(generic + "Plus", StartButton(Steel, "plus"));
+  book.Add(generic + "ZL", Bumper(font, Steel, "ZL"));
+  book.Add(generic + "ZR", Bumper(font, Steel, "ZR"));
+  book.Add(generic + "Minus", StartButton(Steel, "minus"));
+  book.Add(generic + "LS", Bumper(font, Ash, "LS"));
+  book.Add(generic + "RS", Bumper(font, Ash, "RS"));
   book.Add(generic + "Pad", Pad(b, Red, Ink, Ink, Ink, Ink));
 }
 
