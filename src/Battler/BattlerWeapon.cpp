@@ -11,6 +11,7 @@
 #include "Player/PlayerHand.h"
 #include "Player/PlayerState.h"
 #include "Settings/MotionSettings.h"
+#include "States/Battle.h"
 #include "States/EnemyState.h"
 #include "UI/Display.h"
 #include "UI/FxGroup.h"
@@ -56,12 +57,14 @@ int BattlerWeapon::GetDamage(Battler* targetBattler) const {
   } else if (OwnerHas(*this, "ONGOING_DOUBLE")) {
     factor = 2;
   }
+  ::Battle* battle = PlayerState::Current();
+  if (!battle) return std::max(total, 0);
   CardDataPtr card = cardData;
   for (const auto& effect : card->GetEffects())
-    if (effect) total += factor * effect->GetDamageBonus(*battler);
+    if (effect) total += factor * effect->GetDamageBonus(*battle, *battler);
   if (targetBattler) {
     for (const auto& effect : card->GetEffects())
-      if (effect) total += effect->GetAttackBonus(*battler, *targetBattler);
+      if (effect) total += effect->GetAttackBonus(*battle, *battler, *targetBattler);
   }
   return std::max(total, 0);
 }
@@ -102,15 +105,16 @@ void BattlerWeapon::Equip(const CardDataPtr& record, CardCore::SOURCE mSource, i
   ShowDamage(true);
   Display::Show(chargeText, true);
   RefreshTexts();
-  if (!battler) return;
+  ::Battle* battle = PlayerState::Current();
+  if (!battler || !battle) return;
   Battler& owner = *battler;
   for (size_t i = 0; i < owner.effects.size(); ++i) {
     CardEffectPtr effect = owner.effects[i];
-    if (effect) effect->OnEquip(owner, record, damage);
+    if (effect) effect->OnEquip(*battle, owner, record, damage);
   }
   const int times = OwnerHas(*this, "ON_EQUIP_DOUBLE") ? 2 : 1;
   for (const auto& effect : record->GetEffects())
-    for (int t = 0; t < times && effect; ++t) effect->OnEquip(owner, record, damage);
+    for (int t = 0; t < times && effect; ++t) effect->OnEquip(*battle, owner, record, damage);
 }
 
 void BattlerWeapon::AddWeapon(CardCore& card) {
@@ -129,10 +133,11 @@ void BattlerWeapon::RemoveWeapon() {
     if (battler && battler->isHero && source == CardCore::SOURCE::DECK && PlayerState::instance &&
         PlayerState::instance->playerHand)
       PlayerState::instance->playerHand->AddToDeck(card);
-    if (battler) {
+    ::Battle* battle = PlayerState::Current();
+    if (battler && battle) {
       const int times = OwnerHas(*this, "ON_EQUIP_DOUBLE") ? 2 : 1;
       for (const auto& effect : card->GetEffects())
-        for (int t = 0; t < times && effect; ++t) effect->OnUnEquip(*battler);
+        for (int t = 0; t < times && effect; ++t) effect->OnUnEquip(*battle, *battler);
     }
   }
   Display::Show(weaponGroup, false);
@@ -222,15 +227,17 @@ void BattlerWeapon::RunHeroAttack(Battler& targetBattler) {
   if (owner->crewMember) owner->crewMember->totalAttacks += 1;
   Display::SetAlpha(image, uses > 0 ? 1.0f : 0.5f);
   if (!owner || !victim) return;
-  for (size_t i = 0; i < owner->effects.size(); ++i) {
-    CardEffectPtr effect = owner->effects[i];
-    if (effect) effect->OnAttack(*owner, *victim, dealt);
-  }
-  const bool twice = CardUtils::HasTag("ON_ATTACK_DOUBLE", *owner);
-  for (const auto& effect : card->GetEffects()) {
-    if (!effect) continue;
-    effect->OnAttack(*owner, *victim, dealt);
-    if (twice) effect->OnAttack(*owner, *victim, attack);
+  if (::Battle* battle = PlayerState::Current()) {
+    for (size_t i = 0; i < owner->effects.size(); ++i) {
+      CardEffectPtr effect = owner->effects[i];
+      if (effect) effect->OnAttack(*battle, *owner, *victim, dealt);
+    }
+    const bool twice = CardUtils::HasTag("ON_ATTACK_DOUBLE", *owner);
+    for (const auto& effect : card->GetEffects()) {
+      if (!effect) continue;
+      effect->OnAttack(*battle, *owner, *victim, dealt);
+      if (twice) effect->OnAttack(*battle, *owner, *victim, attack);
+    }
   }
   ReduceCharges(1);
   if (owner->battlerHealth) owner->battlerHealth->RunBurn();
@@ -443,13 +450,14 @@ engine::Routine BattlerWeapon::RunEnemyAttack() {
     dealt = victim->battlerHealth->ApplyDamage(GetDamage(victim.Get()), animation, owner.Get());
     announce(*victim, dealt);
   }
-  if (dealt > 0 && owner && victim) {
+  ::Battle* battle = PlayerState::Current();
+  if (dealt > 0 && owner && victim && battle) {
     for (size_t i = 0; i < owner->effects.size(); ++i) {
       CardEffectPtr effect = owner->effects[i];
-      if (effect) effect->OnAttack(*owner, *victim, dealt);
+      if (effect) effect->OnAttack(*battle, *owner, *victim, dealt);
     }
     for (const auto& effect : move->GetEffects())
-      if (effect) effect->OnAttack(*owner, *victim, dealt);
+      if (effect) effect->OnAttack(*battle, *owner, *victim, dealt);
   }
   if (owner && owner->battlerHealth) owner->battlerHealth->RunBurn();
 }

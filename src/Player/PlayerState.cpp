@@ -16,6 +16,7 @@
 #include "Player/PlayerHand.h"
 #include "Player/PlayerMana.h"
 #include "Settings/OptionsOverlay.h"
+#include "States/Battle.h"
 #include "States/EnemyState.h"
 #include "States/VictoryState.h"
 #include "UI/Banner.h"
@@ -34,6 +35,10 @@
 #include "engine/ui/Selectable.h"
 
 PlayerState* PlayerState::instance = nullptr;
+
+PlayerState::PlayerState() : battle_(std::make_unique<Battle>(*this)) {}
+
+PlayerState::~PlayerState() = default;
 
 namespace {
 
@@ -264,7 +269,7 @@ void PlayerState::PlayCard(CardCore& card, Battler* target) {
     if (it != deck.end()) deck.erase(it);
   }
   for (const auto& effect : record->GetEffects())
-    if (effect) effect->OnPlayed(record, targetRef.Get());
+    if (effect) effect->OnPlayed(*battle_, record, targetRef.Get());
   if (handle)
     for (Battler* fighter : GetAllBattlers()) fighter->OnCardPlayed(*handle);
   if (type == CardData::TYPE::WEAPON && targetRef && targetRef->battlerWeapon && handle)

@@ -11,6 +11,7 @@
 #include "engine/core/Node.h"
 #include "engine/core/Ref.h"
 
+class Battle;
 class Battler;
 class CardCore;
 class CardTarget;
@@ -30,6 +31,15 @@ class InputGroup;
 class PlayerState : public State {
  public:
   static PlayerState* instance;
+
+  PlayerState();
+  ~PlayerState() override;
+
+  // The battle this turn is part of, the one argument of every effect hook. The turn holds it
+  // until the turns themselves move into it; the scene's components reach it from here.
+  Battle& GetBattle() { return *battle_; }
+  // The running battle, or none outside one (or once its scene is being torn down).
+  static Battle* Current() { return instance ? instance->battle_.get() : nullptr; }
 
   std::vector<engine::Ref<Battler>> battlers;
   engine::Ref<PlayerHand> playerHand;
@@ -126,6 +136,7 @@ class PlayerState : public State {
   engine::Routine OpenLater(engine::Ref<TutorialPopup> popup, double seconds);
   void Reorder(std::vector<engine::Ref<Battler>>& list);
   void ClearPlayedCards();
+  std::unique_ptr<Battle> battle_;
   // The frame the turn's group was last thawed: a Cancel that closed the layer above is spent.
   int64_t thawedFrame_ = -1;
 };

@@ -17,7 +17,7 @@ namespace {
 class CostBonus : public CardEffect {
  public:
   explicit CostBonus(int value) : value_(value) {}
-  int GetCostBonus(CardCore&) const override { return value_; }
+  int GetCostBonus(Battle&, CardCore&) const override { return value_; }
 
  private:
   int value_;

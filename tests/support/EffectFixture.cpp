@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "Battler/BattlerHealthView.h"
+#include "States/Battle.h"
 #include "support/DataFixtures.h"
 
 namespace effecttest {
@@ -48,6 +49,8 @@ EffectFixture::EffectFixture() {
     chooser->buttons[i] = &chooser->canvasGroup->CreateChild("Button");
   }
   chooser->infoText = &chooser->canvasGroup->CreateChild("Info");
+  player->GetBattle().catalog = catalog.get();
+  player->GetBattle().chooser = chooser;
 
   mana->energy = 4;
   player->turn = 1;
