@@ -425,7 +425,7 @@ void Battler::Update() {
   if (ScreenReaderActive()) UpdateAccessibleLabel();
 }
 
-bool Battler::HasTag(std::string_view tag) const {
+bool Battler::HasTag(CardTag tag) const {
   return CardUtils::HasTag(tag, *this);
 }
 

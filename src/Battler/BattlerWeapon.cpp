@@ -22,13 +22,13 @@
 
 namespace {
 
-bool OwnerHas(const BattlerWeapon& weapon, const char* tag) {
+bool OwnerHas(const BattlerWeapon& weapon, CardTag tag) {
   return weapon.battler && CardUtils::HasTag(tag, *weapon.battler);
 }
 
 }  // namespace
 
-bool BattlerWeapon::MoveHasTag(const std::string& tag) const {
+bool BattlerWeapon::MoveHasTag(CardTag tag) const {
   return cardData && CardUtils::HasTag(tag, cardData->GetEffects());
 }
 

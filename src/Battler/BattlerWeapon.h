@@ -5,6 +5,7 @@
 
 #include "Cards/CardCore.h"
 #include "Cards/CardData.h"
+#include "Cards/CardTag.h"
 #include "Data/AnimationData.h"
 #include "Data/EnemyWeapon.h"
 #include "engine/core/Behaviour.h"
@@ -72,7 +73,7 @@ class BattlerWeapon : public engine::Behaviour {
   void HideLines();
   bool HasWeapon() const { return cardData != nullptr; }
   // Whether the weapon card's effects carry `tag`.
-  bool MoveHasTag(const std::string& tag) const;
+  bool MoveHasTag(CardTag tag) const;
 
   void Update() override;
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Cards/CardData.h"
+#include "Cards/CardTag.h"
 #include "Data/CrewData.h"
 
 class Battle;
@@ -27,6 +28,12 @@ class CardEffect {
   CrewData::CLASS_TYPE GetClassType() const { return classType; }
   const std::string& GetDescription() const { return description; }
   const std::string& GetTag() const { return tag; }
+  // The tag as the rules compare it, read from `tag` when the record is made.
+  CardTag GetCardTag() const { return cardTag; }
+  void SetTag(std::string text) {
+    cardTag = CardTag::Read(text);
+    tag = std::move(text);
+  }
 
   // Card form: the effects of a card bought, in hand, or being handled.
   virtual void OnPurchase(ShopState& shop, const CardDataPtr& cardData, SaveData& saveData) const;
@@ -69,7 +76,8 @@ class CardEffect {
   int price = 0;  // carried with the record; no rule reads it
   CrewData::CLASS_TYPE classType = CrewData::CLASS_TYPE::NONE;
   std::string description;
-  std::string tag;
+  std::string tag;  // as written in the record; set through SetTag
+  CardTag cardTag;
 };
 
 using CardEffectPtr = std::shared_ptr<const CardEffect>;

@@ -341,7 +341,7 @@ CardEffectPtr ContentLibrary::ReadEffect(JsonReader& fields, std::string name) {
   effect->classType =
       fields.Enum<CrewData::CLASS_TYPE>("classType", CrewData::classTypeNames, CrewData::CLASS_TYPE::NONE);
   effect->description = fields.String("description");
-  effect->tag = fields.String("tag");
+  effect->SetTag(fields.String("tag"));
   return effect;
 }
 

@@ -29,7 +29,7 @@ void PlayerHand::Start() {
   UpdateDrawButton();
 }
 
-bool PlayerHand::AnyFighterHasTag(const char* tag) const {
+bool PlayerHand::AnyFighterHasTag(CardTag tag) const {
   return playerState && playerState->AnyFighterHasTag(tag);
 }
 

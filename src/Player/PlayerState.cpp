@@ -46,7 +46,7 @@ bool ReaderActive() {
   return engine::ScreenReader::Get().IsActive();
 }
 
-bool VoucherHas(const std::string& name, const char* tag) {
+bool VoucherHas(const std::string& name, CardTag tag) {
   if (!CollectionManager::instance) return false;
   CardDataPtr voucher = CollectionManager::instance->GetVoucher(name);
   return voucher && CardUtils::HasTag(tag, voucher->GetEffects());
@@ -413,13 +413,13 @@ std::vector<Battler*> PlayerState::GetAllBattlers() const {
   return all;
 }
 
-bool PlayerState::AnyLivingHeroHasTag(const char* tag) const {
+bool PlayerState::AnyLivingHeroHasTag(CardTag tag) const {
   for (const auto& b : battlers)
     if (b && b->IsAlive() && CardUtils::HasTag(tag, *b)) return true;
   return false;
 }
 
-bool PlayerState::AnyFighterHasTag(const char* tag) const {
+bool PlayerState::AnyFighterHasTag(CardTag tag) const {
   return AnyLivingHeroHasTag(tag) || (enemyState && enemyState->AnyLivingHasTag(tag));
 }
 

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "Cards/CardData.h"
+#include "Cards/CardTag.h"
 #include "Controller/PlayerControls.h"
 #include "Utils/State.h"
 #include "engine/core/Node.h"
@@ -116,8 +117,8 @@ class PlayerState : public State {
 
   std::vector<Battler*> GetCrew() const;
   std::vector<Battler*> GetAllBattlers() const;
-  bool AnyLivingHeroHasTag(const char* tag) const;
-  bool AnyFighterHasTag(const char* tag) const;
+  bool AnyLivingHeroHasTag(CardTag tag) const;
+  bool AnyFighterHasTag(CardTag tag) const;
   void UpdatePositions();
   void MoveToTop(Battler& b);
   void MoveToBottom(Battler& b);

@@ -108,7 +108,7 @@ TEST_F(BattleCardTest, TagsAreFoundOnTheSlotNeverOnItsWeapon) {
   engine::Node& node = world.CreateNode("Slot");
   Battler& battler = node.AddComponent<Battler>();
   auto tagged = std::make_shared<CardEffect>();
-  tagged->tag = "SUPER_SHIELD";
+  tagged->SetTag("SUPER_SHIELD");
   EXPECT_FALSE(CardUtils::HasTag("SUPER_SHIELD", battler));
   battler.effects.push_back(tagged);
   EXPECT_TRUE(CardUtils::HasTag("SUPER_SHIELD", battler));
