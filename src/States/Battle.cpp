@@ -56,24 +56,6 @@ int Battle::PlayedCount(CardData::COLOR color) const {
   return count;
 }
 
-bool Battle::IsNamed(const CardData* record, std::string_view name) {
-  if (!record) return false;
-  static constexpr std::string_view clone = "(Clone)";
-  std::string_view rest = record->GetName();
-  size_t matched = 0;
-  while (!rest.empty()) {
-    if (rest.substr(0, clone.size()) == clone) {
-      rest.remove_prefix(clone.size());
-    } else if (matched < name.size() && rest.front() == name[matched]) {
-      rest.remove_prefix(1);
-      ++matched;
-    } else {
-      return false;
-    }
-  }
-  return matched == name.size();
-}
-
 bool Battle::IsWeaponCard(const CardCore& card) {
   return card.cardData && card.cardData->GetCardType() == CardData::TYPE::WEAPON;
 }

@@ -55,9 +55,7 @@ class Battle {
   int PlayedCount() const;
   int PlayedCount(CardData::COLOR color) const;
 
-  // The record's name, ignoring the "(Clone)" marks of copies, is `name` (compared in place).
-  static bool IsNamed(const CardData* record, std::string_view name);
-  static bool IsJunk(const CardData* record) { return IsNamed(record, "Junk"); }
+  static bool IsJunk(const CardData* record) { return record && record->GetKnown() == CardData::KNOWN::JUNK; }
   static bool IsJunk(const CardCore& card) { return IsJunk(card.cardData.get()); }
   static bool IsWeaponCard(const CardCore& card);
   static bool IsWeaponCard(const CardCore& card, CardData::WEAPON_TYPE weaponType);

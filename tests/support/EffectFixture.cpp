@@ -39,7 +39,7 @@ EffectFixture::~EffectFixture() = default;
 CardDataPtr EffectFixture::Card(std::string name, CardData::TYPE type, CardData::COLOR color, int cost,
                                 std::vector<CardEffectPtr> effects) {
   auto card = std::make_shared<CardData>();
-  card->name = std::move(name);
+  card->SetName(std::move(name));
   card->cardType = type;
   card->color = color;
   card->cost = cost;
@@ -50,7 +50,7 @@ CardDataPtr EffectFixture::Card(std::string name, CardData::TYPE type, CardData:
 CardDataPtr EffectFixture::Weapon(std::string name, CardData::WEAPON_TYPE kind, int damage, int charges,
                                   std::vector<CardEffectPtr> effects, CardData::COLOR color) {
   auto card = std::make_shared<CardData>();
-  card->name = std::move(name);
+  card->SetName(std::move(name));
   card->cardType = CardData::TYPE::WEAPON;
   card->weaponType = kind;
   card->damage = damage;

@@ -44,7 +44,8 @@ int DamageBonus::GetDamageBonus(Battle& battle, Battler& source) const {
       return battle.HandSize() < 2 ? value : 0;
     case TYPE::ANOTHER_ASTRA: {
       const auto otherAstra = [&source](const Battler& b) {
-        return &b != &source && B::HasWeapon(&b) && B::IsNamed(b.battlerWeapon->cardData.get(), "Astra");
+        return &b != &source && B::HasWeapon(&b) &&
+               b.battlerWeapon->cardData->GetKnown() == CardData::KNOWN::ASTRA;
       };
       return battle.CountFighters(otherAstra, false) > 0 ? value : 0;
     }
