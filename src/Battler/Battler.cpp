@@ -14,6 +14,7 @@
 #include "Player/PlayerHand.h"
 #include "Player/PlayerState.h"
 #include "Settings/MotionSettings.h"
+#include "States/Battle.h"
 #include "States/DefeatState.h"
 #include "States/EnemyState.h"
 #include "States/StartState.h"
@@ -34,14 +35,16 @@ namespace {
 // while they run, so entries are read one at a time.
 template <typename F>
 void ForEachEffect(Battler& battler, bool withWeapon, F f) {
+  ::Battle* battle = PlayerState::Current();
+  if (!battle) return;
   for (size_t i = 0; i < battler.effects.size(); ++i) {
     CardEffectPtr effect = battler.effects[i];
-    if (effect) f(*effect);
+    if (effect) f(*effect, *battle);
   }
   if (!withWeapon || !battler.battlerWeapon || !battler.battlerWeapon->cardData) return;
   CardDataPtr card = battler.battlerWeapon->cardData;
   for (const auto& effect : card->GetEffects())
-    if (effect) f(*effect);
+    if (effect) f(*effect, *battle);
 }
 
 bool ScreenReaderActive() {
@@ -155,7 +158,8 @@ void Battler::OnTurnStart() {
   if (IsAlive()) {
     if (battlerHealth) battlerHealth->OnTurnStart();
     if (battlerWeapon) battlerWeapon->OnTurnStart();
-    ForEachEffect(*this, true, [this](const CardEffect& e) { e.OnTurnStart(*this); });
+    ForEachEffect(*this, true,
+                  [this](const CardEffect& e, ::Battle& battle) { e.OnTurnStart(battle, *this); });
   } else if (CardUtils::HasTag("LIFE_LINK", *this)) {
     turnsDead += 1;
     Display::Show(deathImage, true);
@@ -170,19 +174,21 @@ void Battler::OnTurnStart() {
 }
 
 void Battler::OnTurnEnd() {
-  ForEachEffect(*this, true, [this](const CardEffect& e) { e.OnTurnEnd(*this); });
+  ForEachEffect(*this, true, [this](const CardEffect& e, ::Battle& battle) { e.OnTurnEnd(battle, *this); });
 }
 
 void Battler::OnBlock() {
-  ForEachEffect(*this, true, [this](const CardEffect& e) { e.OnBlock(*this); });
+  ForEachEffect(*this, true, [this](const CardEffect& e, ::Battle& battle) { e.OnBlock(battle, *this); });
 }
 
 void Battler::OnSummon() {
-  ForEachEffect(*this, false, [](const CardEffect& e) { e.OnSummon(); });
+  ForEachEffect(*this, false, [this](const CardEffect& e, ::Battle& battle) { e.OnSummon(battle, *this); });
 }
 
 void Battler::OnCardPlayed(CardCore& card) {
-  ForEachEffect(*this, true, [this, &card](const CardEffect& e) { e.OnCardPlayed(*this, card); });
+  ForEachEffect(*this, true, [this, &card](const CardEffect& e, ::Battle& battle) {
+    e.OnCardPlayed(battle, *this, card);
+  });
   const int played =
       PlayerState::instance ? static_cast<int>(PlayerState::instance->cardsPlayedThisTurn.size()) : 0;
   UpdateCardCount(played + 1);
@@ -190,38 +196,44 @@ void Battler::OnCardPlayed(CardCore& card) {
 
 bool Battler::OnCardDiscarded(CardCore& card) {
   bool result = true;
-  ForEachEffect(*this, true, [this, &card, &result](const CardEffect& e) {
-    result = e.OnCardDiscarded(*this, card) && result;
+  ForEachEffect(*this, true, [this, &card, &result](const CardEffect& e, ::Battle& battle) {
+    result = e.OnCardDiscarded(battle, *this, card) && result;
   });
   return result;
 }
 
 void Battler::OnCardCreated(CardCore& card) {
-  ForEachEffect(*this, true, [this, &card](const CardEffect& e) { e.OnCardCreated(*this, card); });
+  ForEachEffect(*this, true, [this, &card](const CardEffect& e, ::Battle& battle) {
+    e.OnCardCreated(battle, *this, card);
+  });
 }
 
 void Battler::OnColorChange(CardData::COLOR lastColor) {
-  ForEachEffect(*this, true, [this, lastColor](const CardEffect& e) { e.OnColorChange(*this, lastColor); });
+  ForEachEffect(*this, true, [this, lastColor](const CardEffect& e, ::Battle& battle) {
+    e.OnColorChange(battle, *this, lastColor);
+  });
 }
 
 void Battler::OnMove() {
   if (!IsAlive()) return;
   RefreshReadingOrder();
-  ForEachEffect(*this, true, [this](const CardEffect& e) { e.OnMove(*this); });
+  ForEachEffect(*this, true, [this](const CardEffect& e, ::Battle& battle) { e.OnMove(battle, *this); });
   if (battlerHealth) battlerHealth->RunBurn();
 }
 
 void Battler::OnWeaponBreak() {
-  ForEachEffect(*this, true, [this](const CardEffect& e) { e.OnWeaponBreak(*this); });
+  ForEachEffect(*this, true,
+                [this](const CardEffect& e, ::Battle& battle) { e.OnWeaponBreak(battle, *this); });
 }
 
 void Battler::OnDamageTaken(Battler* source, int damage) {
-  ForEachEffect(*this, true,
-                [this, source, damage](const CardEffect& e) { e.OnDamageTaken(*this, source, damage); });
+  ForEachEffect(*this, true, [this, source, damage](const CardEffect& e, ::Battle& battle) {
+    e.OnDamageTaken(battle, *this, source, damage);
+  });
 }
 
 void Battler::OnDeath() {
-  ForEachEffect(*this, true, [](const CardEffect& e) { e.OnDeath(); });
+  ForEachEffect(*this, true, [this](const CardEffect& e, ::Battle& battle) { e.OnDeath(battle, *this); });
 }
 
 void Battler::HandleClick() {
@@ -416,8 +428,12 @@ void Battler::Update() {
   if (ScreenReaderActive()) UpdateAccessibleLabel();
 }
 
-bool Battler::HasTag(std::string_view tag) const {
+bool Battler::HasTag(CardTag tag) const {
   return CardUtils::HasTag(tag, *this);
+}
+
+::Battle* Battler::HookBattle() const {
+  return PlayerState::Current();
 }
 
 void Battler::RecordHealth(int health, int maxHealth) {

@@ -122,7 +122,8 @@ class Battler : public engine::Behaviour, public BattlerHealth::Battle, public B
 
  private:
   // What the fighter's health asks of the battle; reached through BattlerHealth only.
-  bool HasTag(std::string_view tag) const override;
+  bool HasTag(CardTag tag) const override;
+  ::Battle* HookBattle() const override;
   bool IsHero() const override { return isHero; }
   void RecordHealth(int health, int maxHealth) override;
   void RecordStats(const BattlerHealth& hit, Battler* source, int total) override;

@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "Cards/CardTag.h"
+
 class AnimationData;
 class Battler;
 class CardData;
@@ -38,7 +40,7 @@ class BattlerHealth {
   class Battle {
    public:
     virtual ~Battle() = default;
-    virtual bool HasTag(std::string_view tag) const = 0;
+    virtual bool HasTag(CardTag tag) const = 0;
     virtual bool IsHero() const = 0;
     // Mirrors health into the run record of a hero.
     virtual void RecordHealth(int health, int maxHealth) = 0;

@@ -10,9 +10,9 @@ using Kind = BattlerWeaponEvent::Kind;
 
 namespace {
 
-bool AnyHasTag(const std::vector<CardEffectPtr>& effects, std::string_view tag) {
+bool AnyHasTag(const std::vector<CardEffectPtr>& effects, CardTag tag) {
   for (const auto& effect : effects)
-    if (effect && effect->GetTag() == tag) return true;
+    if (effect && effect->GetCardTag() == tag) return true;
   return false;
 }
 
@@ -38,7 +38,7 @@ void BattlerWeapon::Emit(Kind kind, int amount, bool flag, Battler* fighter, con
   for (size_t i = 0; i < listeners_.size(); ++i) listeners_[i]->OnWeaponEvent(event);
 }
 
-bool BattlerWeapon::MoveHasTag(std::string_view tag) const {
+bool BattlerWeapon::MoveHasTag(CardTag tag) const {
   return cardData && AnyHasTag(cardData->GetEffects(), tag);
 }
 
@@ -68,11 +68,13 @@ int BattlerWeapon::GetDamage(Battler* targetBattler) const {
   // The record is held for the loop: a bonus may not, but could, change the weapon.
   CardDataPtr card = cardData;
   Battler& owner = battle_->Fighter();
+  ::Battle* hooks = battle_->HookBattle();
+  if (!hooks) return std::max(total, 0);
   for (const auto& effect : card->GetEffects())
-    if (effect) total += factor * effect->GetDamageBonus(owner);
+    if (effect) total += factor * effect->GetDamageBonus(*hooks, owner);
   if (targetBattler) {
     for (const auto& effect : card->GetEffects())
-      if (effect) total += effect->GetAttackBonus(owner, *targetBattler);
+      if (effect) total += effect->GetAttackBonus(*hooks, owner, *targetBattler);
   }
   return std::max(total, 0);
 }
@@ -86,15 +88,17 @@ void BattlerWeapon::Equip(const CardDataPtr& record, CardData::SOURCE mSource, i
   damage = mDamage;
   charges = mCharges;
   Emit(Kind::Equipped);
+  ::Battle* hooks = battle_->HookBattle();
+  if (!hooks) return;
   Battler& owner = battle_->Fighter();
   const std::vector<CardEffectPtr>& own = battle_->OwnEffects();
   for (size_t i = 0; i < own.size(); ++i) {
     CardEffectPtr effect = own[i];
-    if (effect) effect->OnEquip(owner, record, damage);
+    if (effect) effect->OnEquip(*hooks, owner, record, damage);
   }
   const int times = EquipTimes();
   for (const auto& effect : record->GetEffects())
-    for (int t = 0; t < times && effect; ++t) effect->OnEquip(owner, record, damage);
+    for (int t = 0; t < times && effect; ++t) effect->OnEquip(*hooks, owner, record, damage);
 }
 
 void BattlerWeapon::AddWeapon(const CardDataPtr& record) {
@@ -106,10 +110,12 @@ void BattlerWeapon::RemoveWeapon() {
   if (cardData) {
     CardDataPtr card = cardData;
     if (battle_->IsHero() && source == CardData::SOURCE::DECK) battle_->ReturnToDeck(card);
-    Battler& owner = battle_->Fighter();
-    const int times = EquipTimes();
-    for (const auto& effect : card->GetEffects())
-      for (int t = 0; t < times && effect; ++t) effect->OnUnEquip(owner);
+    if (::Battle* hooks = battle_->HookBattle()) {
+      Battler& owner = battle_->Fighter();
+      const int times = EquipTimes();
+      for (const auto& effect : card->GetEffects())
+        for (int t = 0; t < times && effect; ++t) effect->OnUnEquip(*hooks, owner);
+    }
   }
   cardData = nullptr;
   target = -1;
@@ -189,17 +195,19 @@ void BattlerWeapon::RunHeroAttack(Battler& targetBattler) {
   uses -= 1;
   battle_->CountAttack();
   Emit(Kind::Attacked, dealt, false, &targetBattler);
-  const std::vector<CardEffectPtr>& own = battle_->OwnEffects();
-  for (size_t i = 0; i < own.size(); ++i) {
-    CardEffectPtr effect = own[i];
-    if (effect) effect->OnAttack(owner, targetBattler, dealt);
-  }
-  // The second run of a doubled attack sees the whole attack, not what got through.
-  const bool twice = battle_->HasTag("ON_ATTACK_DOUBLE");
-  for (const auto& effect : card->GetEffects()) {
-    if (!effect) continue;
-    effect->OnAttack(owner, targetBattler, dealt);
-    if (twice) effect->OnAttack(owner, targetBattler, attack);
+  if (::Battle* hooks = battle_->HookBattle()) {
+    const std::vector<CardEffectPtr>& own = battle_->OwnEffects();
+    for (size_t i = 0; i < own.size(); ++i) {
+      CardEffectPtr effect = own[i];
+      if (effect) effect->OnAttack(*hooks, owner, targetBattler, dealt);
+    }
+    // The second run of a doubled attack sees the whole attack, not what got through.
+    const bool twice = battle_->HasTag("ON_ATTACK_DOUBLE");
+    for (const auto& effect : card->GetEffects()) {
+      if (!effect) continue;
+      effect->OnAttack(*hooks, owner, targetBattler, dealt);
+      if (twice) effect->OnAttack(*hooks, owner, targetBattler, attack);
+    }
   }
   ReduceCharges(1);
   health_->RunBurn();
@@ -367,14 +375,15 @@ void BattlerWeapon::RunEnemyAttack() {
     Emit(Kind::Hit, dealt, true, victim);
   }
   Emit(Kind::Attacked, dealt, true, victim);
-  if (dealt > 0) {
+  ::Battle* hooks = battle_->HookBattle();
+  if (dealt > 0 && hooks) {
     const std::vector<CardEffectPtr>& own = battle_->OwnEffects();
     for (size_t i = 0; i < own.size(); ++i) {
       CardEffectPtr effect = own[i];
-      if (effect) effect->OnAttack(owner, *victim, dealt);
+      if (effect) effect->OnAttack(*hooks, owner, *victim, dealt);
     }
     for (const auto& effect : move->GetEffects())
-      if (effect) effect->OnAttack(owner, *victim, dealt);
+      if (effect) effect->OnAttack(*hooks, owner, *victim, dealt);
   }
   health_->RunBurn();
 }

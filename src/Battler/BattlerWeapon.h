@@ -7,10 +7,12 @@
 
 #include "Cards/CardData.h"
 #include "Cards/CardEffect.h"
+#include "Cards/CardTag.h"
 #include "Data/AnimationData.h"
 #include "Data/EnemyData.h"
 #include "Data/EnemyWeapon.h"
 
+class Battle;
 class Battler;
 class BattlerHealth;
 
@@ -54,7 +56,9 @@ class BattlerWeapon {
   class Battle {
    public:
     virtual ~Battle() = default;
-    virtual bool HasTag(std::string_view tag) const = 0;
+    virtual bool HasTag(CardTag tag) const = 0;
+    // The battle the effect hooks receive; none outside a battle, where no hook runs.
+    virtual ::Battle* HookBattle() const = 0;
     virtual bool IsHero() const = 0;
     // The fighter the effect hooks receive, and its own effects, which run before the card's.
     virtual Battler& Fighter() = 0;
@@ -152,7 +156,7 @@ class BattlerWeapon {
   void RunEnemyAttack();
   bool HasWeapon() const { return cardData != nullptr; }
   // Whether the weapon card's effects carry `tag`.
-  bool MoveHasTag(std::string_view tag) const;
+  bool MoveHasTag(CardTag tag) const;
 
  private:
   void Equip(const CardDataPtr& record, CardData::SOURCE mSource, int mDamage, int mCharges);

@@ -11,6 +11,7 @@
 #include "Player/PlayerHand.h"
 #include "Player/PlayerMana.h"
 #include "Player/PlayerState.h"
+#include "States/Battle.h"
 #include "UI/Bonus.h"
 #include "UI/Display.h"
 #include "UI/TextFit.h"
@@ -23,8 +24,9 @@
 
 namespace {
 
-bool InBattle() {
-  return PlayerState::instance != nullptr;
+// The battle a hand card's effects act on; none for a card shown outside one.
+Battle* CurrentBattle() {
+  return PlayerState::Current();
 }
 
 }  // namespace
@@ -62,9 +64,9 @@ void CardCore::Init(const CardDataPtr& mCardData, SOURCE mSource, SaveData* mSav
     UpdateColor();
   }
   RefreshWeaponLabel();
-  if (InBattle()) {
+  if (Battle* battle = CurrentBattle()) {
     for (const auto& effect : cardData->GetEffects())
-      if (effect) effect->OnCreated(*this);
+      if (effect) effect->OnCreated(*battle, *this);
   }
 }
 
@@ -74,7 +76,7 @@ int CardCore::GetCost() const {
   if (source != SOURCE::PREVIEW && player && cardData) {
     total += player->tempCostBuff;
     for (const auto& effect : cardData->GetEffects())
-      if (effect) total += effect->GetCostBonus(const_cast<CardCore&>(*this));
+      if (effect) total += effect->GetCostBonus(player->GetBattle(), const_cast<CardCore&>(*this));
     if (color == CardData::COLOR::BLUE) total += player->ongoingBlueBuff;
     if (color == CardData::COLOR::RED) total += player->ongoingRedBuff;
   }
@@ -158,38 +160,43 @@ void CardCore::Glitch() {
 }
 
 void CardCore::OnTurnStart() {
-  if (!cardData) return;
+  Battle* battle = CurrentBattle();
+  if (!cardData || !battle) return;
   CardDataPtr card = cardData;
   for (const auto& effect : card->GetEffects())
-    if (effect) effect->OnTurnStart(*this);
+    if (effect) effect->OnTurnStart(*battle, *this);
 }
 
 void CardCore::OnTurnEnd() {
-  if (!cardData) return;
+  Battle* battle = CurrentBattle();
+  if (!cardData || !battle) return;
   CardDataPtr card = cardData;
   for (const auto& effect : card->GetEffects())
-    if (effect) effect->OnTurnEnd(*this);
+    if (effect) effect->OnTurnEnd(*battle, *this);
 }
 
 void CardCore::OnBlock() {
-  if (!cardData) return;
+  Battle* battle = CurrentBattle();
+  if (!cardData || !battle) return;
   CardDataPtr card = cardData;
   for (const auto& effect : card->GetEffects())
-    if (effect) effect->OnBlock(*this);
+    if (effect) effect->OnBlock(*battle, *this);
 }
 
 void CardCore::OnDamageTaken(int damageTaken) {
-  if (!cardData) return;
+  Battle* battle = CurrentBattle();
+  if (!cardData || !battle) return;
   CardDataPtr card = cardData;
   for (const auto& effect : card->GetEffects())
-    if (effect) effect->OnDamageTaken(*this, damageTaken);
+    if (effect) effect->OnDamageTaken(*battle, *this, damageTaken);
 }
 
 void CardCore::OnCardPlayed(CardCore& played) {
-  if (!cardData) return;
+  Battle* battle = CurrentBattle();
+  if (!cardData || !battle) return;
   CardDataPtr card = cardData;
   for (const auto& effect : card->GetEffects())
-    if (effect) effect->OnCardPlayed(*this, played);
+    if (effect) effect->OnCardPlayed(*battle, *this, played);
 }
 
 std::string CardCore::GetDescription() const {

@@ -31,6 +31,12 @@ std::string CardData::ColorName(COLOR color) {
   return std::string(engine::EnumToName<COLOR>(colorNames, color));
 }
 
+void CardData::SetName(std::string text) {
+  name = std::move(text);
+  const std::string shown = GetDisplayName();
+  known = shown == "Junk" ? KNOWN::JUNK : shown == "Astra" ? KNOWN::ASTRA : KNOWN::OTHER;
+}
+
 std::string CardData::GetDisplayName() const {
   static constexpr std::string_view kClone = "(Clone)";
   std::string result = name;

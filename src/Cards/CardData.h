@@ -30,6 +30,12 @@ class CardData {
   // "RED" for RED and so on; the names double as localization keys.
   static std::string ColorName(COLOR color);
 
+  // The cards the rules recognise by name ("Junk", "Astra"), found once when the name is set so
+  // rules asked every frame compare a value.
+  enum class KNOWN { OTHER = 0, JUNK = 1, ASTRA = 2 };
+  void SetName(std::string text);
+  KNOWN GetKnown() const { return known; }
+
   // The name without the "(Clone)" marks that copies carry.
   std::string GetDisplayName() const;
   // The name as stored in a run's deck: the display name, then ":" and each upgrade token.
@@ -55,7 +61,8 @@ class CardData {
   // Stores the tokens and applies them in order; unknown tokens are kept and change nothing.
   void ApplyUpgrades(const std::vector<std::string>& mUpgrades);
 
-  std::string name;
+  std::string name;  // set through SetName
+  KNOWN known = KNOWN::OTHER;
   TYPE cardType = TYPE::STANDARD;
   int cost = 0;
   int price = 0;

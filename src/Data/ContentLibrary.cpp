@@ -306,7 +306,7 @@ std::shared_ptr<const void> ContentLibrary::BuildRecord(Kind kind, const Content
 
 std::shared_ptr<const CardData> ContentLibrary::ReadCard(const ContentFile& file, JsonReader& fields) {
   auto card = std::make_shared<CardData>();
-  card->name = file.name;
+  card->SetName(file.name);
   if (!fields.Has("cardType")) fields.Error("cardType", "missing");
   card->cardType = fields.Enum<CardData::TYPE>("cardType", CardData::typeNames, CardData::TYPE::STANDARD);
   card->cost = fields.Int("cost", 0, 0, kMaxShown);
@@ -341,7 +341,7 @@ CardEffectPtr ContentLibrary::ReadEffect(JsonReader& fields, std::string name) {
   effect->classType =
       fields.Enum<CrewData::CLASS_TYPE>("classType", CrewData::classTypeNames, CrewData::CLASS_TYPE::NONE);
   effect->description = fields.String("description");
-  effect->tag = fields.String("tag");
+  effect->SetTag(fields.String("tag"));
   return effect;
 }
 

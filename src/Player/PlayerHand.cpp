@@ -29,7 +29,7 @@ void PlayerHand::Start() {
   UpdateDrawButton();
 }
 
-bool PlayerHand::AnyFighterHasTag(const char* tag) const {
+bool PlayerHand::AnyFighterHasTag(CardTag tag) const {
   return playerState && playerState->AnyFighterHasTag(tag);
 }
 
@@ -247,10 +247,10 @@ void PlayerHand::Discard(CardCore& card) {
   // A nested effect may already have discarded, equipped or replaced it.
   if (IndexOf(card) < 0) return;
   bool mayLeave = true;
-  if (card.cardData) {
+  if (card.cardData && playerState) {
     CardDataPtr record = card.cardData;
     for (const auto& effect : record->GetEffects())
-      if (effect) mayLeave = effect->OnDiscarded(card) && mayLeave;
+      if (effect) mayLeave = effect->OnDiscarded(playerState->GetBattle(), card) && mayLeave;
   }
   discardedThisTurn += 1;
   discardedThisBattle += 1;

@@ -6,6 +6,7 @@
 
 #include "Cards/CardCore.h"
 #include "Cards/CardData.h"
+#include "Cards/CardTag.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Node.h"
 #include "engine/core/Ref.h"
@@ -94,6 +95,6 @@ class PlayerHand : public engine::Behaviour {
  private:
   engine::Routine DiscardAnimation(engine::Ref<CardCore> card, bool leaving);
   void Replace(CardCore& card, const CardDataPtr& record);
-  bool AnyFighterHasTag(const char* tag) const;
+  bool AnyFighterHasTag(CardTag tag) const;
   int shownDeckCount_ = -1;
 };

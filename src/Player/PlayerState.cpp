@@ -16,6 +16,7 @@
 #include "Player/PlayerHand.h"
 #include "Player/PlayerMana.h"
 #include "Settings/OptionsOverlay.h"
+#include "States/Battle.h"
 #include "States/EnemyState.h"
 #include "States/VictoryState.h"
 #include "UI/Banner.h"
@@ -35,13 +36,17 @@
 
 PlayerState* PlayerState::instance = nullptr;
 
+PlayerState::PlayerState() : battle_(std::make_unique<Battle>(*this)) {}
+
+PlayerState::~PlayerState() = default;
+
 namespace {
 
 bool ReaderActive() {
   return engine::ScreenReader::Get().IsActive();
 }
 
-bool VoucherHas(const std::string& name, const char* tag) {
+bool VoucherHas(const std::string& name, CardTag tag) {
   if (!CollectionManager::instance) return false;
   CardDataPtr voucher = CollectionManager::instance->GetVoucher(name);
   return voucher && CardUtils::HasTag(tag, voucher->GetEffects());
@@ -264,7 +269,7 @@ void PlayerState::PlayCard(CardCore& card, Battler* target) {
     if (it != deck.end()) deck.erase(it);
   }
   for (const auto& effect : record->GetEffects())
-    if (effect) effect->OnPlayed(record, targetRef.Get());
+    if (effect) effect->OnPlayed(*battle_, record, targetRef.Get());
   if (handle)
     for (Battler* fighter : GetAllBattlers()) fighter->OnCardPlayed(*handle);
   if (type == CardData::TYPE::WEAPON && targetRef && targetRef->battlerWeapon && handle)
@@ -408,13 +413,13 @@ std::vector<Battler*> PlayerState::GetAllBattlers() const {
   return all;
 }
 
-bool PlayerState::AnyLivingHeroHasTag(const char* tag) const {
+bool PlayerState::AnyLivingHeroHasTag(CardTag tag) const {
   for (const auto& b : battlers)
     if (b && b->IsAlive() && CardUtils::HasTag(tag, *b)) return true;
   return false;
 }
 
-bool PlayerState::AnyFighterHasTag(const char* tag) const {
+bool PlayerState::AnyFighterHasTag(CardTag tag) const {
   return AnyLivingHeroHasTag(tag) || (enemyState && enemyState->AnyLivingHasTag(tag));
 }
 

@@ -6,11 +6,13 @@
 #include <memory>
 
 #include "Cards/CardData.h"
+#include "Cards/CardTag.h"
 #include "Controller/PlayerControls.h"
 #include "Utils/State.h"
 #include "engine/core/Node.h"
 #include "engine/core/Ref.h"
 
+class Battle;
 class Battler;
 class CardCore;
 class CardTarget;
@@ -30,6 +32,15 @@ class InputGroup;
 class PlayerState : public State {
  public:
   static PlayerState* instance;
+
+  PlayerState();
+  ~PlayerState() override;
+
+  // The battle this turn is part of, the one argument of every effect hook. The turn holds it
+  // until the turns themselves move into it; the scene's components reach it from here.
+  Battle& GetBattle() { return *battle_; }
+  // The running battle, or none outside one (or once its scene is being torn down).
+  static Battle* Current() { return instance ? instance->battle_.get() : nullptr; }
 
   std::vector<engine::Ref<Battler>> battlers;
   engine::Ref<PlayerHand> playerHand;
@@ -106,8 +117,8 @@ class PlayerState : public State {
 
   std::vector<Battler*> GetCrew() const;
   std::vector<Battler*> GetAllBattlers() const;
-  bool AnyLivingHeroHasTag(const char* tag) const;
-  bool AnyFighterHasTag(const char* tag) const;
+  bool AnyLivingHeroHasTag(CardTag tag) const;
+  bool AnyFighterHasTag(CardTag tag) const;
   void UpdatePositions();
   void MoveToTop(Battler& b);
   void MoveToBottom(Battler& b);
@@ -126,6 +137,7 @@ class PlayerState : public State {
   engine::Routine OpenLater(engine::Ref<TutorialPopup> popup, double seconds);
   void Reorder(std::vector<engine::Ref<Battler>>& list);
   void ClearPlayedCards();
+  std::unique_ptr<Battle> battle_;
   // The frame the turn's group was last thawed: a Cancel that closed the layer above is spent.
   int64_t thawedFrame_ = -1;
 };

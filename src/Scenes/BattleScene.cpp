@@ -36,6 +36,7 @@
 #include "Scenes/SceneKit.h"
 #include "Scenes/SceneTransitionBuilder.h"
 #include "Settings/OptionsOverlay.h"
+#include "States/Battle.h"
 #include "States/DefeatState.h"
 #include "States/EnemyState.h"
 #include "States/StartState.h"
@@ -47,6 +48,7 @@
 #include "UI/CameraShake.h"
 #include "UI/CanvasManager.h"
 #include "UI/ChooseImplantOverlay.h"
+#include "UI/ChooseOverlay.h"
 #include "UI/Display.h"
 #include "UI/FxGroup.h"
 #include "UI/ImageAnimation.h"
@@ -678,7 +680,7 @@ void BattleScene::Build(engine::Scene& scene, SaveData& saveData, const Options&
   fxLayer.AddComponent<FxGroup>();
 
   // The card chooser of the discover and loot effects, above the hand and below the end overlays.
-  ChooseOverlayBuilder::Build(canvas, saveData);
+  ChooseOverlay& cardChooser = ChooseOverlayBuilder::Build(canvas, saveData);
 
   // End overlays.
   Node& victoryOverlay = Place(canvas, "Victory", {0.5f, 0.5f}, {0, 0}, canvasSize);
@@ -771,6 +773,8 @@ void BattleScene::Build(engine::Scene& scene, SaveData& saveData, const Options&
   player.playerCrewHand = &crewHand;
   player.enemyState = &enemy;
   player.stateMachine = &machine;
+  player.GetBattle().catalog = catalog;
+  player.GetBattle().chooser = &cardChooser;
   player.saveData = &saveData;
   player.endTurnButton = &endTurn;
   player.drawCardButton = &draw;

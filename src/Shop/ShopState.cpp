@@ -234,7 +234,7 @@ void ShopState::Buy(const CardDataPtr& card) {
   UpdateCredits();
   RefreshCards();
   for (const auto& effect : card->GetEffects())
-    if (effect) effect->OnPurchase(card, *saveData);
+    if (effect) effect->OnPurchase(*this, card, *saveData);
   for (std::vector<std::string>* stock : {&run.shopCards, &run.shopVouchers})
     for (std::string& entry : *stock)
       if (entry == card->GetName()) entry += ":SOLD";

@@ -116,7 +116,7 @@ std::vector<Battler*> EnemyState::GetAll() const {
   return all;
 }
 
-bool EnemyState::AnyLivingHasTag(const char* tag) const {
+bool EnemyState::AnyLivingHasTag(CardTag tag) const {
   for (const auto& b : battlers)
     if (b && b->IsAlive() && CardUtils::HasTag(tag, *b)) return true;
   return false;

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "Cards/CardTag.h"
+
 #include "Data/EnemyData.h"
 #include "Utils/State.h"
 #include "engine/core/Node.h"
@@ -39,7 +41,7 @@ class EnemyState : public State {
   engine::Routine RunAttacks();
 
   std::vector<Battler*> GetAll() const;
-  bool AnyLivingHasTag(const char* tag) const;
+  bool AnyLivingHasTag(CardTag tag) const;
   int GetEnemyHealth(const EnemyData& record) const;
   Battler* SpawnEnemy(const EnemyDataPtr& record);
   void SpawnClones();

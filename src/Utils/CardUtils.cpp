@@ -9,19 +9,19 @@
 #include "Language/LanguageManager.h"
 #include "engine/access/ScreenReader.h"
 
-bool CardUtils::HasTag(std::string_view tagName, const std::vector<Battler*>& battlers) {
+bool CardUtils::HasTag(CardTag tag, const std::vector<Battler*>& battlers) {
   for (const Battler* battler : battlers)
-    if (battler && HasTag(tagName, *battler)) return true;
+    if (battler && HasTag(tag, *battler)) return true;
   return false;
 }
 
-bool CardUtils::HasTag(std::string_view tagName, const Battler& battler) {
-  return HasTag(tagName, battler.effects);
+bool CardUtils::HasTag(CardTag tag, const Battler& battler) {
+  return HasTag(tag, battler.effects);
 }
 
-bool CardUtils::HasTag(std::string_view tagName, const std::vector<CardEffectPtr>& effects) {
+bool CardUtils::HasTag(CardTag tag, const std::vector<CardEffectPtr>& effects) {
   for (const auto& effect : effects)
-    if (effect && effect->GetTag() == tagName) return true;
+    if (effect && effect->GetCardTag() == tag) return true;
   return false;
 }
 

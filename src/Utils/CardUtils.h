@@ -14,9 +14,9 @@ class SaveData;
 // Card and fighter helpers used across the game: tags, rules texts and spoken descriptions.
 class CardUtils {
  public:
-  static bool HasTag(std::string_view tagName, const std::vector<Battler*>& battlers);
-  static bool HasTag(std::string_view tagName, const Battler& battler);
-  static bool HasTag(std::string_view tagName, const std::vector<CardEffectPtr>& effects);
+  static bool HasTag(CardTag tag, const std::vector<Battler*>& battlers);
+  static bool HasTag(CardTag tag, const Battler& battler);
+  static bool HasTag(CardTag tag, const std::vector<CardEffectPtr>& effects);
 
   static std::string GetDescription(const std::vector<CardEffectPtr>& effects);
   static std::string GetDescription(const CardData& cardData, int damage, int charges, bool showDamage,

@@ -17,7 +17,7 @@ namespace {
 class CostBonus : public CardEffect {
  public:
   explicit CostBonus(int value) : value_(value) {}
-  int GetCostBonus(CardCore&) const override { return value_; }
+  int GetCostBonus(Battle&, CardCore&) const override { return value_; }
 
  private:
   int value_;
@@ -108,7 +108,7 @@ TEST_F(BattleCardTest, TagsAreFoundOnTheSlotNeverOnItsWeapon) {
   engine::Node& node = world.CreateNode("Slot");
   Battler& battler = node.AddComponent<Battler>();
   auto tagged = std::make_shared<CardEffect>();
-  tagged->tag = "SUPER_SHIELD";
+  tagged->SetTag("SUPER_SHIELD");
   EXPECT_FALSE(CardUtils::HasTag("SUPER_SHIELD", battler));
   battler.effects.push_back(tagged);
   EXPECT_TRUE(CardUtils::HasTag("SUPER_SHIELD", battler));

@@ -12,12 +12,12 @@ using Kind = BattlerHealthEvent::Kind;
 
 // The battle around one fighter, writing down what the rules asked of it.
 struct FakeBattle : BattlerHealth::Battle {
-  std::set<std::string, std::less<>> tags;
+  std::set<CardTag> tags;
   bool hero = false;
   std::string calls;
   int recordedHealth = -1;
 
-  bool HasTag(std::string_view tag) const override { return tags.count(tag) > 0; }
+  bool HasTag(CardTag tag) const override { return tags.count(tag) > 0; }
   bool IsHero() const override { return hero; }
   void RecordHealth(int health, int) override { recordedHealth = health; }
   void RecordStats(const BattlerHealth&, Battler*, int total) override {
@@ -77,7 +77,7 @@ TEST(BattlerHealthRulesTest, DamageGoesThroughBlockShieldsAndClones) {
   };
   for (const Case& c : cases) {
     Fighter f(c.health, 20, c.hero);
-    if (*c.tag) f.battle.tags.insert(c.tag);
+    if (*c.tag) f.battle.tags.insert(CardTag::Read(c.tag));
     f.model.isClone = c.clone;
     f.model.block = c.block;
     EXPECT_EQ(f.model.ApplyDamage(c.damage, nullptr, nullptr), c.through) << c.name;

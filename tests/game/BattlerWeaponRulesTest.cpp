@@ -15,6 +15,8 @@
 #include "Cards/CardEffectRegistry.h"
 #include "Data/ContentLibrary.h"
 #include "Data/Values.h"
+#include "Player/PlayerState.h"
+#include "States/Battle.h"
 #include "support/DataFixtures.h"
 
 namespace {
@@ -48,7 +50,8 @@ struct Seat final : BattlerHealth::Battle, BattlerWeapon::Battle, BattlerWeapon:
   }
   void OnWeaponEvent(const BattlerWeaponEvent& event) override { events.push_back(event); }
 
-  bool HasTag(std::string_view tag) const override { return tags.count(tag) > 0; }
+  bool HasTag(CardTag tag) const override { return tags.count(tag.GetName()) > 0; }
+  ::Battle* HookBattle() const override;
   bool IsHero() const override { return hero; }
   void RecordHealth(int, int) override {}
   void RecordStats(const BattlerHealth&, Battler*, int) override {}
@@ -153,7 +156,14 @@ struct Table {
   int row = 0;
   bool disabled = false;
   std::string calls;
+  // The battle the hooks are handed: a turn with no hand, energy or enemies behind it.
+  PlayerState player;
+  ::Battle hooks{player};
 };
+
+::Battle* Seat::HookBattle() const {
+  return &table.hooks;
+}
 
 bool Seat::BonusesDisabled() const {
   return table.disabled;
@@ -222,14 +232,14 @@ struct Held {
 struct SpyEffect : CardEffect {
   std::string* log = nullptr;
   int bonus = 0;
-  void OnEquip(Battler&, const CardDataPtr&, int damage) const override {
+  void OnEquip(::Battle&, Battler&, const CardDataPtr&, int damage) const override {
     *log += "equip" + std::to_string(damage) + " ";
   }
-  void OnUnEquip(Battler&) const override { *log += "unequip "; }
-  void OnAttack(Battler&, Battler&, int dealt) const override {
+  void OnUnEquip(::Battle&, Battler&) const override { *log += "unequip "; }
+  void OnAttack(::Battle&, Battler&, Battler&, int dealt) const override {
     *log += "attack" + std::to_string(dealt) + " ";
   }
-  int GetDamageBonus(Battler&) const override { return bonus; }
+  int GetDamageBonus(::Battle&, Battler&) const override { return bonus; }
 };
 
 CardDataPtr SpyWeapon(const CardData& base, std::string& log, int bonus) {

@@ -55,6 +55,24 @@ TEST(CardData, NamesForDisplayAndSaving) {
   EXPECT_EQ(card.GetSaveDataName(), "Blaster:COST:DAMAGE");
 }
 
+// Effects count junk and look for another Astra every frame by a value found when the name is
+// set: copies' marks do not hide it, a near name does not take it, and upgraded copies keep it.
+TEST(CardData, CardsTheRulesKnowByName) {
+  const std::pair<const char*, CardData::KNOWN> cases[] = {
+      {"Junk", CardData::KNOWN::JUNK},     {"Junk(Clone)", CardData::KNOWN::JUNK},
+      {"Astra", CardData::KNOWN::ASTRA},   {"Junky", CardData::KNOWN::OTHER},
+      {"(Clone)", CardData::KNOWN::OTHER},
+  };
+  for (const auto& [name, known] : cases) {
+    CardData card;
+    card.SetName(name);
+    EXPECT_EQ(card.GetKnown(), known) << name;
+  }
+  CollectionManager catalog(datatest::FixtureResources());
+  ASSERT_TRUE(catalog.GetCardData("Junk:COST"));
+  EXPECT_EQ(catalog.GetCardData("Junk:COST")->GetKnown(), CardData::KNOWN::JUNK);
+}
+
 TEST(CardData, PricesRiseWithExpenses) {
   SaveData data;
   data.standardData.zone = 0;

@@ -3,6 +3,7 @@
 #include "Cards/CardPurchasable.h"
 #include "Cards/CardTarget.h"
 #include "Data/ContentLibrary.h"
+#include "Utils/CardUtils.h"
 #include "support/DataFixtures.h"
 
 namespace {
@@ -139,6 +140,27 @@ TEST(ContentLibrary, BrokenRecordsAreReportedByFileAndFieldAndTheRestLoad) {
     EXPECT_TRUE(found) << c.file << " " << c.field << " " << c.message;
     EXPECT_TRUE(log.Contains(std::string(c.file) + ".json")) << c.file;
   }
+}
+
+// Rules ask for tags as values read once at load: the record's text must land on the value the
+// rule names, and a text no rule knows must answer to no rule's tag.
+TEST(ContentLibrary, EffectTagsAreReadIntoTheValuesRulesAskFor) {
+  TempDir dir;
+  dir.Write("Data/Implants/Link.json",
+            R"({"kind": "CardEffect", "class": "CardEffect", "tag": "LIFE_LINK"})");
+  dir.Write("Data/Implants/Odd.json", R"({"kind": "CardEffect", "class": "CardEffect", "tag": "LIFE"})");
+  ContentLibrary library(dir.Path(), CardEffectRegistry::Standard());
+  const auto effects = library.LoadEffects("Data/Implants");
+  ASSERT_EQ(effects.size(), 2u);
+  const std::vector<CardEffectPtr> link = {effects[0]};
+  EXPECT_TRUE(CardUtils::HasTag("LIFE_LINK", link));
+  EXPECT_FALSE(CardUtils::HasTag("CLONES", link));
+  EXPECT_EQ(effects[1]->GetTag(), "LIFE") << "the record's own text is kept";
+  for (std::string_view name : CardTag::names) {
+    if (name.empty()) continue;
+    EXPECT_FALSE(effects[1]->GetCardTag() == CardTag::Read(name)) << name;
+  }
+  EXPECT_TRUE(CardTag().IsNone());
 }
 
 TEST(ContentLibrary, RegisteredEffectClassesReadTheirOwnFields) {

@@ -50,7 +50,7 @@ std::shared_ptr<const DamageBonus> DamageUp(DamageBonus::TYPE type, int value = 
 }
 
 std::shared_ptr<const CardEffect> Tag(const std::string& tag) {
-  return Make<CardEffect>([&](CardEffect& e) { e.tag = tag; });
+  return Make<CardEffect>([&](CardEffect& e) { e.SetTag(tag); });
 }
 
 }  // namespace

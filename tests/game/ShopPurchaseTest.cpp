@@ -300,7 +300,7 @@ TEST(ShopPurchase, BlackjackOpensTheTableOnlyWhenBought) {
 class Witness : public CardEffect {
  public:
   explicit Witness(std::vector<std::string>* seen) : seen_(seen) {}
-  void OnPurchase(const CardDataPtr&, SaveData& saveData) const override {
+  void OnPurchase(ShopState&, const CardDataPtr&, SaveData& saveData) const override {
     seen_->push_back(std::to_string(saveData.GetData().crew[0].health) + " health, " +
                      std::to_string(saveData.settings.coins) + " coins");
   }

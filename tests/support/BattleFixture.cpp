@@ -24,7 +24,7 @@ namespace {
 // A card effect that keeps its card in hand when discarded.
 class RefuseDiscard : public CardEffect {
  public:
-  bool OnDiscarded(CardCore&) const override { return false; }
+  bool OnDiscarded(Battle&, CardCore&) const override { return false; }
 };
 
 // Writes down every fighter hook it receives, with its own description as its name.
@@ -36,17 +36,19 @@ class Recorder : public CardEffect {
     if (source) line += " @" + source->GetName();
     log_->push_back(line);
   }
-  void OnEquip(Battler& source, const CardDataPtr&, int) const override { Note("OnEquip", &source); }
-  void OnUnEquip(Battler& source) const override { Note("OnUnEquip", &source); }
-  void OnAttack(Battler& source, Battler&, int) const override { Note("OnAttack", &source); }
-  void OnTurnStart(Battler& source) const override { Note("OnTurnStart", &source); }
-  void OnTurnEnd(Battler& source) const override { Note("OnTurnEnd", &source); }
-  void OnCardPlayed(Battler& source, CardCore&) const override { Note("OnCardPlayed", &source); }
-  void OnWeaponBreak(Battler& source) const override { Note("OnWeaponBreak", &source); }
-  void OnSummon() const override { Note("OnSummon"); }
-  void OnDeath() const override { Note("OnDeath"); }
-  void OnMove(Battler& source) const override { Note("OnMove", &source); }
-  void OnDamageTaken(Battler& battler, Battler*, int) const override { Note("OnDamageTaken", &battler); }
+  void OnEquip(Battle&, Battler& source, const CardDataPtr&, int) const override { Note("OnEquip", &source); }
+  void OnUnEquip(Battle&, Battler& source) const override { Note("OnUnEquip", &source); }
+  void OnAttack(Battle&, Battler& source, Battler&, int) const override { Note("OnAttack", &source); }
+  void OnTurnStart(Battle&, Battler& source) const override { Note("OnTurnStart", &source); }
+  void OnTurnEnd(Battle&, Battler& source) const override { Note("OnTurnEnd", &source); }
+  void OnCardPlayed(Battle&, Battler& source, CardCore&) const override { Note("OnCardPlayed", &source); }
+  void OnWeaponBreak(Battle&, Battler& source) const override { Note("OnWeaponBreak", &source); }
+  void OnSummon(Battle&, Battler&) const override { Note("OnSummon"); }
+  void OnDeath(Battle&, Battler&) const override { Note("OnDeath"); }
+  void OnMove(Battle&, Battler& source) const override { Note("OnMove", &source); }
+  void OnDamageTaken(Battle&, Battler& battler, Battler*, int) const override {
+    Note("OnDamageTaken", &battler);
+  }
 
  private:
   std::vector<std::string>* log_;
@@ -55,7 +57,7 @@ class Recorder : public CardEffect {
 // Two more damage for the weapon it sits on.
 class PlusTwo : public CardEffect {
  public:
-  int GetDamageBonus(Battler&) const override { return 2; }
+  int GetDamageBonus(Battle&, Battler&) const override { return 2; }
 };
 
 CardEffectRegistry FixtureRegistry(std::vector<std::string>* hooks) {

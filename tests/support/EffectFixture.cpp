@@ -2,54 +2,33 @@
 
 #include <gtest/gtest.h>
 
-#include "Battler/BattlerHealthView.h"
-#include "Battler/BattlerWeaponView.h"
+#include "Scenes/HeadlessBattle.h"
+#include "States/Battle.h"
 #include "support/DataFixtures.h"
 
 namespace effecttest {
 
 EffectFixture::EffectFixture() {
   catalog = std::make_unique<CollectionManager>(datatest::FixtureResources());
-  engine::Scene& scene = world.CreateScene("BattleScene");
-  world.ActivateScene(scene);
-
-  engine::Node& states = world.CreateNode("States");
-  player = &states.AddComponent<PlayerState>();
-  enemies = &states.AddComponent<EnemyState>();
-  player->saveData = &save;
-  player->enemyState = enemies;
-  enemies->playerState = player;
-
-  engine::Node& handNode = world.CreateNode("Hand");
-  hand = &handNode.AddComponent<PlayerHand>();
-  mana = &handNode.AddComponent<PlayerMana>();
-  hand->saveData = &save;
-  hand->playerState = player;
-  hand->playerMana = mana;
-  mana->playerHand = hand;
-  handParent_ = &handNode.CreateChild("Cards");
-  hand->handParent = handParent_;
-  hand->cardPrefab = [](engine::Node& parent) {
-    return &parent.CreateChild("Card").AddComponent<CardCore>();
-  };
-  player->playerHand = hand;
-  player->playerMana = mana;
-  player->playedParent = &world.CreateNode("Played");
-
-  for (int i = 0; i < 3; ++i) heroes.push_back(&MakeSlot("Hero" + std::to_string(i), true, i));
-  for (int i = 0; i < 3; ++i) foes.push_back(&MakeSlot("Enemy" + std::to_string(i), false, i));
-
-  engine::Node& overlay = world.CreateNode("ChooseOverlay");
-  chooser = &overlay.AddComponent<ChooseOverlay>();
-  chooser->saveData = &save;
-  chooser->canvasGroup = &overlay.CreateChild("Group");
-  for (size_t i = 0; i < 3; ++i) {
-    chooser->cardCores[i] = &chooser->canvasGroup->CreateChild("Card").AddComponent<CardCore>();
-    chooser->cardText[i] = &chooser->canvasGroup->CreateChild("Text");
-    chooser->buttons[i] = &chooser->canvasGroup->CreateChild("Button");
+  world.ActivateScene(world.CreateScene("BattleScene"));
+  battle = &HeadlessBattle::Build(world, save, catalog.get());
+  player = battle->Player();
+  hand = battle->Hand();
+  mana = battle->Mana();
+  enemies = battle->Enemy();
+  chooser = battle->Chooser();
+  for (int i = 0; i < 3; ++i) {
+    auto hero = std::make_shared<CrewData>();
+    hero->name = "Hero" + std::to_string(i);
+    heroes.push_back(player->battlers[static_cast<size_t>(i)].Get());
+    HeadlessBattle::PlaceHero(*heroes.back(), hero, 20);
   }
-  chooser->infoText = &chooser->canvasGroup->CreateChild("Info");
-
+  for (int i = 0; i < 3; ++i) {
+    auto enemy = std::make_shared<EnemyData>();
+    enemy->name = "Enemy" + std::to_string(i);
+    foes.push_back(enemies->battlers[static_cast<size_t>(i)].Get());
+    HeadlessBattle::PlaceEnemy(*foes.back(), enemy, 30);
+  }
   mana->energy = 4;
   player->turn = 1;
   world.Step(0);
@@ -57,34 +36,10 @@ EffectFixture::EffectFixture() {
 
 EffectFixture::~EffectFixture() = default;
 
-Battler& EffectFixture::MakeSlot(const std::string& name, bool hero, int index) {
-  engine::Node& node = world.CreateNode(name);
-  Battler& battler = node.AddComponent<Battler>();
-  node.AddComponent<BattlerHealthView>().Attach(battler);
-  node.AddComponent<BattlerWeaponView>().Attach(battler);
-  BattlerHealth& health = *battler.battlerHealth;
-  battler.isHero = hero;
-  battler.positionY = PlayerState::slotHeights[index];
-  if (hero) {
-    auto record = std::make_shared<CrewData>();
-    record->name = name;
-    battler.crewData = record;
-    health.Init(20, 20);
-    player->battlers.emplace_back(&battler);
-  } else {
-    auto record = std::make_shared<EnemyData>();
-    record->name = name;
-    battler.enemyData = record;
-    health.Init(30, 30);
-    enemies->battlers.emplace_back(&battler);
-  }
-  return battler;
-}
-
 CardDataPtr EffectFixture::Card(std::string name, CardData::TYPE type, CardData::COLOR color, int cost,
                                 std::vector<CardEffectPtr> effects) {
   auto card = std::make_shared<CardData>();
-  card->name = std::move(name);
+  card->SetName(std::move(name));
   card->cardType = type;
   card->color = color;
   card->cost = cost;
@@ -95,7 +50,7 @@ CardDataPtr EffectFixture::Card(std::string name, CardData::TYPE type, CardData:
 CardDataPtr EffectFixture::Weapon(std::string name, CardData::WEAPON_TYPE kind, int damage, int charges,
                                   std::vector<CardEffectPtr> effects, CardData::COLOR color) {
   auto card = std::make_shared<CardData>();
-  card->name = std::move(name);
+  card->SetName(std::move(name));
   card->cardType = CardData::TYPE::WEAPON;
   card->weaponType = kind;
   card->damage = damage;

@@ -17,6 +17,7 @@
 #include "Player/PlayerHand.h"
 #include "Player/PlayerMana.h"
 #include "Player/PlayerState.h"
+#include "States/Battle.h"
 #include "States/EnemyState.h"
 #include "UI/ChooseOverlay.h"
 #include "Utils/CollectionManager.h"
@@ -24,10 +25,10 @@
 
 namespace effecttest {
 
-// A small headless battle: three heroes (20 health) and three enemies (30 health) in their slots,
-// the player-turn state with hand, energy pool and draw pile, the enemy state, and the card
-// chooser, over the data tests' small catalog. Cards are played through PlayerState.PlayCard,
-// so every effect sees the real order of a play.
+// A small battle with nothing to show it (HeadlessBattle): three heroes (20 health) and three
+// enemies (30 health) made from records, over the data tests' small catalog. Cards are played
+// through PlayerState.PlayCard, so every effect sees the real order of a play; the pointers below
+// are the battle's own parts, kept for the tests' convenience.
 class EffectFixture {
  public:
   EffectFixture();
@@ -38,6 +39,7 @@ class EffectFixture {
   engine::World world;
   std::unique_ptr<CollectionManager> catalog;
   SaveData save;
+  Battle* battle = nullptr;
   PlayerState* player = nullptr;
   PlayerHand* hand = nullptr;
   PlayerMana* mana = nullptr;
@@ -82,10 +84,6 @@ class EffectFixture {
   bool Armed(const Battler* b) const { return b->battlerWeapon->HasWeapon(); }
   // Runs the frames that pending sequences (death, discards) need.
   void Settle(double seconds = 1.0) { world.Advance(seconds); }
-
- private:
-  Battler& MakeSlot(const std::string& name, bool hero, int index);
-  engine::Node* handParent_ = nullptr;
 };
 
 // Effect records made in code: `Make<Block>(Block::TYPE::ALL, [](Block& e) { e.block = 3; })`.

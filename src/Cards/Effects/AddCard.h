@@ -20,5 +20,5 @@ class AddCard : public CardEffect {
 
   static std::shared_ptr<CardEffect> Read(engine::JsonReader& fields, EffectReferences& references);
 
-  void OnPlayed(const CardDataPtr& cardData, Battler* target) const override;
+  void OnPlayed(Battle& battle, const CardDataPtr& cardData, Battler* target) const override;
 };

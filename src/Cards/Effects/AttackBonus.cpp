@@ -1,8 +1,8 @@
 #include "Cards/Effects/AttackBonus.h"
 
-#include "Cards/Effects/EffectBattle.h"
+#include "States/Battle.h"
 
-using B = EffectBattle;
+using B = Battle;
 
 const std::array<engine::EnumName<AttackBonus::TYPE>, 2> AttackBonus::typeNames = {{
     {"IS_BURNT", TYPE::IS_BURNT},
@@ -16,7 +16,7 @@ std::shared_ptr<CardEffect> AttackBonus::Read(engine::JsonReader& fields, Effect
   return effect;
 }
 
-int AttackBonus::GetAttackBonus(Battler&, Battler& target) const {
+int AttackBonus::GetAttackBonus(Battle&, Battler&, Battler& target) const {
   const BattlerHealth* health = target.battlerHealth.get();
   if (!health) return 0;
   if (type == TYPE::IS_BURNT) return health->burn > 0 ? value : 0;

@@ -17,5 +17,5 @@ class AttackBonus : public CardEffect {
 
   static std::shared_ptr<CardEffect> Read(engine::JsonReader& fields, EffectReferences& references);
 
-  int GetAttackBonus(Battler& source, Battler& target) const override;
+  int GetAttackBonus(Battle& battle, Battler& source, Battler& target) const override;
 };

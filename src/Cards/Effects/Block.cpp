@@ -1,8 +1,8 @@
 #include "Cards/Effects/Block.h"
 
-#include "Cards/Effects/EffectBattle.h"
+#include "States/Battle.h"
 
-using B = EffectBattle;
+using B = Battle;
 
 const std::array<engine::EnumName<Block::TYPE>, 6> Block::typeNames = {{
     {"SINGLE", TYPE::SINGLE},
@@ -20,29 +20,29 @@ std::shared_ptr<CardEffect> Block::Read(engine::JsonReader& fields, EffectRefere
   return effect;
 }
 
-void Block::OnPlayed(const CardDataPtr&, Battler* target) const {
+void Block::OnPlayed(Battle& battle, const CardDataPtr&, Battler* target) const {
   switch (type) {
     case TYPE::SINGLE:
-      B::AddBlock(target, block);
+      battle.AddBlock(target, block);
       break;
     case TYPE::ALL:
-      for (Battler* hero : B::Crew()) B::AddBlock(hero, block);
+      for (Battler* hero : battle.Crew()) battle.AddBlock(hero, block);
       break;
     case TYPE::ON_TURN_START:
       break;
     case TYPE::TOTAL_CARDS_PLAYED:
-      B::AddBlock(target, B::PlayedCount());
+      battle.AddBlock(target, battle.PlayedCount());
       break;
     case TYPE::CARDS_IN_HAND:
-      B::AddBlock(target, B::HandSize() + 1);
+      battle.AddBlock(target, battle.HandSize() + 1);
       break;
     case TYPE::WEAPON_EQUIPPED:
-      for (Battler* hero : B::Crew())
-        if (B::HasWeapon(hero)) B::AddBlock(hero, block);
+      for (Battler* hero : battle.Crew())
+        if (B::HasWeapon(hero)) battle.AddBlock(hero, block);
       break;
   }
 }
 
-void Block::OnTurnStart(Battler& source) const {
-  if (type == TYPE::ON_TURN_START) B::AddBlock(&source, block);
+void Block::OnTurnStart(Battle& battle, Battler& source) const {
+  if (type == TYPE::ON_TURN_START) battle.AddBlock(&source, block);
 }

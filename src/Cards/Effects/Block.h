@@ -26,6 +26,6 @@ class Block : public CardEffect {
   static std::shared_ptr<CardEffect> Read(engine::JsonReader& fields, EffectReferences& references);
 
   using CardEffect::OnTurnStart;
-  void OnPlayed(const CardDataPtr& cardData, Battler* target) const override;
-  void OnTurnStart(Battler& source) const override;
+  void OnPlayed(Battle& battle, const CardDataPtr& cardData, Battler* target) const override;
+  void OnTurnStart(Battle& battle, Battler& source) const override;
 };

@@ -1,8 +1,8 @@
 #include "Cards/Effects/CardsPlayed.h"
 
-#include "Cards/Effects/EffectBattle.h"
+#include "States/Battle.h"
 
-using B = EffectBattle;
+using B = Battle;
 
 const std::array<engine::EnumName<CardsPlayed::TYPE>, 3> CardsPlayed::typeNames = {{
     {"DAMAGE", TYPE::DAMAGE},
@@ -17,17 +17,17 @@ std::shared_ptr<CardEffect> CardsPlayed::Read(engine::JsonReader& fields, Effect
   return effect;
 }
 
-void CardsPlayed::OnPlayed(const CardDataPtr&, Battler* target) const {
-  const int amount = value * B::PlayedCount();
+void CardsPlayed::OnPlayed(Battle& battle, const CardDataPtr&, Battler* target) const {
+  const int amount = value * battle.PlayedCount();
   switch (type) {
     case TYPE::DAMAGE:
-      B::GainDamage(target, amount);
+      battle.GainDamage(target, amount);
       break;
     case TYPE::BLOCK:
-      B::AddBlock(target, amount);
+      battle.AddBlock(target, amount);
       break;
     case TYPE::HEAL:
-      B::Heal(target, amount);
+      battle.Heal(target, amount);
       break;
   }
 }

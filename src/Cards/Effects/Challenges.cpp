@@ -16,7 +16,7 @@ std::shared_ptr<CardEffect> Challenges::Read(engine::JsonReader& fields, EffectR
   return effect;
 }
 
-void Challenges::OnPurchase(const CardDataPtr& bought, SaveData& saveData) const {
+void Challenges::OnPurchase(ShopState&, const CardDataPtr& bought, SaveData& saveData) const {
   PersitentData& run = saveData.GetData();
   if (bought) run.vouchers.push_back(bought->GetName());
   if (type != TYPE::JUNK) return;

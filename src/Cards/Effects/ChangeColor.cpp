@@ -1,8 +1,8 @@
 #include "Cards/Effects/ChangeColor.h"
 
-#include "Cards/Effects/EffectBattle.h"
+#include "States/Battle.h"
 
-using B = EffectBattle;
+using B = Battle;
 
 const std::array<engine::EnumName<ChangeColor::TYPE>, 3> ChangeColor::typeNames = {{
     {"ALL_BLUE", TYPE::ALL_BLUE},
@@ -16,8 +16,8 @@ std::shared_ptr<CardEffect> ChangeColor::Read(engine::JsonReader& fields, Effect
   return effect;
 }
 
-void ChangeColor::OnPlayed(const CardDataPtr&, Battler*) const {
-  for (CardCore* card : B::HandCards()) {
+void ChangeColor::OnPlayed(Battle& battle, const CardDataPtr&, Battler*) const {
+  for (CardCore* card : battle.HandCards()) {
     switch (type) {
       case TYPE::ALL_BLUE:
         card->ChangeColor(CardData::COLOR::BLUE);

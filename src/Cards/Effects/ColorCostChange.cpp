@@ -1,8 +1,8 @@
 #include "Cards/Effects/ColorCostChange.h"
 
-#include "Cards/Effects/EffectBattle.h"
+#include "States/Battle.h"
 
-using B = EffectBattle;
+using B = Battle;
 
 const std::array<engine::EnumName<ColorCostChange::TYPE>, 1> ColorCostChange::typeNames = {{
     {"INCREASE", TYPE::INCREASE},
@@ -17,8 +17,8 @@ std::shared_ptr<CardEffect> ColorCostChange::Read(engine::JsonReader& fields, Ef
 
 namespace {
 
-void Change(CardData::COLOR color, int delta) {
-  PlayerState* player = B::Player();
+void Change(Battle& battle, CardData::COLOR color, int delta) {
+  PlayerState* player = battle.Player();
   if (!player) return;
   if (color == CardData::COLOR::RED) player->ongoingRedBuff += delta;
   if (color == CardData::COLOR::BLUE) player->ongoingBlueBuff += delta;
@@ -26,10 +26,10 @@ void Change(CardData::COLOR color, int delta) {
 
 }  // namespace
 
-void ColorCostChange::OnSummon() const {
-  Change(color, 1);
+void ColorCostChange::OnSummon(Battle& battle, Battler&) const {
+  Change(battle, color, 1);
 }
 
-void ColorCostChange::OnDeath() const {
-  Change(color, -1);
+void ColorCostChange::OnDeath(Battle& battle, Battler&) const {
+  Change(battle, color, -1);
 }

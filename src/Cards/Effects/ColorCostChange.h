@@ -17,6 +17,6 @@ class ColorCostChange : public CardEffect {
 
   static std::shared_ptr<CardEffect> Read(engine::JsonReader& fields, EffectReferences& references);
 
-  void OnSummon() const override;
-  void OnDeath() const override;
+  void OnSummon(Battle& battle, Battler& source) const override;
+  void OnDeath(Battle& battle, Battler& source) const override;
 };

@@ -1,8 +1,8 @@
 #include "Cards/Effects/Combo.h"
 
-#include "Cards/Effects/EffectBattle.h"
+#include "States/Battle.h"
 
-using B = EffectBattle;
+using B = Battle;
 
 const std::array<engine::EnumName<Combo::TYPE>, 2> Combo::typeNames = {{
     {"DRAW", TYPE::DRAW},
@@ -17,11 +17,11 @@ std::shared_ptr<CardEffect> Combo::Read(engine::JsonReader& fields, EffectRefere
   return effect;
 }
 
-void Combo::OnPlayed(const CardDataPtr&, Battler*) const {
+void Combo::OnPlayed(Battle& battle, const CardDataPtr&, Battler*) const {
   bool found = false;
-  for (CardCore* played : B::PlayedThisTurn()) {
+  for (CardCore* played : battle.PlayedThisTurn()) {
     if (type == TYPE::DRAW && played->color == color) found = true;
     if (type == TYPE::JUNK_DRAW && B::IsJunk(*played)) found = true;
   }
-  if (found) B::Draw(1);
+  if (found) battle.Draw(1);
 }

@@ -1,8 +1,8 @@
 #include "Cards/Effects/CostIncrease.h"
 
-#include "Cards/Effects/EffectBattle.h"
+#include "States/Battle.h"
 
-using B = EffectBattle;
+using B = Battle;
 
 const std::array<engine::EnumName<CostIncrease::TYPE>, 1> CostIncrease::typeNames = {{
     {"CARDS_IN_HAND", TYPE::CARDS_IN_HAND},
@@ -14,8 +14,8 @@ std::shared_ptr<CardEffect> CostIncrease::Read(engine::JsonReader& fields, Effec
   return effect;
 }
 
-int CostIncrease::GetCostBonus(CardCore&) const {
-  if (!B::Hand()) return 0;
+int CostIncrease::GetCostBonus(Battle& battle, CardCore&) const {
+  if (!battle.Hand()) return 0;
   // The carrier is one of the hand's cards.
-  return type == TYPE::CARDS_IN_HAND ? B::HandSize() - 1 : 0;
+  return type == TYPE::CARDS_IN_HAND ? battle.HandSize() - 1 : 0;
 }

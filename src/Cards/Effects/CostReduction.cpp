@@ -1,8 +1,8 @@
 #include "Cards/Effects/CostReduction.h"
 
-#include "Cards/Effects/EffectBattle.h"
+#include "States/Battle.h"
 
-using B = EffectBattle;
+using B = Battle;
 
 const std::array<engine::EnumName<CostReduction::TYPE>, 15> CostReduction::typeNames = {{
     {"CARDS_PLAYED", TYPE::CARDS_PLAYED},
@@ -31,54 +31,57 @@ std::shared_ptr<CardEffect> CostReduction::Read(engine::JsonReader& fields, Effe
 
 namespace {
 
-int CountCrewWith(CardData::WEAPON_TYPE weaponType) {
-  return B::CountFighters([weaponType](const Battler& b) { return B::WeaponIs(&b, weaponType); }, false);
+int CountCrewWith(const Battle& battle, CardData::WEAPON_TYPE weaponType) {
+  return battle.CountFighters([weaponType](const Battler& b) { return B::WeaponIs(&b, weaponType); }, false);
 }
 
-bool HandHas(CardData::COLOR color) {
-  return B::CountHand([color](const CardCore& c) { return c.color == color; }) > 0;
+bool HandHas(const Battle& battle, CardData::COLOR color) {
+  return battle.CountHand([color](const CardCore& c) { return c.color == color; }) > 0;
 }
 
 }  // namespace
 
-int CostReduction::GetCostBonus(CardCore&) const {
-  PlayerState* player = B::Player();
+int CostReduction::GetCostBonus(Battle& battle, CardCore&) const {
+  PlayerState* player = battle.Player();
   if (!player) return 0;
   switch (type) {
     case TYPE::CARDS_PLAYED:
-      return -B::PlayedCount();
+      return -battle.PlayedCount();
     case TYPE::CARDS_DISCARDED:
-      return B::Hand() ? -B::Hand()->discardedThisTurn : 0;
+      return battle.Hand() ? -battle.Hand()->discardedThisTurn : 0;
     case TYPE::DAMAGE_TAKEN:
       return -player->damageTakenThisTurn;
     case TYPE::DAMAGE_DEALT:
       return -player->damageDealtThisTurn;
     case TYPE::JUNK:
-      return -B::CountHand([](const CardCore& c) { return B::IsJunk(c); });
+      return -battle.CountHand([](const CardCore& c) { return B::IsJunk(c); });
     case TYPE::RANGED_WEAPONS_EQUIPPED:
-      return -CountCrewWith(CardData::WEAPON_TYPE::RANGED);
+      return -CountCrewWith(battle, CardData::WEAPON_TYPE::RANGED);
     case TYPE::CARDS_IN_HAND:
-      return -B::CountHand([this](const CardCore& c) { return c.color == color; });
+      return -battle.CountHand([this](const CardCore& c) { return c.color == color; });
     case TYPE::FIGHTERS_BURNT:
-      return -B::CountFighters([](const Battler& b) { return B::Burn(&b) > 0; }, true);
+      return -battle.CountFighters([](const Battler& b) { return B::Burn(&b) > 0; }, true);
     case TYPE::FIGHTERS_MOVED:
       return -player->movedThisTurn;
     case TYPE::MELEE_WEAPONS_EQUIPPED:
-      return -CountCrewWith(CardData::WEAPON_TYPE::MELEE);
+      return -CountCrewWith(battle, CardData::WEAPON_TYPE::MELEE);
     case TYPE::CARDS_NOT_FROM_DECK:
-      return -B::CountHand([](const CardCore& c) { return c.source != CardCore::SOURCE::DECK; });
+      return -battle.CountHand([](const CardCore& c) { return c.source != CardCore::SOURCE::DECK; });
     case TYPE::BLUE_AND_YELLOW_PLAYED:
-      return B::PlayedCount(CardData::COLOR::BLUE) > 0 && B::PlayedCount(CardData::COLOR::YELLOW) > 0 ? -2
-                                                                                                      : 0;
+      return battle.PlayedCount(CardData::COLOR::BLUE) > 0 && battle.PlayedCount(CardData::COLOR::YELLOW) > 0
+                 ? -2
+                 : 0;
     case TYPE::RED_AND_GREEN_PLAYED:
-      return B::PlayedCount(CardData::COLOR::RED) > 0 && B::PlayedCount(CardData::COLOR::GREEN) > 0 ? -2 : 0;
+      return battle.PlayedCount(CardData::COLOR::RED) > 0 && battle.PlayedCount(CardData::COLOR::GREEN) > 0
+                 ? -2
+                 : 0;
     case TYPE::GREEN_AND_YELLOW_HAND:
-      return HandHas(CardData::COLOR::GREEN) && HandHas(CardData::COLOR::YELLOW) ? -2 : 0;
+      return HandHas(battle, CardData::COLOR::GREEN) && HandHas(battle, CardData::COLOR::YELLOW) ? -2 : 0;
     case TYPE::DIFFERENT_COLORS: {
       int count = 0;
       for (auto c :
            {CardData::COLOR::RED, CardData::COLOR::GREEN, CardData::COLOR::BLUE, CardData::COLOR::YELLOW})
-        count += HandHas(c);
+        count += HandHas(battle, c);
       return -count;
     }
   }

@@ -33,5 +33,5 @@ class CostReduction : public CardEffect {
 
   static std::shared_ptr<CardEffect> Read(engine::JsonReader& fields, EffectReferences& references);
 
-  int GetCostBonus(CardCore& cardCore) const override;
+  int GetCostBonus(Battle& battle, CardCore& cardCore) const override;
 };

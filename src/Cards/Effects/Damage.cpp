@@ -1,8 +1,8 @@
 #include "Cards/Effects/Damage.h"
 
-#include "Cards/Effects/EffectBattle.h"
+#include "States/Battle.h"
 
-using B = EffectBattle;
+using B = Battle;
 
 const std::array<engine::EnumName<Damage::TARGET>, 4> Damage::targetNames = {{
     {"SINGLE", TARGET::SINGLE},
@@ -19,27 +19,27 @@ std::shared_ptr<CardEffect> Damage::Read(engine::JsonReader& fields, EffectRefer
   return effect;
 }
 
-void Damage::OnPlayed(const CardDataPtr&, Battler* chosen) const {
+void Damage::OnPlayed(Battle& battle, const CardDataPtr&, Battler* chosen) const {
   std::vector<Battler*> hit;
   switch (target) {
     case TARGET::SINGLE:
       if (chosen) hit.push_back(chosen);
       break;
     case TARGET::ALL:
-      hit = B::All();
+      hit = battle.All();
       break;
     case TARGET::RANDOM:
-      hit = B::All();
+      hit = battle.All();
       IListExtensions::Shuffle(hit);
       if (hit.size() > 3) hit.resize(3);
       break;
     case TARGET::NO_BLOCK:
-      for (Battler* fighter : B::All())
+      for (Battler* fighter : battle.All())
         if (B::Block(fighter) == 0) hit.push_back(fighter);
       break;
   }
   // A hit can kill and reorder the slots; the list was taken before the first one.
   std::vector<engine::Ref<Battler>> handles(hit.begin(), hit.end());
   for (auto& fighter : handles)
-    if (fighter) B::Hit(fighter.Get(), damage, explodeAnimation, nullptr);
+    if (fighter) battle.Hit(fighter.Get(), damage, explodeAnimation, nullptr);
 }

@@ -1,8 +1,8 @@
 #include "Cards/Effects/DamageBonus.h"
 
-#include "Cards/Effects/EffectBattle.h"
+#include "States/Battle.h"
 
-using B = EffectBattle;
+using B = Battle;
 
 const std::array<engine::EnumName<DamageBonus::TYPE>, 12> DamageBonus::typeNames = {{
     {"TURN_RAMP", TYPE::TURN_RAMP},
@@ -27,8 +27,8 @@ std::shared_ptr<CardEffect> DamageBonus::Read(engine::JsonReader& fields, Effect
   return effect;
 }
 
-int DamageBonus::GetDamageBonus(Battler& source) const {
-  PlayerState* player = B::Player();
+int DamageBonus::GetDamageBonus(Battle& battle, Battler& source) const {
+  PlayerState* player = battle.Player();
   if (!player) return 0;
   const auto ofColor = [this](const CardCore& c) {
     return color == CardData::COLOR::NONE || c.color == color;
@@ -39,36 +39,37 @@ int DamageBonus::GetDamageBonus(Battler& source) const {
     case TYPE::BLOCK:
       return B::Block(&source);
     case TYPE::CARDS_IN_HAND:
-      return value * B::CountHand(ofColor);
+      return value * battle.CountHand(ofColor);
     case TYPE::SMALL_HAND:
-      return B::HandSize() < 2 ? value : 0;
+      return battle.HandSize() < 2 ? value : 0;
     case TYPE::ANOTHER_ASTRA: {
       const auto otherAstra = [&source](const Battler& b) {
-        return &b != &source && B::HasWeapon(&b) && B::IsNamed(b.battlerWeapon->cardData.get(), "Astra");
+        return &b != &source && B::HasWeapon(&b) &&
+               b.battlerWeapon->cardData->GetKnown() == CardData::KNOWN::ASTRA;
       };
-      return B::CountFighters(otherAstra, false) > 0 ? value : 0;
+      return battle.CountFighters(otherAstra, false) > 0 ? value : 0;
     }
     case TYPE::CARDS_PLAYED:
-      return value * B::CountPlayed(ofColor);
+      return value * battle.CountPlayed(ofColor);
     case TYPE::LOW_HEALTH:
       return source.battlerHealth && source.battlerHealth->health <= 6 ? value : 0;
     case TYPE::DECK_SIZE:
-      return B::Hand() ? static_cast<int>(B::Hand()->deck.size()) : 0;
+      return battle.Hand() ? static_cast<int>(battle.Hand()->deck.size()) : 0;
     case TYPE::JUNK_HAND:
-      return value * B::CountHand([](const CardCore& c) { return B::IsJunk(c); });
+      return value * battle.CountHand([](const CardCore& c) { return B::IsJunk(c); });
     case TYPE::THREE_WEAPONS_EQUIPPED:
-      return B::CountFighters([](const Battler& b) { return B::HasWeapon(&b); }, false) == 3 ? value : 0;
+      return battle.CountFighters([](const Battler& b) { return B::HasWeapon(&b); }, false) == 3 ? value : 0;
     case TYPE::DIFFERENT_COLORS: {
       int count = 0;
       for (auto c :
            {CardData::COLOR::RED, CardData::COLOR::GREEN, CardData::COLOR::BLUE, CardData::COLOR::YELLOW})
-        count += B::PlayedCount(c) > 0;
+        count += battle.PlayedCount(c) > 0;
       return 2 * count;
     }
     case TYPE::COLOR_CARDS_NOT_FROM_DECK:
-      return value * B::CountHand([this](const CardCore& c) {
-               return c.color == color && c.source != CardCore::SOURCE::DECK;
-             });
+      return value * battle.CountHand([this](const CardCore& c) {
+        return c.color == color && c.source != CardCore::SOURCE::DECK;
+      });
   }
   return 0;
 }

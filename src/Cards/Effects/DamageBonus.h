@@ -31,5 +31,5 @@ class DamageBonus : public CardEffect {
 
   static std::shared_ptr<CardEffect> Read(engine::JsonReader& fields, EffectReferences& references);
 
-  int GetDamageBonus(Battler& source) const override;
+  int GetDamageBonus(Battle& battle, Battler& source) const override;
 };

@@ -1,8 +1,8 @@
 #include "Cards/Effects/DamageReduction.h"
 
-#include "Cards/Effects/EffectBattle.h"
+#include "States/Battle.h"
 
-using B = EffectBattle;
+using B = Battle;
 
 const std::array<engine::EnumName<DamageReduction::TYPE>, 1> DamageReduction::typeNames = {{
     {"HAND_SIZE", TYPE::HAND_SIZE},
@@ -14,7 +14,7 @@ std::shared_ptr<CardEffect> DamageReduction::Read(engine::JsonReader& fields, Ef
   return effect;
 }
 
-int DamageReduction::GetDamageBonus(Battler&) const {
+int DamageReduction::GetDamageBonus(Battle& battle, Battler&) const {
   // The type has a single value and is not consulted.
-  return -B::HandSize();
+  return -battle.HandSize();
 }

@@ -1,8 +1,8 @@
 #include "Cards/Effects/DestroyWeapon.h"
 
-#include "Cards/Effects/EffectBattle.h"
+#include "States/Battle.h"
 
-using B = EffectBattle;
+using B = Battle;
 
 const std::array<engine::EnumName<DestroyWeapon::TYPE>, 1> DestroyWeapon::typeNames = {{
     {"DAMAGE_ALL", TYPE::DAMAGE_ALL},
@@ -15,13 +15,13 @@ std::shared_ptr<CardEffect> DestroyWeapon::Read(engine::JsonReader& fields, Effe
   return effect;
 }
 
-void DestroyWeapon::OnPlayed(const CardDataPtr&, Battler* target) const {
+void DestroyWeapon::OnPlayed(Battle& battle, const CardDataPtr&, Battler* target) const {
   if (type != TYPE::DAMAGE_ALL || !B::HasWeapon(target)) return;
   engine::Ref<Battler> owner(target);
   const int damage = target->battlerWeapon->GetDamage(nullptr);
-  std::vector<Battler*> enemies = B::Enemies();
+  std::vector<Battler*> enemies = battle.Enemies();
   std::vector<engine::Ref<Battler>> handles(enemies.begin(), enemies.end());
   for (auto& enemy : handles)
-    if (enemy) B::Hit(enemy.Get(), damage, explodeAnimation, owner.Get());
-  if (owner) B::RemoveWeapon(owner.Get());
+    if (enemy) battle.Hit(enemy.Get(), damage, explodeAnimation, owner.Get());
+  if (owner) battle.RemoveWeapon(owner.Get());
 }

@@ -1,8 +1,8 @@
 #include "Cards/Effects/Discard.h"
 
-#include "Cards/Effects/EffectBattle.h"
+#include "States/Battle.h"
 
-using B = EffectBattle;
+using B = Battle;
 
 const std::array<engine::EnumName<Discard::TYPE>, 4> Discard::typeNames = {{
     {"DEFAULT", TYPE::DEFAULT},
@@ -18,23 +18,23 @@ std::shared_ptr<CardEffect> Discard::Read(engine::JsonReader& fields, EffectRefe
   return effect;
 }
 
-void Discard::OnPlayed(const CardDataPtr&, Battler*) const {
-  PlayerHand* hand = B::Hand();
+void Discard::OnPlayed(Battle& battle, const CardDataPtr&, Battler*) const {
+  PlayerHand* hand = battle.Hand();
   if (!hand) return;
   switch (type) {
     case TYPE::DEFAULT:
       hand->Discard(discard);
       break;
     case TYPE::COLORLESS:
-      hand->Discard(B::HandCards([](const CardCore& c) { return c.color == CardData::COLOR::NONE; }));
+      hand->Discard(battle.HandCards([](const CardCore& c) { return c.color == CardData::COLOR::NONE; }));
       break;
     case TYPE::RANGED_WEAPONS:
-      hand->Discard(
-          B::HandCards([](const CardCore& c) { return B::IsWeaponCard(c, CardData::WEAPON_TYPE::RANGED); }));
+      hand->Discard(battle.HandCards(
+          [](const CardCore& c) { return B::IsWeaponCard(c, CardData::WEAPON_TYPE::RANGED); }));
       break;
     case TYPE::MELEE_WEAPONS:
-      hand->Discard(
-          B::HandCards([](const CardCore& c) { return B::IsWeaponCard(c, CardData::WEAPON_TYPE::MELEE); }));
+      hand->Discard(battle.HandCards(
+          [](const CardCore& c) { return B::IsWeaponCard(c, CardData::WEAPON_TYPE::MELEE); }));
       break;
   }
 }

@@ -1,9 +1,9 @@
 #include "Cards/Effects/Discover.h"
 
-#include "Cards/Effects/EffectBattle.h"
+#include "States/Battle.h"
 #include "UI/ChooseOverlay.h"
 
-using B = EffectBattle;
+using B = Battle;
 
 const std::array<engine::EnumName<Discover::TYPE>, 4> Discover::typeNames = {{
     {"DISCOVER", TYPE::DISCOVER},
@@ -18,9 +18,9 @@ std::shared_ptr<CardEffect> Discover::Read(engine::JsonReader& fields, EffectRef
   return effect;
 }
 
-void Discover::OnPlayed(const CardDataPtr&, Battler*) const {
-  ChooseOverlay* chooser = ChooseOverlay::instance;
-  PlayerHand* hand = B::Hand();
+void Discover::OnPlayed(Battle& battle, const CardDataPtr&, Battler*) const {
+  ChooseOverlay* chooser = battle.Chooser();
+  PlayerHand* hand = battle.Hand();
   // With an empty pile there is nothing to offer, and the chooser has no way to close.
   if (!chooser || !hand || hand->deck.empty()) return;
   const TYPE mode = type;

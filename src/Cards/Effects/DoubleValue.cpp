@@ -1,8 +1,8 @@
 #include "Cards/Effects/DoubleValue.h"
 
-#include "Cards/Effects/EffectBattle.h"
+#include "States/Battle.h"
 
-using B = EffectBattle;
+using B = Battle;
 
 const std::array<engine::EnumName<DoubleValue::TYPE>, 3> DoubleValue::typeNames = {{
     {"DAMAGE", TYPE::DAMAGE},
@@ -16,16 +16,16 @@ std::shared_ptr<CardEffect> DoubleValue::Read(engine::JsonReader& fields, Effect
   return effect;
 }
 
-void DoubleValue::OnPlayed(const CardDataPtr&, Battler* target) const {
+void DoubleValue::OnPlayed(Battle& battle, const CardDataPtr&, Battler* target) const {
   switch (type) {
     case TYPE::DAMAGE:
-      if (B::HasWeapon(target)) B::GainDamage(target, B::PermanentDamage(target));
+      if (B::HasWeapon(target)) battle.GainDamage(target, B::PermanentDamage(target));
       break;
     case TYPE::BLOCK:
-      B::AddBlock(target, B::Block(target));
+      battle.AddBlock(target, B::Block(target));
       break;
     case TYPE::BURN:
-      B::AddBurn(target, B::Burn(target));
+      battle.AddBurn(target, B::Burn(target));
       break;
   }
 }

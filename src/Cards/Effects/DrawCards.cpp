@@ -1,8 +1,8 @@
 #include "Cards/Effects/DrawCards.h"
 
-#include "Cards/Effects/EffectBattle.h"
+#include "States/Battle.h"
 
-using B = EffectBattle;
+using B = Battle;
 
 const std::array<engine::EnumName<DrawCards::TYPE>, 8> DrawCards::typeNames = {{
     {"STANDARD", TYPE::STANDARD},
@@ -22,39 +22,41 @@ std::shared_ptr<CardEffect> DrawCards::Read(engine::JsonReader& fields, EffectRe
   return effect;
 }
 
-void DrawCards::OnPlayed(const CardDataPtr&, Battler*) const {
+void DrawCards::OnPlayed(Battle& battle, const CardDataPtr&, Battler*) const {
   switch (type) {
     case TYPE::STANDARD:
-      B::Draw(totalDraws);
+      battle.Draw(totalDraws);
       break;
     case TYPE::SET_COST_ZERO: {
-      const std::vector<CardCore*> drawn = B::Draw(totalDraws);
+      const std::vector<CardCore*> drawn = battle.Draw(totalDraws);
       if (!drawn.empty()) drawn.front()->SetCost(0);
       break;
     }
     case TYPE::MELEE_WEAPON:
-      B::TakeFromPile([](const CardData& r) { return B::IsWeaponRecord(&r, CardData::WEAPON_TYPE::MELEE); });
+      battle.TakeFromPile(
+          [](const CardData& r) { return B::IsWeaponRecord(&r, CardData::WEAPON_TYPE::MELEE); });
       break;
     case TYPE::RANGED_WEAPON:
-      B::TakeFromPile([](const CardData& r) { return B::IsWeaponRecord(&r, CardData::WEAPON_TYPE::RANGED); });
+      battle.TakeFromPile(
+          [](const CardData& r) { return B::IsWeaponRecord(&r, CardData::WEAPON_TYPE::RANGED); });
       break;
     case TYPE::COPY_CARD: {
-      B::Draw(totalDraws);
-      const std::vector<CardCore*> hand = B::HandCards();
-      if (!hand.empty()) B::Create(hand.back()->cardData, CardCore::SOURCE::OTHER, false);
+      battle.Draw(totalDraws);
+      const std::vector<CardCore*> hand = battle.HandCards();
+      if (!hand.empty()) battle.Create(hand.back()->cardData, CardCore::SOURCE::OTHER, false);
       break;
     }
     case TYPE::WEAPON_AND_BUFF:
-      if (CardCore* card =
-              B::TakeFromPile([](const CardData& r) { return r.GetCardType() == CardData::TYPE::WEAPON; }))
+      if (CardCore* card = battle.TakeFromPile(
+              [](const CardData& r) { return r.GetCardType() == CardData::TYPE::WEAPON; }))
         card->IncreaseDamage(1);
       break;
     case TYPE::BUFF_IF_WEAPONS:
-      for (CardCore* card : B::Draw(totalDraws))
+      for (CardCore* card : battle.Draw(totalDraws))
         if (B::IsWeaponCard(*card)) card->IncreaseDamage(2);
       break;
     case TYPE::DRAW_TILL:
-      if (totalDraws - B::HandSize() > 0) B::Draw(totalDraws - B::HandSize());
+      if (totalDraws - battle.HandSize() > 0) battle.Draw(totalDraws - battle.HandSize());
       break;
   }
 }

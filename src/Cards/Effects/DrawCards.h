@@ -26,5 +26,5 @@ class DrawCards : public CardEffect {
 
   static std::shared_ptr<CardEffect> Read(engine::JsonReader& fields, EffectReferences& references);
 
-  void OnPlayed(const CardDataPtr& cardData, Battler* target) const override;
+  void OnPlayed(Battle& battle, const CardDataPtr& cardData, Battler* target) const override;
 };

@@ -1,8 +1,8 @@
 #include "Cards/Effects/GainEnergy.h"
 
-#include "Cards/Effects/EffectBattle.h"
+#include "States/Battle.h"
 
-using B = EffectBattle;
+using B = Battle;
 
 const std::array<engine::EnumName<GainEnergy::TYPE>, 3> GainEnergy::typeNames = {{
     {"INSTANT", TYPE::INSTANT},
@@ -17,18 +17,18 @@ std::shared_ptr<CardEffect> GainEnergy::Read(engine::JsonReader& fields, EffectR
   return effect;
 }
 
-void GainEnergy::OnPlayed(const CardDataPtr&, Battler*) const {
+void GainEnergy::OnPlayed(Battle& battle, const CardDataPtr&, Battler*) const {
   switch (type) {
     case TYPE::INSTANT:
-      B::IncreaseEnergy(energy);
+      battle.IncreaseEnergy(energy);
       break;
     case TYPE::UNDERLOAD:
       B::PlaySound("Gadget");
-      if (B::Mana()) B::Mana()->Underload(energy);
+      if (battle.Mana()) battle.Mana()->Underload(energy);
       break;
     case TYPE::JUNK:
-      B::IncreaseEnergy(
-          static_cast<int>(B::HandCards([](const CardCore& c) { return B::IsJunk(c); }).size()));
+      battle.IncreaseEnergy(
+          static_cast<int>(battle.HandCards([](const CardCore& c) { return B::IsJunk(c); }).size()));
       break;
   }
 }

@@ -1,8 +1,8 @@
 #include "Cards/Effects/IncreaseDamage.h"
 
-#include "Cards/Effects/EffectBattle.h"
+#include "States/Battle.h"
 
-using B = EffectBattle;
+using B = Battle;
 
 const std::array<engine::EnumName<IncreaseDamage::TYPE>, 11> IncreaseDamage::typeNames = {{
     {"STANDARD", TYPE::STANDARD},
@@ -25,36 +25,36 @@ std::shared_ptr<CardEffect> IncreaseDamage::Read(engine::JsonReader& fields, Eff
   return effect;
 }
 
-void IncreaseDamage::OnPlayed(const CardDataPtr&, Battler* target) const {
-  auto buffHand = [this](const std::function<bool(const CardCore&)>& keep) {
-    for (CardCore* card : B::HandCards(keep)) card->IncreaseDamage(damage);
+void IncreaseDamage::OnPlayed(Battle& battle, const CardDataPtr&, Battler* target) const {
+  auto buffHand = [this, &battle](const std::function<bool(const CardCore&)>& keep) {
+    for (CardCore* card : battle.HandCards(keep)) card->IncreaseDamage(damage);
   };
   switch (type) {
     case TYPE::STANDARD:
-      B::GainDamage(target, damage);
+      battle.GainDamage(target, damage);
       break;
     case TYPE::DOUBLE:
-      if (B::HasWeapon(target)) B::GainDamage(target, B::PermanentDamage(target));
+      if (B::HasWeapon(target)) battle.GainDamage(target, B::PermanentDamage(target));
       break;
     case TYPE::TEMP:
-      B::GainDamage(target, damage, true);
+      battle.GainDamage(target, damage, true);
       break;
     case TYPE::BUFF_HAND:
       buffHand([](const CardCore& c) { return B::IsWeaponCard(c); });
       break;
     case TYPE::CARDS_IN_HAND:
-      B::GainDamage(target, B::HandSize() + 1);
+      battle.GainDamage(target, battle.HandSize() + 1);
       break;
     case TYPE::BLOCK:
-      B::GainDamage(target, B::Block(target));
+      battle.GainDamage(target, B::Block(target));
       break;
     case TYPE::RANDOM_IN_HAND:
-      if (CardCore* card = B::Pick(B::HandCards([](const CardCore& c) { return B::IsWeaponCard(c); })))
+      if (CardCore* card = B::Pick(battle.HandCards([](const CardCore& c) { return B::IsWeaponCard(c); })))
         card->IncreaseDamage(2);
       break;
     case TYPE::CARD_DRAWN_COST: {
-      const std::vector<CardCore*> drawn = B::Draw(1);
-      if (!drawn.empty()) B::GainDamage(target, drawn.front()->GetCost());
+      const std::vector<CardCore*> drawn = battle.Draw(1);
+      if (!drawn.empty()) battle.GainDamage(target, drawn.front()->GetCost());
       break;
     }
     case TYPE::BUFF_HAND_COLORED:

@@ -1,8 +1,8 @@
 #include "Cards/Effects/IncreaseUses.h"
 
-#include "Cards/Effects/EffectBattle.h"
+#include "States/Battle.h"
 
-using B = EffectBattle;
+using B = Battle;
 
 std::shared_ptr<CardEffect> IncreaseUses::Read(engine::JsonReader& fields, EffectReferences&) {
   auto effect = std::make_shared<IncreaseUses>();
@@ -10,6 +10,6 @@ std::shared_ptr<CardEffect> IncreaseUses::Read(engine::JsonReader& fields, Effec
   return effect;
 }
 
-void IncreaseUses::OnPlayed(const CardDataPtr&, Battler* target) const {
+void IncreaseUses::OnPlayed(Battle&, const CardDataPtr&, Battler* target) const {
   if (target && target->battlerWeapon) target->battlerWeapon->IncreaseUses(value);
 }

@@ -11,5 +11,5 @@ class Loot : public CardEffect {
  public:
   static std::shared_ptr<CardEffect> Read(engine::JsonReader& fields, EffectReferences& references);
 
-  void OnPlayed(const CardDataPtr& cardData, Battler* target) const override;
+  void OnPlayed(Battle& battle, const CardDataPtr& cardData, Battler* target) const override;
 };

@@ -1,11 +1,9 @@
 #include "Cards/Effects/Misc.h"
 
-#include "Cards/Effects/EffectBattle.h"
 #include "Shop/ShopState.h"
-#include "Utils/CollectionManager.h"
-#include "engine/core/Log.h"
+#include "States/Battle.h"
 
-using B = EffectBattle;
+using B = Battle;
 
 const std::array<engine::EnumName<Misc::TYPE>, 10> Misc::typeNames = {{
     {"EQUIP_WEAPON_FROM_DECK", TYPE::EQUIP_WEAPON_FROM_DECK},
@@ -26,14 +24,14 @@ std::shared_ptr<CardEffect> Misc::Read(engine::JsonReader& fields, EffectReferen
   return effect;
 }
 
-void Misc::OnPlayed(const CardDataPtr&, Battler* target) const {
-  PlayerHand* hand = B::Hand();
+void Misc::OnPlayed(Battle& battle, const CardDataPtr&, Battler* target) const {
+  PlayerHand* hand = battle.Hand();
   switch (type) {
     case TYPE::EQUIP_WEAPON_FROM_DECK: {
       if (!target || !target->battlerWeapon) return;
       // Equipped as a record (source OTHER), so it never returns to the pile.
-      CardDataPtr weapon =
-          B::TakeRecordFromPile([](const CardData& r) { return r.GetCardType() == CardData::TYPE::WEAPON; });
+      CardDataPtr weapon = battle.TakeRecordFromPile(
+          [](const CardData& r) { return r.GetCardType() == CardData::TYPE::WEAPON; });
       if (weapon) target->battlerWeapon->AddWeapon(weapon);
       break;
     }
@@ -44,22 +42,22 @@ void Misc::OnPlayed(const CardDataPtr&, Battler* target) const {
       break;
     case TYPE::EQUIP_RANDOM_MELEE:
     case TYPE::EQUIP_RANDOM_RANGED: {
-      if (!target || !target->battlerWeapon || !CollectionManager::instance) return;
+      if (!target || !target->battlerWeapon) return;
       const auto kind =
           type == TYPE::EQUIP_RANDOM_MELEE ? CardData::WEAPON_TYPE::MELEE : CardData::WEAPON_TYPE::RANGED;
-      const std::vector<CardDataPtr> weapons = CollectionManager::instance->GetWeapons(kind);
+      const std::vector<CardDataPtr> weapons = battle.Weapons(kind);
       if (!weapons.empty()) target->battlerWeapon->AddWeapon(weapons.front());
       break;
     }
     case TYPE::APPLY_BURN:
-      B::AddBurn(target, 2);
+      battle.AddBurn(target, 2);
       break;
     case TYPE::LOCK_DRAW_CARD:
       if (hand) hand->lockDrawCardNextTurn = true;
       break;
     case TYPE::EQUIP_RANDOM_CARD: {
       if (!hand || !target || !target->battlerWeapon) return;
-      CardCore* card = B::Pick(B::HandCards([](const CardCore& c) { return B::IsWeaponCard(c); }));
+      CardCore* card = B::Pick(battle.HandCards([](const CardCore& c) { return B::IsWeaponCard(c); }));
       if (!card) return;
       // Out of the hand first: the weapon's equip hooks must not find it there (a discard would
       // send it back to the pile while it is equipped). Its object lives to the frame's end.
@@ -77,10 +75,6 @@ void Misc::OnPlayed(const CardDataPtr&, Battler* target) const {
   }
 }
 
-void Misc::OnPurchase(const CardDataPtr&, SaveData&) const {
-  if (type != TYPE::PLAY_BLACK_JACK) return;
-  if (ShopState::instance)
-    ShopState::instance->OpenBlackJack();
-  else
-    engine::Log::Warning("No shop open for a game of blackjack");
+void Misc::OnPurchase(ShopState& shop, const CardDataPtr&, SaveData&) const {
+  if (type == TYPE::PLAY_BLACK_JACK) shop.OpenBlackJack();
 }

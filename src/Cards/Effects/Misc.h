@@ -28,7 +28,7 @@ class Misc : public CardEffect {
 
   static std::shared_ptr<CardEffect> Read(engine::JsonReader& fields, EffectReferences& references);
 
-  void OnPlayed(const CardDataPtr& cardData, Battler* target) const override;
+  void OnPlayed(Battle& battle, const CardDataPtr& cardData, Battler* target) const override;
   // PLAY_BLACK_JACK opens the blackjack table of the shop; nothing else acts when bought.
-  void OnPurchase(const CardDataPtr& cardData, SaveData& saveData) const override;
+  void OnPurchase(ShopState& shop, const CardDataPtr& cardData, SaveData& saveData) const override;
 };

@@ -1,8 +1,8 @@
 #include "Cards/Effects/Move.h"
 
-#include "Cards/Effects/EffectBattle.h"
+#include "States/Battle.h"
 
-using B = EffectBattle;
+using B = Battle;
 
 const std::array<engine::EnumName<Move::TYPE>, 2> Move::typeNames = {{
     {"TOP", TYPE::TOP},
@@ -15,10 +15,10 @@ std::shared_ptr<CardEffect> Move::Read(engine::JsonReader& fields, EffectReferen
   return effect;
 }
 
-void Move::OnPlayed(const CardDataPtr&, Battler* target) const {
+void Move::OnPlayed(Battle& battle, const CardDataPtr&, Battler* target) const {
   if (type == TYPE::TOP) {
-    B::MoveToTop(target);
+    battle.MoveToTop(target);
   } else {
-    B::MoveToBottom(target);
+    battle.MoveToBottom(target);
   }
 }

@@ -1,8 +1,8 @@
 #include "Cards/Effects/OnAttackEffect.h"
 
-#include "Cards/Effects/EffectBattle.h"
+#include "States/Battle.h"
 
-using B = EffectBattle;
+using B = Battle;
 
 const std::array<engine::EnumName<OnAttackEffect::TYPE>, 24> OnAttackEffect::typeNames = {{
     {"REDUCE_COST", TYPE::REDUCE_COST},
@@ -39,14 +39,14 @@ std::shared_ptr<CardEffect> OnAttackEffect::Read(engine::JsonReader& fields, Eff
   return effect;
 }
 
-void OnAttackEffect::OnAttack(Battler& source, Battler& target, int damageDealt) const {
-  PlayerHand* hand = B::Hand();
+void OnAttackEffect::OnAttack(Battle& battle, Battler& source, Battler& target, int damageDealt) const {
+  PlayerHand* hand = battle.Hand();
   switch (type) {
     case TYPE::REDUCE_COST:
       if (hand) hand->RandomReduceCost(1);
       break;
     case TYPE::HEAL:
-      B::Heal(&source, value);
+      battle.Heal(&source, value);
       break;
     case TYPE::REMOVE_CHARGE:
       if (target.battlerWeapon) target.battlerWeapon->ReduceCharges(1);
@@ -55,58 +55,58 @@ void OnAttackEffect::OnAttack(Battler& source, Battler& target, int damageDealt)
       if (hand) hand->AddDrawLock("temp");
       break;
     case TYPE::STEAL:
-      if (B::Player()) B::Player()->RemoveCredits(value);
+      if (battle.Player()) battle.Player()->RemoveCredits(value);
       break;
     case TYPE::DISCARD:
       if (hand) hand->Discard(value);
       break;
     case TYPE::GAIN_BLOCK:
-      B::AddBlock(&source, value);
+      battle.AddBlock(&source, value);
       break;
     case TYPE::DAMAGE_CREW: {
-      std::vector<Battler*> crew = B::Crew();
+      std::vector<Battler*> crew = battle.Crew();
       IListExtensions::Shuffle(crew);
       for (Battler* hero : crew) {
         if (hero == &source) continue;
-        B::Hit(hero, value, explodeAnimation, nullptr);
+        battle.Hit(hero, value, explodeAnimation, nullptr);
         break;
       }
       break;
     }
     case TYPE::BUFF_WEAPON: {
-      std::vector<Battler*> crew = B::Crew();
+      std::vector<Battler*> crew = battle.Crew();
       IListExtensions::Shuffle(crew);
       for (Battler* hero : crew) {
         if (hero == &source || !B::HasWeapon(hero)) continue;
-        B::GainDamage(hero, value);
+        battle.GainDamage(hero, value);
         break;
       }
       break;
     }
     case TYPE::GAIN_ENERGY:
-      if (damageDealt >= 7) B::IncreaseEnergy(1);
+      if (damageDealt >= 7) battle.IncreaseEnergy(1);
       break;
     case TYPE::ADD_JUNK:
-      B::Create(B::Junk(), CardCore::SOURCE::OTHER, false);
+      battle.Create(battle.Junk(), CardCore::SOURCE::OTHER, false);
       break;
     case TYPE::GLITCH:
-      if (CardCore* card = B::Pick(B::HandCards())) card->Glitch();
+      if (CardCore* card = B::Pick(battle.HandCards())) card->Glitch();
       break;
     case TYPE::BURN:
-      B::AddBurn(&target, value);
+      battle.AddBurn(&target, value);
       break;
     case TYPE::REDUCE_MAX_HEALTH:
       if (source.battlerHealth) source.battlerHealth->ReduceMaxHealth(value);
       break;
     case TYPE::BUFF_HAND:
-      for (CardCore* card : B::HandCards([](const CardCore& c) { return B::IsWeaponCard(c); }))
+      for (CardCore* card : battle.HandCards([](const CardCore& c) { return B::IsWeaponCard(c); }))
         card->IncreaseDamage(value);
       break;
     case TYPE::MOVE_UP:
-      B::MoveUp(&target);
+      battle.MoveUp(&target);
       break;
     case TYPE::MOVE_DOWN:
-      B::MoveDown(&target);
+      battle.MoveDown(&target);
       break;
     case TYPE::INCREASE_COST:
       if (hand) hand->RandomIncreaseCost(1);
@@ -122,7 +122,7 @@ void OnAttackEffect::OnAttack(Battler& source, Battler& target, int damageDealt)
       break;
     case TYPE::REMOVE_COLORS: {
       std::vector<CardCore*> coloured =
-          B::HandCards([](const CardCore& c) { return c.color != CardData::COLOR::NONE; });
+          battle.HandCards([](const CardCore& c) { return c.color != CardData::COLOR::NONE; });
       IListExtensions::Shuffle(coloured);
       for (size_t i = 0; i < coloured.size() && static_cast<int>(i) < value; ++i)
         coloured[i]->ChangeColor(CardData::COLOR::NONE);
@@ -131,7 +131,7 @@ void OnAttackEffect::OnAttack(Battler& source, Battler& target, int damageDealt)
     case TYPE::DISCARD_COLORLESS: {
       if (!hand) return;
       std::vector<CardCore*> colourless =
-          B::HandCards([](const CardCore& c) { return c.color == CardData::COLOR::NONE; });
+          battle.HandCards([](const CardCore& c) { return c.color == CardData::COLOR::NONE; });
       IListExtensions::Shuffle(colourless);
       if (static_cast<int>(colourless.size()) > value)
         colourless.resize(static_cast<size_t>(std::max(value, 0)));

@@ -44,5 +44,5 @@ class OnAttackEffect : public CardEffect {
 
   static std::shared_ptr<CardEffect> Read(engine::JsonReader& fields, EffectReferences& references);
 
-  void OnAttack(Battler& source, Battler& target, int damageDealt) const override;
+  void OnAttack(Battle& battle, Battler& source, Battler& target, int damageDealt) const override;
 };

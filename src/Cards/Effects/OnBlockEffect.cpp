@@ -1,8 +1,8 @@
 #include "Cards/Effects/OnBlockEffect.h"
 
-#include "Cards/Effects/EffectBattle.h"
+#include "States/Battle.h"
 
-using B = EffectBattle;
+using B = Battle;
 
 const std::array<engine::EnumName<OnBlockEffect::TYPE>, 3> OnBlockEffect::typeNames = {{
     {"INCREASE_DAMAGE", TYPE::INCREASE_DAMAGE},
@@ -17,19 +17,19 @@ std::shared_ptr<CardEffect> OnBlockEffect::Read(engine::JsonReader& fields, Effe
   return effect;
 }
 
-void OnBlockEffect::OnBlock(Battler& source) const {
+void OnBlockEffect::OnBlock(Battle& battle, Battler& source) const {
   switch (type) {
     case TYPE::INCREASE_DAMAGE:
-      B::GainDamage(&source, value);
+      battle.GainDamage(&source, value);
       break;
     case TYPE::REDUCE_COST:
       break;
     case TYPE::REDUCE_COST_HAND:
-      if (B::Hand()) B::Hand()->RandomReduceCost(1);
+      if (battle.Hand()) battle.Hand()->RandomReduceCost(1);
       break;
   }
 }
 
-void OnBlockEffect::OnBlock(CardCore& cardCore) const {
+void OnBlockEffect::OnBlock(Battle&, CardCore& cardCore) const {
   if (type == TYPE::REDUCE_COST) cardCore.ReduceCost(value);
 }

@@ -18,6 +18,6 @@ class OnBlockEffect : public CardEffect {
   static std::shared_ptr<CardEffect> Read(engine::JsonReader& fields, EffectReferences& references);
 
   using CardEffect::OnBlock;
-  void OnBlock(Battler& source) const override;
-  void OnBlock(CardCore& cardCore) const override;
+  void OnBlock(Battle& battle, Battler& source) const override;
+  void OnBlock(Battle& battle, CardCore& cardCore) const override;
 };

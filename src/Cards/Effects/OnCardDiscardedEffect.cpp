@@ -1,8 +1,8 @@
 #include "Cards/Effects/OnCardDiscardedEffect.h"
 
-#include "Cards/Effects/EffectBattle.h"
+#include "States/Battle.h"
 
-using B = EffectBattle;
+using B = Battle;
 
 const std::array<engine::EnumName<OnCardDiscardedEffect::TYPE>, 7> OnCardDiscardedEffect::typeNames = {{
     {"REMOVED", TYPE::REMOVED},
@@ -21,25 +21,25 @@ std::shared_ptr<CardEffect> OnCardDiscardedEffect::Read(engine::JsonReader& fiel
   return effect;
 }
 
-bool OnCardDiscardedEffect::OnCardDiscarded(Battler& source, CardCore& cardCore) const {
+bool OnCardDiscardedEffect::OnCardDiscarded(Battle& battle, Battler& source, CardCore& cardCore) const {
   switch (type) {
     case TYPE::REMOVED:
       break;
     case TYPE::BOOST_DAMAGE_RED:
-      if (cardCore.color == CardData::COLOR::RED) B::GainDamage(&source, value);
+      if (cardCore.color == CardData::COLOR::RED) battle.GainDamage(&source, value);
       break;
     case TYPE::BOOST_DAMAGE_BLUE:
-      if (cardCore.color == CardData::COLOR::BLUE) B::GainDamage(&source, value);
+      if (cardCore.color == CardData::COLOR::BLUE) battle.GainDamage(&source, value);
       break;
     case TYPE::HEAL:
-      B::Heal(&source, value);
+      battle.Heal(&source, value);
       break;
     case TYPE::BLOCK:
-      B::AddBlock(&source, value);
+      battle.AddBlock(&source, value);
       break;
     case TYPE::EQUIP: {
       // A card that refused the discard is still in the hand: it stays there, unequipped.
-      PlayerHand* hand = B::Hand();
+      PlayerHand* hand = battle.Hand();
       if (!B::IsWeaponCard(cardCore) || !source.battlerWeapon || (hand && hand->IndexOf(cardCore) >= 0))
         break;
       source.battlerWeapon->AddWeapon(cardCore);
@@ -49,7 +49,7 @@ bool OnCardDiscardedEffect::OnCardDiscarded(Battler& source, CardCore& cardCore)
       return false;
     }
     case TYPE::BOOST_DAMAGE:
-      B::GainDamage(&source, value);
+      battle.GainDamage(&source, value);
       break;
   }
   return true;

@@ -26,5 +26,5 @@ class OnCardDiscardedEffect : public CardEffect {
 
   static std::shared_ptr<CardEffect> Read(engine::JsonReader& fields, EffectReferences& references);
 
-  bool OnCardDiscarded(Battler& source, CardCore& cardCore) const override;
+  bool OnCardDiscarded(Battle& battle, Battler& source, CardCore& cardCore) const override;
 };

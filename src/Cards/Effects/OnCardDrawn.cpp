@@ -1,8 +1,8 @@
 #include "Cards/Effects/OnCardDrawn.h"
 
-#include "Cards/Effects/EffectBattle.h"
+#include "States/Battle.h"
 
-using B = EffectBattle;
+using B = Battle;
 
 const std::array<engine::EnumName<OnCardDrawn::TYPE>, 3> OnCardDrawn::typeNames = {{
     {"GAIN_DAMAGE", TYPE::GAIN_DAMAGE},
@@ -18,17 +18,17 @@ std::shared_ptr<CardEffect> OnCardDrawn::Read(engine::JsonReader& fields, Effect
   return effect;
 }
 
-void OnCardDrawn::OnCardCreated(Battler& source, CardCore& cardCore) const {
+void OnCardDrawn::OnCardCreated(Battle& battle, Battler& source, CardCore& cardCore) const {
   const bool drawnOfColor = cardCore.source == CardCore::SOURCE::DECK && cardCore.color == color;
   switch (type) {
     case TYPE::GAIN_DAMAGE:
-      if (drawnOfColor) B::GainDamage(&source, value);
+      if (drawnOfColor) battle.GainDamage(&source, value);
       break;
     case TYPE::GAIN_BLOCK:
-      if (drawnOfColor) B::AddBlock(&source, value);
+      if (drawnOfColor) battle.AddBlock(&source, value);
       break;
     case TYPE::OUTSIDE_DECK_BONUS:
-      if (cardCore.source == CardCore::SOURCE::OTHER) B::GainDamage(&source, 1);
+      if (cardCore.source == CardCore::SOURCE::OTHER) battle.GainDamage(&source, 1);
       break;
   }
 }

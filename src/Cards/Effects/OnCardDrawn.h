@@ -19,5 +19,5 @@ class OnCardDrawn : public CardEffect {
 
   static std::shared_ptr<CardEffect> Read(engine::JsonReader& fields, EffectReferences& references);
 
-  void OnCardCreated(Battler& source, CardCore& cardCore) const override;
+  void OnCardCreated(Battle& battle, Battler& source, CardCore& cardCore) const override;
 };

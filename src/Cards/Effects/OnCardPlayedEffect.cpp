@@ -1,8 +1,8 @@
 #include "Cards/Effects/OnCardPlayedEffect.h"
 
-#include "Cards/Effects/EffectBattle.h"
+#include "States/Battle.h"
 
-using B = EffectBattle;
+using B = Battle;
 
 const std::array<engine::EnumName<OnCardPlayedEffect::TYPE>, 4> OnCardPlayedEffect::typeNames = {{
     {"GAIN_DAMAGE", TYPE::GAIN_DAMAGE},
@@ -19,28 +19,28 @@ std::shared_ptr<CardEffect> OnCardPlayedEffect::Read(engine::JsonReader& fields,
   return effect;
 }
 
-void OnCardPlayedEffect::OnCardPlayed(Battler& source, CardCore& cardCore) const {
+void OnCardPlayedEffect::OnCardPlayed(Battle& battle, Battler& source, CardCore& cardCore) const {
   switch (type) {
     case TYPE::GAIN_DAMAGE:
-      if (cardCore.color == color) B::GainDamage(&source, value);
+      if (cardCore.color == color) battle.GainDamage(&source, value);
       break;
     case TYPE::GAIN_BLOCK:
-      if (cardCore.color == color) B::AddBlock(&source, value);
+      if (cardCore.color == color) battle.AddBlock(&source, value);
       break;
     case TYPE::GAIN_DAMAGE_JUNK:
-      if (B::IsJunk(cardCore)) B::GainDamage(&source, value);
+      if (B::IsJunk(cardCore)) battle.GainDamage(&source, value);
       break;
     case TYPE::AUTO_EQUIP_TWO_YELLOW:
       break;
   }
 }
 
-void OnCardPlayedEffect::OnCardPlayed(CardCore& cardCore, CardCore&) const {
-  PlayerHand* hand = B::Hand();
+void OnCardPlayedEffect::OnCardPlayed(Battle& battle, CardCore& cardCore, CardCore&) const {
+  PlayerHand* hand = battle.Hand();
   if (type != TYPE::AUTO_EQUIP_TWO_YELLOW || !hand || hand->IndexOf(cardCore) < 0) return;
   // The card just played is already counted here.
-  if (B::PlayedCount(CardData::COLOR::YELLOW) < 2) return;
-  const std::vector<Battler*> crew = B::Crew();
+  if (battle.PlayedCount(CardData::COLOR::YELLOW) < 2) return;
+  const std::vector<Battler*> crew = battle.Crew();
   if (crew.empty()) return;
   std::vector<Battler*> unarmed;
   for (Battler* hero : crew)

@@ -20,6 +20,6 @@ class OnCardPlayedEffect : public CardEffect {
   static std::shared_ptr<CardEffect> Read(engine::JsonReader& fields, EffectReferences& references);
 
   using CardEffect::OnCardPlayed;
-  void OnCardPlayed(Battler& source, CardCore& cardCore) const override;
-  void OnCardPlayed(CardCore& cardCore, CardCore& played) const override;
+  void OnCardPlayed(Battle& battle, Battler& source, CardCore& cardCore) const override;
+  void OnCardPlayed(Battle& battle, CardCore& cardCore, CardCore& played) const override;
 };

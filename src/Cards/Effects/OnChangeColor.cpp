@@ -1,8 +1,8 @@
 #include "Cards/Effects/OnChangeColor.h"
 
-#include "Cards/Effects/EffectBattle.h"
+#include "States/Battle.h"
 
-using B = EffectBattle;
+using B = Battle;
 
 const std::array<engine::EnumName<OnChangeColor::TYPE>, 1> OnChangeColor::typeNames = {{
     {"GAIN_ENERGY", TYPE::GAIN_ENERGY},
@@ -16,7 +16,8 @@ std::shared_ptr<CardEffect> OnChangeColor::Read(engine::JsonReader& fields, Effe
   return effect;
 }
 
-void OnChangeColor::OnColorChange(Battler&, CardData::COLOR) const {
+void OnChangeColor::OnColorChange(Battle& battle, Battler&, CardData::COLOR) const {
   // The pool has already counted this change.
-  if (type == TYPE::GAIN_ENERGY && B::Mana() && B::Mana()->colorChanges == 3) B::IncreaseEnergy(1);
+  if (type == TYPE::GAIN_ENERGY && battle.Mana() && battle.Mana()->colorChanges == 3)
+    battle.IncreaseEnergy(1);
 }

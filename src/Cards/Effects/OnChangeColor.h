@@ -18,5 +18,5 @@ class OnChangeColor : public CardEffect {
 
   static std::shared_ptr<CardEffect> Read(engine::JsonReader& fields, EffectReferences& references);
 
-  void OnColorChange(Battler& source, CardData::COLOR lastColor) const override;
+  void OnColorChange(Battle& battle, Battler& source, CardData::COLOR lastColor) const override;
 };

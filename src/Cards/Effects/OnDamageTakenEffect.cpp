@@ -1,8 +1,8 @@
 #include "Cards/Effects/OnDamageTakenEffect.h"
 
-#include "Cards/Effects/EffectBattle.h"
+#include "States/Battle.h"
 
-using B = EffectBattle;
+using B = Battle;
 
 const std::array<engine::EnumName<OnDamageTakenEffect::TYPE>, 8> OnDamageTakenEffect::typeNames = {{
     {"DAMAGE_BONUS", TYPE::DAMAGE_BONUS},
@@ -24,27 +24,27 @@ std::shared_ptr<CardEffect> OnDamageTakenEffect::Read(engine::JsonReader& fields
   return effect;
 }
 
-void OnDamageTakenEffect::OnDamageTaken(Battler& battler, Battler* source, int) const {
+void OnDamageTakenEffect::OnDamageTaken(Battle& battle, Battler& battler, Battler* source, int) const {
   switch (type) {
     case TYPE::DAMAGE_BONUS:
-      B::GainDamage(&battler, value);
+      battle.GainDamage(&battler, value);
       break;
     case TYPE::REDUCE_CARD:
-      if (CardCore* card = B::Pick(B::HandCards())) card->ReduceCost(1);
+      if (CardCore* card = B::Pick(battle.HandCards())) card->ReduceCost(1);
       break;
     case TYPE::DRAW_CARD:
-      B::Draw(1);
+      battle.Draw(1);
       break;
     case TYPE::BUFF_HAND:
-      if (CardCore* card = B::Pick(B::HandCards([](const CardCore& c) { return B::IsWeaponCard(c); })))
+      if (CardCore* card = B::Pick(battle.HandCards([](const CardCore& c) { return B::IsWeaponCard(c); })))
         card->IncreaseDamage(2);
       break;
     case TYPE::LOSE_ENERGY:
-      if (B::Mana()) B::Mana()->ReduceMana(1);
+      if (battle.Mana()) battle.Mana()->ReduceMana(1);
       break;
     case TYPE::BLOW_BACK:
       // Sourceless, so the attacker's own damage hooks cannot answer back.
-      if (source) B::Hit(source, 1, explodeAnimation, nullptr);
+      if (source) battle.Hit(source, 1, explodeAnimation, nullptr);
       break;
     case TYPE::REDUCE_SOURCE_DAMAGE:
       if (source && source->battlerWeapon) source->battlerWeapon->ReduceAttackDamage(1);
@@ -54,6 +54,6 @@ void OnDamageTakenEffect::OnDamageTaken(Battler& battler, Battler* source, int) 
   }
 }
 
-void OnDamageTakenEffect::OnDamageTaken(CardCore& cardCore, int) const {
+void OnDamageTakenEffect::OnDamageTaken(Battle&, CardCore& cardCore, int) const {
   if (type == TYPE::REDUCE_COST) cardCore.ReduceCost(1);
 }

@@ -29,6 +29,6 @@ class OnDamageTakenEffect : public CardEffect {
   static std::shared_ptr<CardEffect> Read(engine::JsonReader& fields, EffectReferences& references);
 
   using CardEffect::OnDamageTaken;
-  void OnDamageTaken(Battler& battler, Battler* source, int damageTaken) const override;
-  void OnDamageTaken(CardCore& cardCore, int damageTaken) const override;
+  void OnDamageTaken(Battle& battle, Battler& battler, Battler* source, int damageTaken) const override;
+  void OnDamageTaken(Battle& battle, CardCore& cardCore, int damageTaken) const override;
 };

@@ -1,8 +1,8 @@
 #include "Cards/Effects/OnDiscardedEffect.h"
 
-#include "Cards/Effects/EffectBattle.h"
+#include "States/Battle.h"
 
-using B = EffectBattle;
+using B = Battle;
 
 const std::array<engine::EnumName<OnDiscardedEffect::TYPE>, 1> OnDiscardedEffect::typeNames = {{
     {"REDUCE_COST", TYPE::REDUCE_COST},
@@ -15,7 +15,7 @@ std::shared_ptr<CardEffect> OnDiscardedEffect::Read(engine::JsonReader& fields, 
   return effect;
 }
 
-bool OnDiscardedEffect::OnDiscarded(CardCore& cardCore) const {
+bool OnDiscardedEffect::OnDiscarded(Battle&, CardCore& cardCore) const {
   if (type != TYPE::REDUCE_COST) return true;
   cardCore.ReduceCost(value);
   return false;

@@ -17,5 +17,5 @@ class OnDiscardedEffect : public CardEffect {
 
   static std::shared_ptr<CardEffect> Read(engine::JsonReader& fields, EffectReferences& references);
 
-  bool OnDiscarded(CardCore& cardCore) const override;
+  bool OnDiscarded(Battle& battle, CardCore& cardCore) const override;
 };

@@ -1,8 +1,8 @@
 #include "Cards/Effects/OnEquipWeapon.h"
 
-#include "Cards/Effects/EffectBattle.h"
+#include "States/Battle.h"
 
-using B = EffectBattle;
+using B = Battle;
 
 const std::array<engine::EnumName<OnEquipWeapon::TYPE>, 24> OnEquipWeapon::typeNames = {{
     {"GAIN_BLOCK", TYPE::GAIN_BLOCK},
@@ -41,32 +41,34 @@ std::shared_ptr<CardEffect> OnEquipWeapon::Read(engine::JsonReader& fields, Effe
   return effect;
 }
 
-void OnEquipWeapon::OnEquip(Battler& source, const CardDataPtr& cardData, int damage) const {
-  PlayerHand* hand = B::Hand();
-  const auto handWeapons = [] { return B::HandCards([](const CardCore& c) { return B::IsWeaponCard(c); }); };
+void OnEquipWeapon::OnEquip(Battle& battle, Battler& source, const CardDataPtr& cardData, int damage) const {
+  PlayerHand* hand = battle.Hand();
+  const auto handWeapons = [&battle] {
+    return battle.HandCards([](const CardCore& c) { return B::IsWeaponCard(c); });
+  };
   switch (type) {
     case TYPE::GAIN_BLOCK:
-      B::AddBlock(&source, value);
+      battle.AddBlock(&source, value);
       break;
     case TYPE::DRAW_CARD:
-      B::Draw(value);
+      battle.Draw(value);
       break;
     case TYPE::INCREASE_DAMAGE:
-      if (cardData && cardData->GetWeaponType() == weaponType) B::GainDamage(&source, value);
+      if (cardData && cardData->GetWeaponType() == weaponType) battle.GainDamage(&source, value);
       break;
     case TYPE::GAIN_ENERGY:
-      if (damage >= 5) B::IncreaseEnergy(1);
+      if (damage >= 5) battle.IncreaseEnergy(1);
       break;
     case TYPE::NO_EFFECT_BONUS:
-      if (cardData && cardData->GetEffects().empty()) B::GainDamage(&source, value);
+      if (cardData && cardData->GetEffects().empty()) battle.GainDamage(&source, value);
       break;
     case TYPE::DOUBLE_DAMAGE:
-      if (B::HasWeapon(&source)) B::GainDamage(&source, B::PermanentDamage(&source));
+      if (B::HasWeapon(&source)) battle.GainDamage(&source, B::PermanentDamage(&source));
       break;
     case TYPE::RETRIGGER:
       break;
     case TYPE::COPY_ATTACK: {
-      const std::vector<Battler*> crew = B::Crew();
+      const std::vector<Battler*> crew = battle.Crew();
       auto it = std::find(crew.begin(), crew.end(), &source);
       if (it == crew.end() || it == crew.begin()) break;
       Battler* above = *(it - 1);
@@ -78,57 +80,57 @@ void OnEquipWeapon::OnEquip(Battler& source, const CardDataPtr& cardData, int da
       for (CardCore* card : handWeapons()) card->IncreaseDamage(value);
       break;
     case TYPE::BURN:
-      B::AddBurn(&source, value);
+      battle.AddBurn(&source, value);
       break;
     case TYPE::DISCARD_CARDS:
       if (hand) hand->Discard(value);
       break;
     case TYPE::BOTTOM_BONUS:
-      if (B::Player() && B::Player()->IndexOf(source) == 2) B::GainDamage(&source, value);
+      if (battle.Player() && battle.Player()->IndexOf(source) == 2) battle.GainDamage(&source, value);
       break;
     case TYPE::DRAW_CARD_WEAPON_TYPE:
-      if (cardData && cardData->GetWeaponType() == weaponType) B::Draw(value);
+      if (cardData && cardData->GetWeaponType() == weaponType) battle.Draw(value);
       break;
     case TYPE::COPY_LAST_CARD: {
-      const std::vector<CardCore*> played = B::PlayedThisTurn();
+      const std::vector<CardCore*> played = battle.PlayedThisTurn();
       if (hand && !played.empty()) hand->CreateCopy(*played.back());
       break;
     }
     case TYPE::INCREASE_DAMAGE_RED_CARDS:
-      B::GainDamage(&source, value * B::PlayedCount(CardData::COLOR::RED));
+      battle.GainDamage(&source, value * battle.PlayedCount(CardData::COLOR::RED));
       break;
     case TYPE::INCREASE_DAMAGE_BLUE_CARDS:
-      B::GainDamage(&source, value * B::PlayedCount(CardData::COLOR::BLUE));
+      battle.GainDamage(&source, value * battle.PlayedCount(CardData::COLOR::BLUE));
       break;
     case TYPE::ADD_RANDOM_WEAPON: {
-      PlayerState* player = B::Player();
+      PlayerState* player = battle.Player();
       std::vector<CardDataPtr> candidates;
-      for (const auto& record : B::AllRecords())
+      for (const auto& record : battle.AllRecords())
         if (record->GetCardType() == CardData::TYPE::WEAPON && player && player->saveData &&
             record->CanPurchase(*player->saveData))
           candidates.push_back(record);
-      B::Create(B::Pick(std::move(candidates)), CardCore::SOURCE::OTHER, false);
+      battle.Create(B::Pick(std::move(candidates)), CardCore::SOURCE::OTHER, false);
       break;
     }
     case TYPE::DISCARD_ALL:
-      if (hand) hand->Discard(B::HandSize());
-      for (Battler* hero : B::Crew())
-        if (hero != &source) B::RemoveWeapon(hero);
+      if (hand) hand->Discard(battle.HandSize());
+      for (Battler* hero : battle.Crew())
+        if (hero != &source) battle.RemoveWeapon(hero);
       break;
     case TYPE::BOOST_ADJACENT: {
-      PlayerState* player = B::Player();
+      PlayerState* player = battle.Player();
       if (!player) break;
       const int index = player->IndexOf(source);
       if (index < 0) break;
       for (int neighbour : {index - 1, index + 1}) {
         if (neighbour < 0 || neighbour >= static_cast<int>(player->battlers.size()) || neighbour > 2)
           continue;
-        B::GainDamage(player->battlers[static_cast<size_t>(neighbour)].Get(), 2);
+        battle.GainDamage(player->battlers[static_cast<size_t>(neighbour)].Get(), 2);
       }
       break;
     }
     case TYPE::ADD_CARD:
-      if (CardCore* created = B::Create(card, CardCore::SOURCE::OTHER, false); created && cardData) {
+      if (CardCore* created = battle.Create(card, CardCore::SOURCE::OTHER, false); created && cardData) {
         created->ChangeColor(cardData->GetColor());
         created->SetCost(cardData->GetCost());
         created->SetDamage(cardData->GetDamage());
@@ -136,10 +138,10 @@ void OnEquipWeapon::OnEquip(Battler& source, const CardDataPtr& cardData, int da
       }
       break;
     case TYPE::DRAW_BIG_ATTACK:
-      if (damage >= 5) B::Draw(1);
+      if (damage >= 5) battle.Draw(1);
       break;
     case TYPE::RANDOMISE_COLOR:
-      for (CardCore* handCard : B::HandCards()) handCard->RandomiseColor();
+      for (CardCore* handCard : battle.HandCards()) handCard->RandomiseColor();
       break;
     case TYPE::LOCK_DRAW_BUTTON:
       if (hand) hand->AddDrawLock("permanent");
@@ -150,13 +152,13 @@ void OnEquipWeapon::OnEquip(Battler& source, const CardDataPtr& cardData, int da
   }
 }
 
-void OnEquipWeapon::OnUnEquip(Battler&) const {
-  if (type == TYPE::LOCK_DRAW_BUTTON && B::Hand()) B::Hand()->RemoveDrawLock("permanent");
+void OnEquipWeapon::OnUnEquip(Battle& battle, Battler&) const {
+  if (type == TYPE::LOCK_DRAW_BUTTON && battle.Hand()) battle.Hand()->RemoveDrawLock("permanent");
 }
 
-void OnEquipWeapon::OnPlayed(const CardDataPtr&, Battler* target) const {
+void OnEquipWeapon::OnPlayed(Battle& battle, const CardDataPtr&, Battler* target) const {
   if (type != TYPE::RETRIGGER || !B::HasWeapon(target)) return;
   CardDataPtr weapon = target->battlerWeapon->cardData;
   for (const auto& effect : weapon->GetEffects())
-    if (effect) effect->OnEquip(*target, weapon, target->battlerWeapon->damage);
+    if (effect) effect->OnEquip(battle, *target, weapon, target->battlerWeapon->damage);
 }

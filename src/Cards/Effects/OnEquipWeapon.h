@@ -45,7 +45,7 @@ class OnEquipWeapon : public CardEffect {
 
   static std::shared_ptr<CardEffect> Read(engine::JsonReader& fields, EffectReferences& references);
 
-  void OnEquip(Battler& source, const CardDataPtr& cardData, int damage) const override;
-  void OnUnEquip(Battler& source) const override;
-  void OnPlayed(const CardDataPtr& cardData, Battler* target) const override;
+  void OnEquip(Battle& battle, Battler& source, const CardDataPtr& cardData, int damage) const override;
+  void OnUnEquip(Battle& battle, Battler& source) const override;
+  void OnPlayed(Battle& battle, const CardDataPtr& cardData, Battler* target) const override;
 };

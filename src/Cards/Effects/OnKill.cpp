@@ -1,8 +1,8 @@
 #include "Cards/Effects/OnKill.h"
 
-#include "Cards/Effects/EffectBattle.h"
+#include "States/Battle.h"
 
-using B = EffectBattle;
+using B = Battle;
 
 const std::array<engine::EnumName<OnKill::TYPE>, 5> OnKill::typeNames = {{
     {"DRAW_CARDS", TYPE::DRAW_CARDS},
@@ -19,23 +19,23 @@ std::shared_ptr<CardEffect> OnKill::Read(engine::JsonReader& fields, EffectRefer
   return effect;
 }
 
-void OnKill::OnAttack(Battler& source, Battler& target, int) const {
+void OnKill::OnAttack(Battle& battle, Battler& source, Battler& target, int) const {
   if (target.IsAlive()) return;
   switch (type) {
     case TYPE::DRAW_CARDS:
-      B::Draw(value);
+      battle.Draw(value);
       break;
     case TYPE::GAIN_ENERGY:
-      B::IncreaseEnergy(value);
+      battle.IncreaseEnergy(value);
       break;
     case TYPE::REDUCE_COSTS:
-      if (B::Hand()) B::Hand()->RandomReduceCost(value);
+      if (battle.Hand()) battle.Hand()->RandomReduceCost(value);
       break;
     case TYPE::RECHARGE:
-      B::GainCharges(&source, value);
+      battle.GainCharges(&source, value);
       break;
     case TYPE::GAIN_CREDITS:
-      if (B::Player()) B::Player()->AddCredits(value);
+      if (battle.Player()) battle.Player()->AddCredits(value);
       break;
   }
 }

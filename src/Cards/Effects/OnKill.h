@@ -17,5 +17,5 @@ class OnKill : public CardEffect {
 
   static std::shared_ptr<CardEffect> Read(engine::JsonReader& fields, EffectReferences& references);
 
-  void OnAttack(Battler& source, Battler& target, int damageDealt) const override;
+  void OnAttack(Battle& battle, Battler& source, Battler& target, int damageDealt) const override;
 };

@@ -1,8 +1,8 @@
 #include "Cards/Effects/OnMoveEffect.h"
 
-#include "Cards/Effects/EffectBattle.h"
+#include "States/Battle.h"
 
-using B = EffectBattle;
+using B = Battle;
 
 const std::array<engine::EnumName<OnMoveEffect::TYPE>, 3> OnMoveEffect::typeNames = {{
     {"INCREASE_DAMAGE", TYPE::INCREASE_DAMAGE},
@@ -17,16 +17,16 @@ std::shared_ptr<CardEffect> OnMoveEffect::Read(engine::JsonReader& fields, Effec
   return effect;
 }
 
-void OnMoveEffect::OnMove(Battler& source) const {
+void OnMoveEffect::OnMove(Battle& battle, Battler& source) const {
   switch (type) {
     case TYPE::INCREASE_DAMAGE:
-      B::GainDamage(&source, value);
+      battle.GainDamage(&source, value);
       break;
     case TYPE::INCREASE_CHARGES:
-      B::GainCharges(&source, value);
+      battle.GainCharges(&source, value);
       break;
     case TYPE::INCREASE_BLOCK:
-      B::AddBlock(&source, value);
+      battle.AddBlock(&source, value);
       break;
   }
 }

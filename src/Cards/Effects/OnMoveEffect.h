@@ -17,5 +17,5 @@ class OnMoveEffect : public CardEffect {
 
   static std::shared_ptr<CardEffect> Read(engine::JsonReader& fields, EffectReferences& references);
 
-  void OnMove(Battler& source) const override;
+  void OnMove(Battle& battle, Battler& source) const override;
 };

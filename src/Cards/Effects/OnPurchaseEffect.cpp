@@ -1,7 +1,6 @@
 #include "Cards/Effects/OnPurchaseEffect.h"
 
 #include "Shop/ShopState.h"
-#include "engine/core/Log.h"
 
 const std::array<engine::EnumName<OnPurchaseEffect::TYPE>, 16> OnPurchaseEffect::typeNames = {{
     {"REMOVE_CARD", TYPE::REMOVE_CARD},
@@ -82,12 +81,7 @@ std::string OnPurchaseEffect::ButtonKey(TYPE type) {
   }
 }
 
-void OnPurchaseEffect::OnPurchase(const CardDataPtr& cardData, SaveData&) const {
-  ShopState* shop = ShopState::instance;
-  if (!shop) {
-    engine::Log::Warning("No shop open for the purchase of ", cardData ? cardData->GetName() : "a voucher");
-    return;
-  }
+void OnPurchaseEffect::OnPurchase(ShopState& shop, const CardDataPtr&, SaveData&) const {
   // The overlay's action is the effect's own type.
   const TYPE action = type;
   switch (type) {
@@ -100,28 +94,28 @@ void OnPurchaseEffect::OnPurchase(const CardDataPtr& cardData, SaveData&) const 
     case TYPE::CHANGE_CARD_COLOR_GREEN:
     case TYPE::CHANGE_CARD_COLOR_YELLOW:
     case TYPE::DUPLICATE_CARD:
-      shop->OpenDeckSelectOverlay(TitleKey(type), ButtonKey(type), action, selectable, total);
+      shop.OpenDeckSelectOverlay(TitleKey(type), ButtonKey(type), action, selectable, total);
       break;
     case TYPE::SELECT_A_CARD:
-      shop->OpenCardSelectOverlay(TitleKey(type), ButtonKey(type), action, selectable, total);
+      shop.OpenCardSelectOverlay(TitleKey(type), ButtonKey(type), action, selectable, total);
       break;
     case TYPE::SELECT_AN_ITEM:
-      shop->OpenItemSelectOverlay(TitleKey(type), ButtonKey(type), action, selectable, total);
+      shop.OpenItemSelectOverlay(TitleKey(type), ButtonKey(type), action, selectable, total);
       break;
     case TYPE::REROLL_BOSS:
-      shop->ReRollBoss();
+      shop.ReRollBoss();
       break;
     case TYPE::HEAL_CREW:
-      shop->HealCrew(total);
+      shop.HealCrew(total);
       break;
     case TYPE::CHOOSE_IMPLANT:
-      shop->OpenImplantOverlay();
+      shop.OpenImplantOverlay();
       break;
     case TYPE::INCREASE_XP:
-      shop->LevelUpCrew();
+      shop.LevelUpCrew();
       break;
     case TYPE::INCREASE_COINS:
-      shop->AddCoins(total);
+      shop.AddCoins(total);
       break;
   }
 }

@@ -38,7 +38,7 @@ class OnPurchaseEffect : public CardEffect {
 
   static std::shared_ptr<CardEffect> Read(engine::JsonReader& fields, EffectReferences& references);
 
-  void OnPurchase(const CardDataPtr& cardData, SaveData& saveData) const override;
+  void OnPurchase(ShopState& shop, const CardDataPtr& cardData, SaveData& saveData) const override;
 
   // The deck-editing overlay's title and button keys for a type; empty for the run services.
   static std::string TitleKey(TYPE type);

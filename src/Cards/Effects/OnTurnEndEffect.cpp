@@ -1,8 +1,8 @@
 #include "Cards/Effects/OnTurnEndEffect.h"
 
-#include "Cards/Effects/EffectBattle.h"
+#include "States/Battle.h"
 
-using B = EffectBattle;
+using B = Battle;
 
 const std::array<engine::EnumName<OnTurnEndEffect::TYPE>, 18> OnTurnEndEffect::typeNames = {{
     {"DISCARD", TYPE::DISCARD},
@@ -35,20 +35,20 @@ std::shared_ptr<CardEffect> OnTurnEndEffect::Read(engine::JsonReader& fields, Ef
 
 namespace {
 
-int ArmedHeroes() {
+int ArmedHeroes(const Battle& battle) {
   int armed = 0;
-  for (Battler* hero : B::Crew()) armed += B::HasWeapon(hero);
+  for (Battler* hero : battle.Crew()) armed += B::HasWeapon(hero);
   return armed;
 }
 
-bool HandHasJunk() {
-  return !B::HandCards([](const CardCore& c) { return B::IsJunk(c); }).empty();
+bool HandHasJunk(const Battle& battle) {
+  return !battle.HandCards([](const CardCore& c) { return B::IsJunk(c); }).empty();
 }
 
 }  // namespace
 
-void OnTurnEndEffect::OnTurnEnd(Battler& source) const {
-  PlayerHand* hand = B::Hand();
+void OnTurnEndEffect::OnTurnEnd(Battle& battle, Battler& source) const {
+  PlayerHand* hand = battle.Hand();
   switch (type) {
     case TYPE::DISCARD:
       if (!hand) break;
@@ -59,45 +59,45 @@ void OnTurnEndEffect::OnTurnEnd(Battler& source) const {
       }
       break;
     case TYPE::DRAW_TILL:
-      if (value - B::HandSize() > 0) B::Draw(value - B::HandSize());
+      if (value - battle.HandSize() > 0) battle.Draw(value - battle.HandSize());
       break;
     case TYPE::EMPTY_HAND_ENERGY:
-      if (hand && B::HandSize() == 0 && B::Mana()) B::Mana()->Underload(1);
+      if (hand && battle.HandSize() == 0 && battle.Mana()) battle.Mana()->Underload(1);
       break;
     case TYPE::EMPTY_HAND_BLOCK:
-      if (hand && B::HandSize() == 0)
-        for (Battler* hero : B::Crew()) B::AddBlock(hero, 1);
+      if (hand && battle.HandSize() == 0)
+        for (Battler* hero : battle.Crew()) battle.AddBlock(hero, 1);
       break;
     case TYPE::EMPTY_HAND_DAMAGE:
-      if (hand && B::HandSize() == 0) B::GainDamage(&source, value);
+      if (hand && battle.HandSize() == 0) battle.GainDamage(&source, value);
       break;
     case TYPE::JUNK_HAND_BLOCK:
-      if (HandHasJunk()) B::AddBlock(&source, 2);
+      if (HandHasJunk(battle)) battle.AddBlock(&source, 2);
       break;
     case TYPE::JUNK_HAND_REDUCE:
-      if (hand && HandHasJunk()) hand->RandomReduceCost(1);
+      if (hand && HandHasJunk(battle)) hand->RandomReduceCost(1);
       break;
     case TYPE::DISABLE_COLOR:
-      if (B::Player()) B::Player()->disabledColors.push_back(color);
+      if (battle.Player()) battle.Player()->disabledColors.push_back(color);
       break;
     case TYPE::INCREASE_COST_HAND:
       if (hand) hand->RandomIncreaseCost(color);
       break;
     case TYPE::REDUCE_COST_OUTSIDE_DECK:
-      if (CardCore* card =
-              B::Pick(B::HandCards([](const CardCore& c) { return c.source == CardCore::SOURCE::OTHER; })))
+      if (CardCore* card = B::Pick(
+              battle.HandCards([](const CardCore& c) { return c.source == CardCore::SOURCE::OTHER; })))
         card->ReduceCost(1);
       break;
     case TYPE::ASSIGN_A_COLOR:
       if (CardCore* card =
-              B::Pick(B::HandCards([](const CardCore& c) { return c.color == CardData::COLOR::NONE; })))
+              B::Pick(battle.HandCards([](const CardCore& c) { return c.color == CardData::COLOR::NONE; })))
         card->RandomiseColor();
       break;
     case TYPE::ALL_EQUIPPED_DRAW:
-      if (ArmedHeroes() >= 3) B::Draw(1);
+      if (ArmedHeroes(battle) >= 3) battle.Draw(1);
       break;
     case TYPE::ALL_EQUIPPED_REDUCE:
-      if (hand && ArmedHeroes() >= 3) hand->RandomReduceCost(2);
+      if (hand && ArmedHeroes(battle) >= 3) hand->RandomReduceCost(2);
       break;
     // Card-form types, and the one kept for old records: nothing on a fighter.
     case TYPE::REDUCE_COST:
@@ -109,7 +109,7 @@ void OnTurnEndEffect::OnTurnEnd(Battler& source) const {
   }
 }
 
-void OnTurnEndEffect::OnTurnEnd(CardCore& cardCore) const {
+void OnTurnEndEffect::OnTurnEnd(Battle& battle, CardCore& cardCore) const {
   switch (type) {
     case TYPE::REDUCE_COST:
       cardCore.ReduceCost(value);
@@ -121,16 +121,16 @@ void OnTurnEndEffect::OnTurnEnd(CardCore& cardCore) const {
       cardCore.IncreaseCost(1);
       break;
     case TYPE::DISCARD_SELF:
-      if (B::Hand()) B::Hand()->Discard(cardCore);
+      if (battle.Hand()) battle.Hand()->Discard(cardCore);
       break;
     default:
       break;
   }
 }
 
-void OnTurnEndEffect::OnDeath() const {
-  if (type != TYPE::DISABLE_COLOR || !B::Player()) return;
-  auto& disabled = B::Player()->disabledColors;
+void OnTurnEndEffect::OnDeath(Battle& battle, Battler&) const {
+  if (type != TYPE::DISABLE_COLOR || !battle.Player()) return;
+  auto& disabled = battle.Player()->disabledColors;
   auto it = std::find(disabled.begin(), disabled.end(), color);
   if (it != disabled.end()) disabled.erase(it);
 }

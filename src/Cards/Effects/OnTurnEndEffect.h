@@ -39,7 +39,7 @@ class OnTurnEndEffect : public CardEffect {
   static std::shared_ptr<CardEffect> Read(engine::JsonReader& fields, EffectReferences& references);
 
   using CardEffect::OnTurnEnd;
-  void OnTurnEnd(Battler& source) const override;
-  void OnTurnEnd(CardCore& cardCore) const override;
-  void OnDeath() const override;
+  void OnTurnEnd(Battle& battle, Battler& source) const override;
+  void OnTurnEnd(Battle& battle, CardCore& cardCore) const override;
+  void OnDeath(Battle& battle, Battler& source) const override;
 };

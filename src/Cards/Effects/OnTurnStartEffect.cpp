@@ -1,8 +1,8 @@
 #include "Cards/Effects/OnTurnStartEffect.h"
 
-#include "Cards/Effects/EffectBattle.h"
+#include "States/Battle.h"
 
-using B = EffectBattle;
+using B = Battle;
 
 const std::array<engine::EnumName<OnTurnStartEffect::TYPE>, 5> OnTurnStartEffect::typeNames = {{
     {"GAIN_BLOCK", TYPE::GAIN_BLOCK},
@@ -20,25 +20,25 @@ std::shared_ptr<CardEffect> OnTurnStartEffect::Read(engine::JsonReader& fields, 
   return effect;
 }
 
-void OnTurnStartEffect::OnTurnStart(Battler& source) const {
+void OnTurnStartEffect::OnTurnStart(Battle& battle, Battler& source) const {
   switch (type) {
     case TYPE::GAIN_BLOCK:
-      B::AddBlock(&source, value);
+      battle.AddBlock(&source, value);
       break;
     case TYPE::GAIN_HEALTH:
-      B::Heal(&source, value);
+      battle.Heal(&source, value);
       break;
     case TYPE::GAIN_ENERGY:
-      if (B::Player() && B::Player()->turn == 1) B::IncreaseEnergy(1);
+      if (battle.Player() && battle.Player()->turn == 1) battle.IncreaseEnergy(1);
       break;
     case TYPE::REDUCE_COST:
       if (CardCore* card = B::Pick(
-              B::HandCards([this](const CardCore& c) { return c.color == color && c.GetCost() > 0; })))
+              battle.HandCards([this](const CardCore& c) { return c.color == color && c.GetCost() > 0; })))
         card->ReduceCost(1);
       break;
     case TYPE::REDUCE_WEAPON:
-      if (CardCore* card =
-              B::Pick(B::HandCards([](const CardCore& c) { return B::IsWeaponCard(c) && c.GetCost() > 0; })))
+      if (CardCore* card = B::Pick(
+              battle.HandCards([](const CardCore& c) { return B::IsWeaponCard(c) && c.GetCost() > 0; })))
         card->ReduceCost(1);
       break;
   }

@@ -19,5 +19,5 @@ class OnTurnStartEffect : public CardEffect {
   static std::shared_ptr<CardEffect> Read(engine::JsonReader& fields, EffectReferences& references);
 
   using CardEffect::OnTurnStart;
-  void OnTurnStart(Battler& source) const override;
+  void OnTurnStart(Battle& battle, Battler& source) const override;
 };

@@ -1,8 +1,8 @@
 #include "Cards/Effects/OnWeaponBreakEffect.h"
 
-#include "Cards/Effects/EffectBattle.h"
+#include "States/Battle.h"
 
-using B = EffectBattle;
+using B = Battle;
 
 const std::array<engine::EnumName<OnWeaponBreakEffect::TYPE>, 1> OnWeaponBreakEffect::typeNames = {{
     {"DAMAGE_BONUS", TYPE::DAMAGE_BONUS},
@@ -15,6 +15,6 @@ std::shared_ptr<CardEffect> OnWeaponBreakEffect::Read(engine::JsonReader& fields
   return effect;
 }
 
-void OnWeaponBreakEffect::OnWeaponBreak(Battler& source) const {
-  if (type == TYPE::DAMAGE_BONUS) B::GainDamage(&source, value);
+void OnWeaponBreakEffect::OnWeaponBreak(Battle& battle, Battler& source) const {
+  if (type == TYPE::DAMAGE_BONUS) battle.GainDamage(&source, value);
 }

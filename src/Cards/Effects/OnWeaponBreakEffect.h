@@ -17,5 +17,5 @@ class OnWeaponBreakEffect : public CardEffect {
 
   static std::shared_ptr<CardEffect> Read(engine::JsonReader& fields, EffectReferences& references);
 
-  void OnWeaponBreak(Battler& source) const override;
+  void OnWeaponBreak(Battle& battle, Battler& source) const override;
 };

@@ -1,8 +1,8 @@
 #include "Cards/Effects/PlayXCards.h"
 
-#include "Cards/Effects/EffectBattle.h"
+#include "States/Battle.h"
 
-using B = EffectBattle;
+using B = Battle;
 
 const std::array<engine::EnumName<PlayXCards::TYPE>, 4> PlayXCards::typeNames = {{
     {"DRAW_CARD", TYPE::DRAW_CARD},
@@ -19,21 +19,21 @@ std::shared_ptr<CardEffect> PlayXCards::Read(engine::JsonReader& fields, EffectR
   return effect;
 }
 
-void PlayXCards::OnCardPlayed(Battler& source, CardCore&) const {
+void PlayXCards::OnCardPlayed(Battle& battle, Battler& source, CardCore&) const {
   // The card just played is not yet among the turn's played cards.
-  if (B::PlayedCount() + 1 != requiredCards) return;
+  if (battle.PlayedCount() + 1 != requiredCards) return;
   switch (type) {
     case TYPE::DRAW_CARD:
-      B::Draw(value);
+      battle.Draw(value);
       break;
     case TYPE::GAIN_ENERGY:
-      B::IncreaseEnergy(value);
+      battle.IncreaseEnergy(value);
       break;
     case TYPE::RECHARGE:
-      B::GainCharges(&source, value);
+      battle.GainCharges(&source, value);
       break;
     case TYPE::GAIN_BLOCK:
-      B::AddBlock(&source, value);
+      battle.AddBlock(&source, value);
       break;
   }
 }

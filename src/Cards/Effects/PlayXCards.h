@@ -19,5 +19,5 @@ class PlayXCards : public CardEffect {
   static std::shared_ptr<CardEffect> Read(engine::JsonReader& fields, EffectReferences& references);
 
   using CardEffect::OnCardPlayed;
-  void OnCardPlayed(Battler& source, CardCore& cardCore) const override;
+  void OnCardPlayed(Battle& battle, Battler& source, CardCore& cardCore) const override;
 };

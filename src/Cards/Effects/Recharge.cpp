@@ -1,8 +1,8 @@
 #include "Cards/Effects/Recharge.h"
 
-#include "Cards/Effects/EffectBattle.h"
+#include "States/Battle.h"
 
-using B = EffectBattle;
+using B = Battle;
 
 const std::array<engine::EnumName<Recharge::TYPE>, 3> Recharge::typeNames = {{
     {"RECHARGE", TYPE::RECHARGE},
@@ -17,16 +17,16 @@ std::shared_ptr<CardEffect> Recharge::Read(engine::JsonReader& fields, EffectRef
   return effect;
 }
 
-void Recharge::OnPlayed(const CardDataPtr&, Battler* target) const {
+void Recharge::OnPlayed(Battle& battle, const CardDataPtr&, Battler* target) const {
   switch (type) {
     case TYPE::RECHARGE:
-      B::GainCharges(target, charges);
+      battle.GainCharges(target, charges);
       break;
     case TYPE::DESTORY:
-      B::RemoveWeapon(target);
+      battle.RemoveWeapon(target);
       break;
     case TYPE::HAND:
-      for (CardCore* card : B::HandCards([](const CardCore& c) { return B::IsWeaponCard(c); }))
+      for (CardCore* card : battle.HandCards([](const CardCore& c) { return B::IsWeaponCard(c); }))
         card->IncreaseCharges(charges);
       break;
   }

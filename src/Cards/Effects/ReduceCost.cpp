@@ -1,8 +1,8 @@
 #include "Cards/Effects/ReduceCost.h"
 
-#include "Cards/Effects/EffectBattle.h"
+#include "States/Battle.h"
 
-using B = EffectBattle;
+using B = Battle;
 
 const std::array<engine::EnumName<ReduceCost::TYPE>, 5> ReduceCost::typeNames = {{
     {"ALL_BLUE", TYPE::ALL_BLUE},
@@ -19,9 +19,9 @@ std::shared_ptr<CardEffect> ReduceCost::Read(engine::JsonReader& fields, EffectR
   return effect;
 }
 
-void ReduceCost::OnPlayed(const CardDataPtr&, Battler*) const {
-  auto reduceAll = [](const std::function<bool(const CardCore&)>& keep) {
-    for (CardCore* card : B::HandCards(keep)) card->ReduceCost(1);
+void ReduceCost::OnPlayed(Battle& battle, const CardDataPtr&, Battler*) const {
+  auto reduceAll = [&battle](const std::function<bool(const CardCore&)>& keep) {
+    for (CardCore* card : battle.HandCards(keep)) card->ReduceCost(1);
   };
   switch (type) {
     case TYPE::ALL_BLUE:
@@ -31,7 +31,7 @@ void ReduceCost::OnPlayed(const CardDataPtr&, Battler*) const {
       reduceAll([](const CardCore& c) { return c.color == CardData::COLOR::RED; });
       break;
     case TYPE::RANDOM:
-      if (B::Hand()) B::Hand()->RandomReduceCost(value);
+      if (battle.Hand()) battle.Hand()->RandomReduceCost(value);
       break;
     case TYPE::ALL_GREEN:
       reduceAll([](const CardCore& c) { return c.color == CardData::COLOR::GREEN; });

@@ -1,8 +1,8 @@
 #include "Cards/Effects/RestoreHealth.h"
 
-#include "Cards/Effects/EffectBattle.h"
+#include "States/Battle.h"
 
-using B = EffectBattle;
+using B = Battle;
 
 const std::array<engine::EnumName<RestoreHealth::TYPE>, 2> RestoreHealth::typeNames = {{
     {"HEAL_ONE", TYPE::HEAL_ONE},
@@ -16,10 +16,10 @@ std::shared_ptr<CardEffect> RestoreHealth::Read(engine::JsonReader& fields, Effe
   return effect;
 }
 
-void RestoreHealth::OnPlayed(const CardDataPtr&, Battler* target) const {
+void RestoreHealth::OnPlayed(Battle& battle, const CardDataPtr&, Battler* target) const {
   if (type == TYPE::HEAL_ONE) {
-    B::Heal(target, health);
+    battle.Heal(target, health);
   } else {
-    for (Battler* hero : B::Crew()) B::Heal(hero, health);
+    for (Battler* hero : battle.Crew()) battle.Heal(hero, health);
   }
 }

@@ -1,8 +1,8 @@
 #include "Cards/Effects/SetCost.h"
 
-#include "Cards/Effects/EffectBattle.h"
+#include "States/Battle.h"
 
-using B = EffectBattle;
+using B = Battle;
 
 std::shared_ptr<CardEffect> SetCost::Read(engine::JsonReader& fields, EffectReferences&) {
   auto effect = std::make_shared<SetCost>();
@@ -10,6 +10,6 @@ std::shared_ptr<CardEffect> SetCost::Read(engine::JsonReader& fields, EffectRefe
   return effect;
 }
 
-void SetCost::OnPlayed(const CardDataPtr&, Battler*) const {
-  for (CardCore* card : B::HandCards()) card->SetCost(value);
+void SetCost::OnPlayed(Battle& battle, const CardDataPtr&, Battler*) const {
+  for (CardCore* card : battle.HandCards()) card->SetCost(value);
 }

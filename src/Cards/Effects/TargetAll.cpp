@@ -1,8 +1,8 @@
 #include "Cards/Effects/TargetAll.h"
 
-#include "Cards/Effects/EffectBattle.h"
+#include "States/Battle.h"
 
-using B = EffectBattle;
+using B = Battle;
 
 const std::array<engine::EnumName<TargetAll::TYPE>, 7> TargetAll::typeNames = {{
     {"DAMAGE", TYPE::DAMAGE},
@@ -23,35 +23,35 @@ std::shared_ptr<CardEffect> TargetAll::Read(engine::JsonReader& fields, EffectRe
   return effect;
 }
 
-void TargetAll::OnPlayed(const CardDataPtr&, Battler*) const {
+void TargetAll::OnPlayed(Battle& battle, const CardDataPtr&, Battler*) const {
   auto equip = [this](Battler* hero) {
     if (hero->battlerWeapon && weapon) hero->battlerWeapon->AddWeapon(weapon);
   };
   switch (type) {
     case TYPE::DAMAGE: {
-      std::vector<Battler*> all = B::All();
+      std::vector<Battler*> all = battle.All();
       std::vector<engine::Ref<Battler>> handles(all.begin(), all.end());
       for (auto& fighter : handles)
-        if (fighter) B::Hit(fighter.Get(), value, explodeAnimation, nullptr);
+        if (fighter) battle.Hit(fighter.Get(), value, explodeAnimation, nullptr);
       break;
     }
     case TYPE::BURN:
-      for (Battler* fighter : B::All()) B::AddBurn(fighter, value);
+      for (Battler* fighter : battle.All()) battle.AddBurn(fighter, value);
       break;
     case TYPE::BOOST_CREW_DAMAGE:
-      for (Battler* hero : B::Crew()) B::GainDamage(hero, value);
+      for (Battler* hero : battle.Crew()) battle.GainDamage(hero, value);
       break;
     case TYPE::BOOST_ALL_DAMAGE:
-      for (Battler* fighter : B::All()) B::GainDamage(fighter, value);
+      for (Battler* fighter : battle.All()) battle.GainDamage(fighter, value);
       break;
     case TYPE::RECHARGE_CREW:
-      for (Battler* hero : B::Crew()) B::GainCharges(hero, value);
+      for (Battler* hero : battle.Crew()) battle.GainCharges(hero, value);
       break;
     case TYPE::EQUIP_ALL:
-      for (Battler* hero : B::Crew()) equip(hero);
+      for (Battler* hero : battle.Crew()) equip(hero);
       break;
     case TYPE::EQUIP_RANDOM: {
-      std::vector<Battler*> crew = B::Crew();
+      std::vector<Battler*> crew = battle.Crew();
       IListExtensions::Shuffle(crew);
       for (size_t i = 0; i < crew.size() && i < 2; ++i) equip(crew[i]);
       break;

@@ -1,8 +1,8 @@
 #include "Cards/Effects/TempCostBuff.h"
 
-#include "Cards/Effects/EffectBattle.h"
+#include "States/Battle.h"
 
-using B = EffectBattle;
+using B = Battle;
 
 std::shared_ptr<CardEffect> TempCostBuff::Read(engine::JsonReader& fields, EffectReferences&) {
   auto effect = std::make_shared<TempCostBuff>();
@@ -10,8 +10,8 @@ std::shared_ptr<CardEffect> TempCostBuff::Read(engine::JsonReader& fields, Effec
   return effect;
 }
 
-void TempCostBuff::OnPlayed(const CardDataPtr&, Battler*) const {
+void TempCostBuff::OnPlayed(Battle& battle, const CardDataPtr&, Battler*) const {
   B::PlaySound("Gadget");
   // Replaces any pending buff; playing the next card pays it and resets it.
-  if (B::Player()) B::Player()->tempCostBuff = buff;
+  if (battle.Player()) battle.Player()->tempCostBuff = buff;
 }

@@ -1,192 +1,170 @@
-#include "Cards/Effects/EffectBattle.h"
+#include "States/Battle.h"
 
 #include <algorithm>
 
 #include "AudioManager/AudioManager.h"
+#include "UI/ChooseOverlay.h"
 #include "Utils/CollectionManager.h"
 
-PlayerHand* EffectBattle::Hand() {
-  return Player() ? Player()->playerHand.Get() : nullptr;
+ChooseOverlay* Battle::Chooser() const {
+  return chooser.Get();
 }
 
-PlayerMana* EffectBattle::Mana() {
-  return Player() ? Player()->playerMana.Get() : nullptr;
+std::vector<Battler*> Battle::Crew() const {
+  return player_->GetCrew();
 }
 
-std::vector<Battler*> EffectBattle::Crew() {
-  return Player() ? Player()->GetCrew() : std::vector<Battler*>();
-}
-
-std::vector<Battler*> EffectBattle::Enemies() {
+std::vector<Battler*> Battle::Enemies() const {
   return Enemy() ? Enemy()->GetAll() : std::vector<Battler*>();
 }
 
-std::vector<Battler*> EffectBattle::All() {
+std::vector<Battler*> Battle::All() const {
   std::vector<Battler*> all = Crew();
   for (Battler* enemy : Enemies()) all.push_back(enemy);
   return all;
 }
 
-std::vector<CardCore*> EffectBattle::HandCards() {
+std::vector<CardCore*> Battle::HandCards() const {
   return Hand() ? Hand()->GetHandCopy() : std::vector<CardCore*>();
 }
 
-std::vector<CardCore*> EffectBattle::HandCards(const std::function<bool(const CardCore&)>& keep) {
+std::vector<CardCore*> Battle::HandCards(const std::function<bool(const CardCore&)>& keep) const {
   std::vector<CardCore*> result;
   for (CardCore* card : HandCards())
     if (keep(*card)) result.push_back(card);
   return result;
 }
 
-int EffectBattle::HandSize() {
+int Battle::HandSize() const {
   return Hand() ? static_cast<int>(Hand()->HandSize()) : 0;
 }
 
-std::vector<CardCore*> EffectBattle::PlayedThisTurn() {
+std::vector<CardCore*> Battle::PlayedThisTurn() const {
   std::vector<CardCore*> played;
-  if (Player())
-    for (const auto& card : Player()->cardsPlayedThisTurn)
-      if (card) played.push_back(card.Get());
+  for (const auto& card : player_->cardsPlayedThisTurn)
+    if (card) played.push_back(card.Get());
   return played;
 }
 
-int EffectBattle::PlayedCount() {
-  return Player() ? static_cast<int>(Player()->cardsPlayedThisTurn.size()) : 0;
+int Battle::PlayedCount() const {
+  return static_cast<int>(player_->cardsPlayedThisTurn.size());
 }
 
-int EffectBattle::PlayedCount(CardData::COLOR color) {
+int Battle::PlayedCount(CardData::COLOR color) const {
   int count = 0;
   for (CardCore* card : PlayedThisTurn()) count += card->color == color;
   return count;
 }
 
-bool EffectBattle::IsNamed(const CardData* record, std::string_view name) {
-  if (!record) return false;
-  static constexpr std::string_view clone = "(Clone)";
-  std::string_view rest = record->GetName();
-  size_t matched = 0;
-  while (!rest.empty()) {
-    if (rest.substr(0, clone.size()) == clone) {
-      rest.remove_prefix(clone.size());
-    } else if (matched < name.size() && rest.front() == name[matched]) {
-      rest.remove_prefix(1);
-      ++matched;
-    } else {
-      return false;
-    }
-  }
-  return matched == name.size();
-}
-
-bool EffectBattle::IsWeaponCard(const CardCore& card) {
+bool Battle::IsWeaponCard(const CardCore& card) {
   return card.cardData && card.cardData->GetCardType() == CardData::TYPE::WEAPON;
 }
 
-bool EffectBattle::IsWeaponCard(const CardCore& card, CardData::WEAPON_TYPE weaponType) {
+bool Battle::IsWeaponCard(const CardCore& card, CardData::WEAPON_TYPE weaponType) {
   return IsWeaponRecord(card.cardData.get(), weaponType);
 }
 
-bool EffectBattle::IsWeaponRecord(const CardData* record, CardData::WEAPON_TYPE weaponType) {
+bool Battle::IsWeaponRecord(const CardData* record, CardData::WEAPON_TYPE weaponType) {
   return record && record->GetCardType() == CardData::TYPE::WEAPON && record->GetWeaponType() == weaponType;
 }
 
-bool EffectBattle::HasWeapon(const Battler* battler) {
+bool Battle::HasWeapon(const Battler* battler) {
   return battler && battler->battlerWeapon && battler->battlerWeapon->HasWeapon();
 }
 
-bool EffectBattle::WeaponIs(const Battler* battler, CardData::WEAPON_TYPE weaponType) {
+bool Battle::WeaponIs(const Battler* battler, CardData::WEAPON_TYPE weaponType) {
   return HasWeapon(battler) && battler->battlerWeapon->cardData->GetWeaponType() == weaponType;
 }
 
-void EffectBattle::AddBlock(Battler* battler, int value) {
+void Battle::AddBlock(Battler* battler, int value) {
   if (battler && battler->battlerHealth) battler->battlerHealth->AddBlock(value);
 }
 
-void EffectBattle::Heal(Battler* battler, int value) {
+void Battle::Heal(Battler* battler, int value) {
   if (battler && battler->battlerHealth) battler->battlerHealth->ApplyHeal(value);
 }
 
-void EffectBattle::Hit(Battler* battler, int damage, const AnimationDataPtr& animation, Battler* source) {
+void Battle::Hit(Battler* battler, int damage, const AnimationDataPtr& animation, Battler* source) {
   if (battler && battler->battlerHealth) battler->battlerHealth->ApplyDamage(damage, animation.get(), source);
 }
 
-void EffectBattle::AddBurn(Battler* battler, int value) {
+void Battle::AddBurn(Battler* battler, int value) {
   if (battler && battler->battlerHealth) battler->battlerHealth->AddBurn(value);
 }
 
-int EffectBattle::Block(const Battler* battler) {
+int Battle::Block(const Battler* battler) {
   return battler && battler->battlerHealth ? battler->battlerHealth->block : 0;
 }
 
-int EffectBattle::Burn(const Battler* battler) {
+int Battle::Burn(const Battler* battler) {
   return battler && battler->battlerHealth ? battler->battlerHealth->burn : 0;
 }
 
-void EffectBattle::GainDamage(Battler* battler, int value, bool temporary) {
+void Battle::GainDamage(Battler* battler, int value, bool temporary) {
   if (battler && battler->battlerWeapon) battler->battlerWeapon->IncreaseAttackDamage(value, temporary);
 }
 
-void EffectBattle::GainCharges(Battler* battler, int value) {
+void Battle::GainCharges(Battler* battler, int value) {
   if (battler && battler->battlerWeapon) battler->battlerWeapon->IncreaseCharges(value);
 }
 
-int EffectBattle::PermanentDamage(const Battler* battler) {
+int Battle::PermanentDamage(const Battler* battler) {
   return HasWeapon(battler) ? battler->battlerWeapon->damage : 0;
 }
 
-void EffectBattle::RemoveWeapon(Battler* battler) {
+void Battle::RemoveWeapon(Battler* battler) {
   if (HasWeapon(battler)) battler->battlerWeapon->RemoveWeapon();
 }
 
-void EffectBattle::MoveToTop(Battler* battler) {
+void Battle::MoveToTop(Battler* battler) {
   if (!battler) return;
   if (battler->isHero) {
-    if (Player()) Player()->MoveToTop(*battler);
+    player_->MoveToTop(*battler);
   } else if (Enemy()) {
     Enemy()->MoveToTop(*battler);
   }
 }
 
-void EffectBattle::MoveToBottom(Battler* battler) {
+void Battle::MoveToBottom(Battler* battler) {
   if (!battler) return;
   if (battler->isHero) {
-    if (Player()) Player()->MoveToBottom(*battler);
+    player_->MoveToBottom(*battler);
   } else if (Enemy()) {
     Enemy()->MoveToBottom(*battler);
   }
 }
 
-void EffectBattle::MoveUp(Battler* battler) {
+void Battle::MoveUp(Battler* battler) {
   if (!battler) return;
   if (battler->isHero) {
-    if (Player()) Player()->MoveUp(*battler);
+    player_->MoveUp(*battler);
   } else if (Enemy()) {
     Enemy()->MoveUp(*battler);
   }
 }
 
-void EffectBattle::MoveDown(Battler* battler) {
+void Battle::MoveDown(Battler* battler) {
   if (!battler) return;
   if (battler->isHero) {
-    if (Player()) Player()->MoveDown(*battler);
+    player_->MoveDown(*battler);
   } else if (Enemy()) {
     Enemy()->MoveDown(*battler);
   }
 }
 
-std::vector<CardCore*> EffectBattle::Draw(int total) {
+std::vector<CardCore*> Battle::Draw(int total) {
   return Hand() ? Hand()->DrawCard(total) : std::vector<CardCore*>();
 }
 
-CardCore* EffectBattle::Create(const CardDataPtr& record, CardCore::SOURCE source, bool forced) {
+CardCore* Battle::Create(const CardDataPtr& record, CardCore::SOURCE source, bool forced) {
   return Hand() ? Hand()->CreateCard(record, source, forced) : nullptr;
 }
 
-void EffectBattle::IncreaseEnergy(int value) {
+void Battle::IncreaseEnergy(int value) {
   if (Mana()) Mana()->IncreaseEnergy(value);
 }
 
-CardDataPtr EffectBattle::TakeRecordFromPile(const std::function<bool(const CardData&)>& keep) {
+CardDataPtr Battle::TakeRecordFromPile(const std::function<bool(const CardData&)>& keep) {
   PlayerHand* hand = Hand();
   if (!hand) return nullptr;
   std::vector<CardDataPtr> candidates;
@@ -199,7 +177,7 @@ CardDataPtr EffectBattle::TakeRecordFromPile(const std::function<bool(const Card
   return chosen;
 }
 
-CardCore* EffectBattle::TakeFromPile(const std::function<bool(const CardData&)>& keep) {
+CardCore* Battle::TakeFromPile(const std::function<bool(const CardData&)>& keep) {
   PlayerHand* hand = Hand();
   if (!hand) return nullptr;
   std::vector<CardDataPtr> candidates;
@@ -213,15 +191,20 @@ CardCore* EffectBattle::TakeFromPile(const std::function<bool(const CardData&)>&
   return card;
 }
 
-CardDataPtr EffectBattle::Junk() {
-  return CollectionManager::instance ? CollectionManager::instance->GetCardData("Junk") : nullptr;
+CardDataPtr Battle::Junk() const {
+  return catalog ? catalog->GetCardData("Junk") : nullptr;
 }
 
-std::vector<CardDataPtr> EffectBattle::AllRecords() {
-  if (!CollectionManager::instance) return {};
-  return CollectionManager::instance->GetLibrary().LoadCards("Data");
+std::vector<CardDataPtr> Battle::AllRecords() const {
+  if (!catalog) return {};
+  return catalog->GetLibrary().LoadCards("Data");
 }
 
-void EffectBattle::PlaySound(std::string_view name) {
+std::vector<CardDataPtr> Battle::Weapons(CardData::WEAPON_TYPE kind) const {
+  if (!catalog) return {};
+  return catalog->GetWeapons(kind);
+}
+
+void Battle::PlaySound(std::string_view name) {
   AudioManager::PlaySound(name);
 }

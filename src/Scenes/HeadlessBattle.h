@@ -1,0 +1,25 @@
+#pragma once
+
+#include "Data/CrewData.h"
+#include "Data/EnemyData.h"
+
+namespace engine {
+class World;
+}
+class Battle;
+class Battler;
+class CollectionManager;
+class SaveData;
+
+// A battle with nothing to show it: the player's and the enemies' turns, the hand and its pile,
+// the energy pool, the card chooser and six empty fighter slots, wired as the battle scene wires
+// them, in the world's active scene. The rules tests build their battles with it; the battle's
+// parts are reached from the Battle it returns.
+class HeadlessBattle {
+ public:
+  static Battle& Build(engine::World& world, SaveData& save, CollectionManager* catalog);
+  // Fills a slot with a fighter made from its record, at full health. The placement's own hooks
+  // and looks are left out: the fighter simply stands there.
+  static void PlaceHero(Battler& slot, const CrewDataPtr& record, int health);
+  static void PlaceEnemy(Battler& slot, const EnemyDataPtr& record, int health);
+};

@@ -1,0 +1,138 @@
+#pragma once
+
+#include <functional>
+#include <string_view>
+#include <vector>
+
+#include "Battler/Battler.h"
+#include "Battler/BattlerHealth.h"
+#include "Battler/BattlerWeapon.h"
+#include "Cards/CardCore.h"
+#include "Cards/CardData.h"
+#include "Data/AnimationData.h"
+#include "Player/PlayerHand.h"
+#include "Player/PlayerMana.h"
+#include "Player/PlayerState.h"
+#include "States/EnemyState.h"
+#include "Utils/IListExtensions.h"
+#include "engine/core/Ref.h"
+
+class ChooseOverlay;
+class CollectionManager;
+
+// One battle: its fighters, hand, energy and turns, and what the effects may do to them. Every
+// effect hook receives it, so an effect acts on the battle it is given and on nothing else. The
+// parts that are still scene components are reached through the player's turn, which holds the
+// battle; every operation is safe when a part (the hand, a weapon, a slot) is missing, so an
+// effect raised on an empty slot, or in a half-built test battle, does nothing.
+class Battle {
+ public:
+  explicit Battle(PlayerState& player) : player_(&player) {}
+  Battle(const Battle&) = delete;
+  Battle& operator=(const Battle&) = delete;
+
+  // Wired by whoever builds the battle: the catalog effects draw cards from, and the chooser the
+  // discover and loot effects open.
+  CollectionManager* catalog = nullptr;
+  engine::Ref<ChooseOverlay> chooser;
+
+  PlayerState* Player() const { return player_; }
+  PlayerHand* Hand() const { return player_->playerHand.Get(); }
+  PlayerMana* Mana() const { return player_->playerMana.Get(); }
+  EnemyState* Enemy() const { return player_->enemyState.Get(); }
+  ChooseOverlay* Chooser() const;
+
+  // Living heroes in slot order, living enemies, and both (heroes first).
+  std::vector<Battler*> Crew() const;
+  std::vector<Battler*> Enemies() const;
+  std::vector<Battler*> All() const;
+
+  std::vector<CardCore*> HandCards() const;
+  std::vector<CardCore*> HandCards(const std::function<bool(const CardCore&)>& keep) const;
+  int HandSize() const;
+  // The cards played this turn, in order (the card being played is not among them yet).
+  std::vector<CardCore*> PlayedThisTurn() const;
+  int PlayedCount() const;
+  int PlayedCount(CardData::COLOR color) const;
+
+  static bool IsJunk(const CardData* record) { return record && record->GetKnown() == CardData::KNOWN::JUNK; }
+  static bool IsJunk(const CardCore& card) { return IsJunk(card.cardData.get()); }
+  static bool IsWeaponCard(const CardCore& card);
+  static bool IsWeaponCard(const CardCore& card, CardData::WEAPON_TYPE weaponType);
+  static bool IsWeaponRecord(const CardData* record, CardData::WEAPON_TYPE weaponType);
+  static bool HasWeapon(const Battler* battler);
+  // The equipped weapon's kind; only meaningful when HasWeapon.
+  static bool WeaponIs(const Battler* battler, CardData::WEAPON_TYPE weaponType);
+  static int Block(const Battler* battler);
+  static int Burn(const Battler* battler);
+  static int PermanentDamage(const Battler* battler);
+
+  // Fighter operations; each does nothing on an absent slot (weapon ones also without a weapon).
+  void AddBlock(Battler* battler, int value);
+  void Heal(Battler* battler, int value);
+  void Hit(Battler* battler, int damage, const AnimationDataPtr& animation, Battler* source);
+  void AddBurn(Battler* battler, int value);
+  void GainDamage(Battler* battler, int value, bool temporary = false);
+  void GainCharges(Battler* battler, int value);
+  void RemoveWeapon(Battler* battler);
+  // A hero moves on the crew side, an enemy on the enemy side.
+  void MoveToTop(Battler* battler);
+  void MoveToBottom(Battler* battler);
+  void MoveUp(Battler* battler);
+  void MoveDown(Battler* battler);
+
+  // Hand and energy.
+  std::vector<CardCore*> Draw(int total);
+  CardCore* Create(const CardDataPtr& record, CardCore::SOURCE source, bool forced);
+  void IncreaseEnergy(int value);
+  // A random card of the draw pile that `keep` accepts, created in the hand (source DECK, forced)
+  // and its record's first entry taken out of the pile. Null when the pile has none.
+  CardCore* TakeFromPile(const std::function<bool(const CardData&)>& keep);
+  // A random record of the draw pile that `keep` accepts, its first entry taken out of the pile.
+  CardDataPtr TakeRecordFromPile(const std::function<bool(const CardData&)>& keep);
+
+  // Content.
+  CardDataPtr Junk() const;
+  // Every card record under the content folder Data.
+  std::vector<CardDataPtr> AllRecords() const;
+  // The catalog's weapons of one kind; empty without a catalog.
+  std::vector<CardDataPtr> Weapons(CardData::WEAPON_TYPE kind) const;
+
+  static void PlaySound(std::string_view name);
+
+  // Counters for the continuous modifiers, which are asked every frame: they walk the lists in
+  // place and allocate nothing.
+  template <typename F>
+  int CountHand(F keep) const {
+    int count = 0;
+    if (PlayerHand* hand = Hand())
+      for (const auto& card : hand->cards) count += card && keep(*card);
+    return count;
+  }
+  template <typename F>
+  int CountPlayed(F keep) const {
+    int count = 0;
+    for (const auto& card : player_->cardsPlayedThisTurn) count += card && keep(*card);
+    return count;
+  }
+  // Living heroes, and with `enemies` living enemies too.
+  template <typename F>
+  int CountFighters(F keep, bool enemies) const {
+    int count = 0;
+    for (const auto& b : player_->battlers) count += b && b->IsAlive() && keep(*b);
+    if (enemies && Enemy())
+      for (const auto& b : Enemy()->battlers) count += b && b->IsAlive() && keep(*b);
+    return count;
+  }
+
+  // A random element: shuffled with the game's generator, the first taken; the default when empty.
+  template <typename T>
+  static T Pick(std::vector<T> list) {
+    if (list.empty()) return T{};
+    IListExtensions::Shuffle(list);
+    return list.front();
+  }
+
+ private:
+  PlayerState* player_;
+};
