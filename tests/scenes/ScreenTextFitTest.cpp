@@ -107,12 +107,19 @@ TEST(ScreenTextFitTest, EveryTextOfTheNewsShopAndBattleFitsInEveryLanguage) {
       ui.SetDefaultFont("unifont");
       ASSERT_TRUE(f.world.GetService<DevEntry>().StartNewRun("NORMAL", VEX_TEST_RESOURCES, 3, scene));
       f.Frames(2);
-      if (std::string(scene) == "BattleScene") f.world.GetService<DevEntry>().PlayOpening();
-      f.Advance(3);
       const engine::Scene* active = f.world.GetActiveScene();
       ASSERT_NE(active, nullptr);
       ASSERT_EQ(active->GetName(), scene);
       const std::string where = std::string(system) + " " + scene;
+      if (std::string(scene) == "BattleScene") {
+        // The set-up first, its hero cards dealt; then the opening of the first turn.
+        f.Advance(2);
+        int seen = 0;
+        for (size_t i = 0; i < active->GetRootCount(); ++i)
+          CollectEveryCut(active->GetRoot(i), where + " set-up", cut, seen);
+        f.world.GetService<DevEntry>().PlayOpening();
+      }
+      f.Advance(3);
       std::vector<std::string> views = {""};
       if (std::string(scene) == "ShopScene") views = {"", "DeckButton", "CrewButton"};
       for (const std::string& view : views) {
@@ -245,6 +252,8 @@ namespace {
 void CollectOverlaps(const engine::Node& node, engine::TtfFontProvider& fonts, float scale,
                      const std::string& where, std::vector<std::string>& overlaps) {
   if (!node.IsActiveSelf()) return;
+  // Labels only the screen reader reads are never drawn.
+  if (const auto* group = node.GetComponent<engine::CanvasGroup>(); group && group->alpha == 0) return;
   if (const auto* text = node.GetComponent<engine::Text>(); text && !text->GetText().empty()) {
     const float pixels = scale * node.GetWorldMatrix().a;
     float lastRight = -1e9f;
