@@ -120,16 +120,24 @@ TEST(ScreenTextFitTest, EveryTextOfTheNewsShopAndBattleFitsInEveryLanguage) {
         f.world.GetService<DevEntry>().PlayOpening();
       }
       f.Advance(3);
+      // Each view in turn, and the dialogs their buttons open, whose texts are set on opening.
       std::vector<std::string> views = {""};
-      if (std::string(scene) == "ShopScene") views = {"", "DeckButton", "CrewButton"};
+      if (std::string(scene) == "NewsScene") views = {"", "Canvas/Top/BossInfo"};
+      if (std::string(scene) == "ShopScene")
+        views = {"", "Canvas/Desktop/Top/DeckButton", "Canvas/Desktop/Top/CrewButton",
+                 "Canvas/CrewView/Container/Viewport/Content/Member0/View", "Canvas/Desktop/Top/BossButton"};
       for (const std::string& view : views) {
         if (!view.empty()) {
-          f.Click("Canvas/Desktop/Top/" + view);
+          // Pressed as --click presses it: an open dialog may lie over the next button.
+          engine::Node* node = f.Find(view);
+          auto* button = node ? node->GetComponent<engine::Button>() : nullptr;
+          ASSERT_NE(button, nullptr) << where << " " << view;
+          button->Press();
           f.Advance(0.5);
         }
         int seen = 0;
         for (size_t i = 0; i < active->GetRootCount(); ++i)
-          CollectEveryCut(active->GetRoot(i), where + (view.empty() ? "" : " " + view), cut, seen);
+          CollectEveryCut(active->GetRoot(i), where + (view.empty() ? "" : " after " + view), cut, seen);
         EXPECT_GT(seen, 10) << where << " " << view;
       }
       if (std::string(scene) != "BattleScene") {
