@@ -72,8 +72,10 @@ std::string BattlerWeapon::GetDescription() const {
   const auto kind = cardData->GetWeaponType();
   const bool showDamage = (battler && battler->isHero) ||
                           (kind != CardData::WEAPON_TYPE::ARMOUR && kind != CardData::WEAPON_TYPE::OTHER);
+  // A move is made once and never wears out: its charges would always read 0.
+  const bool hero = battler && battler->isHero;
   return CardUtils::GetDescription(*cardData, GetDamage(nullptr), charges, showDamage, cardData->GetColor(),
-                                   false);
+                                   false, hero);
 }
 
 void BattlerWeapon::ShowDamage(bool shown) {
