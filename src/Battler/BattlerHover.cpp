@@ -12,19 +12,22 @@ void BattlerHover::ShowTooltip() {
   if (PlayerState* player = PlayerState::instance) {
     if (player->GetActiveCard() || player->activeBattler) return;
   }
-  const bool flipped = battler->isHero;
+  // Heroes stand on the left: their tooltips open to the right, an enemy's to the left, both beside
+  // the fighter's weapon, in the lane between the sides.
+  const bool right = battler->isHero;
+  const BattlerWeaponView* weapon = battler->battlerWeaponView.Get();
+  engine::Node* lane = weaponGroup                     ? weaponGroup.Get()
+                       : weapon && weapon->weaponGroup ? weapon->weaponGroup.Get()
+                                                       : &GetNode();
   if (implantIndex < 0) {
-    const BattlerWeaponView* weapon = battler->battlerWeaponView.Get();
-    if (!weapon || !battler->battlerWeapon->HasWeapon()) return;
-    const engine::Vec2 at = weaponGroup ? weaponGroup->GetWorldPosition() : GetNode().GetWorldPosition();
-    UniveralTooltip::instance->Show(weapon->GetDescription(), at, flipped);
+    if (!weapon || !battler->battlerWeapon || !battler->battlerWeapon->HasWeapon()) return;
+    UniveralTooltip::instance->ShowBeside(weapon->GetDescription(), *lane, right);
     return;
   }
   if (implantIndex >= static_cast<int>(battler->effects.size())) return;
   const auto& effect = battler->effects[static_cast<size_t>(implantIndex)];
   if (!effect) return;
-  UniveralTooltip::instance->Show(CardUtils::TranslateTemplate(effect->GetDescription()),
-                                  GetNode().GetWorldPosition(), flipped);
+  UniveralTooltip::instance->ShowBeside(CardUtils::TranslateTemplate(effect->GetDescription()), *lane, right);
 }
 
 void BattlerHover::HideTooltip() {

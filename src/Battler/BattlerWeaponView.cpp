@@ -205,8 +205,9 @@ std::string BattlerWeaponView::GetDescription() const {
   const auto kind = card.GetWeaponType();
   const bool showDamage =
       battler_->isHero || (kind != CardData::WEAPON_TYPE::ARMOUR && kind != CardData::WEAPON_TYPE::OTHER);
+  // A move is made once and never wears out: its charges would always read 0.
   return CardUtils::GetDescription(card, weapon->GetDamage(nullptr), weapon->charges, showDamage,
-                                   card.GetColor(), false);
+                                   card.GetColor(), false, battler_->isHero);
 }
 
 void BattlerWeaponView::ShowDamage(bool shown) {

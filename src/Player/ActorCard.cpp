@@ -4,11 +4,13 @@
 #include "Player/PlayerCrewHand.h"
 #include "Player/PlayerState.h"
 #include "UI/Display.h"
+#include "UI/TextFit.h"
 #include "UI/Tooltip.h"
 #include "Utils/CardUtils.h"
 #include "Utils/CollectionManager.h"
 #include "engine/access/ScreenReader.h"
 #include "engine/core/World.h"
+#include "engine/ui/Text.h"
 
 bool ActorCard::IsInjured() const {
   return !crewMember || crewMember->health <= 0;
@@ -20,6 +22,8 @@ void ActorCard::Init(CrewMember& member) {
       CollectionManager::instance ? CollectionManager::instance->GetCrewData(member.crewName) : nullptr;
   Display::SetSprite(icon, crewData ? crewData->GetPortrait() : std::string());
   Display::SetText(nameText, CardUtils::Translate(crewData ? crewData->GetName() : member.crewName));
+  if (auto* name = nameText ? nameText->GetComponent<engine::Text>() : nullptr)
+    TextFit::Fit(*name, TextFit::kNameSize, TextFit::kNameMinSize);
   SetAccessibleLabel();
   Display::Show(injuredBox, member.health == 0);
 }

@@ -54,6 +54,7 @@
 #include "UI/ImageAnimation.h"
 #include "UI/LineGroup.h"
 #include "UI/PlayRefusal.h"
+#include "UI/TextFit.h"
 #include "UI/Tooltip.h"
 #include "UI/TutorialPopup.h"
 #include "UI/UniveralTooltip.h"
@@ -381,11 +382,13 @@ ActorCard* MakeHeroCard(Node& parent, std::shared_ptr<const CardTarget> targets)
   card.AddComponent<engine::CanvasGroup>();
   auto& actor = card.AddComponent<ActorCard>();
   actor.heroTargets = std::move(targets);
-  Node& icon = Place(card, "Portrait", {0.5f, 0.5f}, {0, 8}, {38, 38});
+  // The places of the hero frame at three quarters: the portrait in the art window, the name on
+  // the plate above it.
+  Node& icon = Place(card, "Portrait", {0.5f, 0.5f}, {0, 1.5f}, {36, 36});
   AddImage(icon, nullptr);
   actor.icon = &icon;
-  Node& name = Place(card, "Name", {0.5f, 0.5f}, {0, -20}, {46, 10});
-  AddText(name, "", 7, engine::TextAnchor::MiddleCenter);
+  Node& name = Place(card, "Name", {0.5f, 0.5f}, {0, 26}, {38, 8});
+  AddText(name, "", TextFit::kNameSize, engine::TextAnchor::MiddleCenter);
   actor.nameText = &name;
   Node& injured = Place(card, "Injured", {0.5f, 0.5f}, {0, 0}, {48, 66});
   AddImage(injured, S::dead, Color{1, 1, 1, 0.8f});

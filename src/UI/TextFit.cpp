@@ -53,8 +53,11 @@ std::vector<bool> BreaksAfter(const std::string& text, bool rich) {
 }  // namespace
 
 bool TextFit::Fits(const engine::Text& label) {
+  return Fits(label, label.GetNode().GetSize());
+}
+
+bool TextFit::Fits(const engine::Text& label, engine::Vec2 box) {
   const engine::TextLayout& layout = label.GetLayout();
-  const engine::Vec2 box = label.GetNode().GetSize();
   if (layout.GetFullHeight() > box.y + kSlack) return false;
   const auto& lines = layout.GetLines();
   const std::vector<bool> breaks = BreaksAfter(label.GetText(), label.GetRichText());

@@ -13,6 +13,9 @@ class TextFit {
   // Whether the label's current layout lies inside its box, each line broken only where a line
   // may break.
   static bool Fits(const engine::Text& label);
+  // The same for a label that may run past its own box into a larger one of `box` size around it
+  // (a tooltip's text in a box that grows with its lines).
+  static bool Fits(const engine::Text& label, engine::Vec2 box);
 
   // A card's name: at most this size, and no smaller than the least size that still reads.
   static constexpr float kNameSize = 6;

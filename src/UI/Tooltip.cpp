@@ -13,10 +13,7 @@ int Tooltip::CountLines(const engine::Node* text) {
   return label->GetLineCount();
 }
 
-namespace {
-
-// The upright box the node covers on the canvas.
-engine::Rect CanvasBounds(const engine::Node& box) {
+engine::Rect Tooltip::CanvasBounds(const engine::Node& box) {
   const engine::Affine2 m = box.GetWorldMatrix();
   const engine::Rect r = box.GetLocalRect();
   const engine::Vec2 corners[4] = {m.Apply(r.min), m.Apply({r.max().x, r.min.y}), m.Apply(r.max()),
@@ -28,6 +25,8 @@ engine::Rect CanvasBounds(const engine::Node& box) {
   }
   return {lo, hi - lo};
 }
+
+namespace {
 
 // The shift along one axis that brings [lo, hi] inside [0, size]; centred when it is too big.
 float ShiftInto(float lo, float hi, float size) {

@@ -23,6 +23,8 @@ class Tooltip : public engine::Behaviour {
   bool IsShown() const;
   static float HeightFor(int lines, float padding) { return static_cast<float>(lines) * 12.25f + padding; }
   static int CountLines(const engine::Node* text);
+  // The upright box the node covers on the canvas, in canvas units.
+  static engine::Rect CanvasBounds(const engine::Node& box);
   // How far the box reaches past the canvas edges (0 when it lies inside), in canvas units.
   static float Overflow(const engine::Node& box);
   // Moves the box by the least that brings it inside the canvas (or as far in as its size allows).

@@ -22,26 +22,50 @@ void UniveralTooltip::Show(std::string_view message, engine::Vec2 worldPosition,
   if (running_) StopRoutine(running_);
   Display::SetText(text, message);
   if (!IsActiveAndEnabled()) return;
-  running_ = StartRoutine(Appear(worldPosition, flipped));
-}
-
-engine::Routine UniveralTooltip::Appear(engine::Vec2 worldPosition, bool flipped) {
-  co_await engine::NextFrame();
-  engine::Node& box = GetNode();
-  box.sizeDelta.y = std::max(40.0f, Tooltip::HeightFor(Tooltip::CountLines(text.Get()), verticalPadding));
-  const float dx = CanvasManager::IsMobile() ? 74.0f : 84.0f;
-  auto place = [&](bool side) {
+  running_ = StartRoutine(Appear([this, worldPosition, flipped](bool asked) {
+    const bool side = asked ? flipped : !flipped;
+    engine::Node& box = GetNode();
+    const float dx = CanvasManager::IsMobile() ? 74.0f : 84.0f;
     box.SetWorldPosition(worldPosition);
     box.anchoredPosition.x += side ? dx : -dx;
     box.anchoredPosition.y += 26;
-    box.localScale.x = side ? -1.0f : 1.0f;
-    if (text) text->localScale.x = side ? -1.0f : 1.0f;
-  };
-  place(flipped);
+    Face(side);
+  }));
+}
+
+void UniveralTooltip::ShowBeside(std::string_view message, engine::Node& beside, bool right) {
+  if (running_) StopRoutine(running_);
+  Display::SetText(text, message);
+  if (!IsActiveAndEnabled()) return;
+  beside_ = &beside;
+  running_ = StartRoutine(Appear([this, right](bool asked) {
+    const engine::Node* next = beside_.Get();
+    if (!next) return;
+    const bool side = asked ? right : !right;
+    engine::Node& box = GetNode();
+    const engine::Rect by = Tooltip::CanvasBounds(*next);
+    const float half = box.sizeDelta.x / 2;
+    const float x = side ? by.max().x + kGap + half : by.min.x - kGap - half;
+    box.SetWorldPosition({x, by.min.y + by.size.y / 2});
+    Face(side);
+  }));
+}
+
+void UniveralTooltip::Face(bool right) {
+  // The box's sprite points toward what it explains; its text is turned back to read.
+  GetNode().localScale.x = right ? -1.0f : 1.0f;
+  if (text) text->localScale.x = right ? -1.0f : 1.0f;
+}
+
+engine::Routine UniveralTooltip::Appear(std::function<void(bool)> place) {
+  co_await engine::NextFrame();
+  engine::Node& box = GetNode();
+  box.sizeDelta.y = std::max(40.0f, Tooltip::HeightFor(Tooltip::CountLines(text.Get()), verticalPadding));
+  place(true);
   const float asked = Tooltip::Overflow(box);
   if (asked > 0) {
-    place(!flipped);
-    if (Tooltip::Overflow(box) >= asked) place(flipped);
+    place(false);
+    if (Tooltip::Overflow(box) >= asked) place(true);
   }
   Tooltip::KeepInCanvas(box);
   co_await engine::NextFrame();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string_view>
 
 #include "engine/core/Behaviour.h"
@@ -17,10 +18,20 @@ class UniveralTooltip : public engine::Behaviour {
   void Awake() override;
   void OnDestroy() override;
   void Show(std::string_view message, engine::Vec2 worldPosition, bool flipped);
+  // Level with `beside` and clear of it, on its right when `right` (else its left), or on the other
+  // side when only that one fits the canvas: a fighter's tooltips open into the lane between the
+  // two sides, where they hide no portrait, health or move.
+  void ShowBeside(std::string_view message, engine::Node& beside, bool right);
   void Hide();
   bool IsShown() const;
 
+  // Between the box and what it stands beside, in canvas units.
+  static constexpr float kGap = 3;
+
  private:
-  engine::Routine Appear(engine::Vec2 worldPosition, bool flipped);
+  // `place` puts the box on the asked side (true) or the other one (false).
+  engine::Routine Appear(std::function<void(bool)> place);
+  void Face(bool right);
   engine::RoutineHandle running_;
+  engine::Ref<engine::Node> beside_;
 };

@@ -19,8 +19,9 @@ class CardUtils {
   static bool HasTag(CardTag tag, const std::vector<CardEffectPtr>& effects);
 
   static std::string GetDescription(const std::vector<CardEffectPtr>& effects);
+  // `showCharges` false leaves the charges out: an enemy's move has none to count.
   static std::string GetDescription(const CardData& cardData, int damage, int charges, bool showDamage,
-                                    CardData::COLOR color, bool showColor);
+                                    CardData::COLOR color, bool showColor, bool showCharges = true);
   static std::string GetAudioDescription(const CardData& cardData, CardData::COLOR color, int cost,
                                          int damage, int charges);
   static std::string GetShopAudioDescription(const CardData& cardData, const SaveData& saveData, bool sold);

@@ -313,6 +313,8 @@ TEST_F(BattleCardFlowTest, AnEnemyMoveTooltipShowsTheDamageOnItsIcon) {
     EXPECT_EQ(Display::IsShown(move.damageText), c.damageShown) << c.wave;
     const std::string attack = CardUtils::Translate("ATTACK") + ": <color=#";
     EXPECT_EQ(tip.find(attack) != std::string::npos, c.damageShown) << c.wave << ": " << tip;
+    // A move has no charges to count.
+    EXPECT_EQ(tip.find(CardUtils::Translate("CHARGES")), std::string::npos) << c.wave << ": " << tip;
     if (c.damageShown) {
       // Built piece by piece: GCC 12 at -O3 raises a false overlap alarm on the chained "+".
       std::string shown = ">";

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "Battler/Battler.h"
 #include "Player/ActorCard.h"
 #include "UI/Tooltip.h"
 #include "UI/UniveralTooltip.h"
@@ -121,6 +122,59 @@ TEST_F(TooltipPlacementTest, TheSceneTooltipStaysInsideTheCanvasAtEveryCorner) {
       f.Frames(3);
       EXPECT_TRUE(tip->IsShown());
       EXPECT_EQ(Tooltip::Overflow(tip->GetNode()), 0.0f) << at.x << "," << at.y << " flipped " << flipped;
+    }
+  }
+}
+
+// A fighter's tooltips (its move or weapon, its effects) open into the lane between the two sides:
+// they cover no fighter's portrait or health, and leave the move they explain in sight.
+TEST_F(TooltipPlacementTest, FighterTooltipsLeaveEveryHealthAndTheirMoveInSight) {
+  for (const char* name : {"ACE", "BEA", "CID"}) f.run.crew.emplace_back(name);
+  f.run.crew.front().implants = {"BlockSpur"};
+  f.run.deck = {"Knife", "Knife", "Knife", "Knife", "Knife"};
+  f.Wave("Guards");
+  f.Start();
+  f.PlaceCrew();
+  f.FinishSetUp();
+  f.PlayOn("Knife", f.Hero(0));
+  UniveralTooltip* tip = UniveralTooltip::instance;
+  ASSERT_NE(tip, nullptr);
+  auto Name = [](const Battler& b) { return (b.isHero ? "hero " : "enemy ") + b.GetNode().name; };
+  auto overlaps = [](const engine::Rect& a, const engine::Rect& b) {
+    return a.min.x < b.max().x && b.min.x < a.max().x && a.min.y < b.max().y && b.min.y < a.max().y;
+  };
+  std::vector<Battler*> fighters;
+  for (int i = 0; i < 3; ++i) fighters.insert(fighters.end(), {&f.Hero(i), &f.Foe(i)});
+  for (Battler* owner : fighters) {
+    if (!owner->crewData && !owner->enemyData) continue;
+    engine::Node& fighter = *owner->fighterGroup;
+    std::vector<engine::Node*> hovers;
+    if (owner->battlerWeapon->cardData) hovers.push_back(fighter.FindChild("Weapon")->FindChild("Icon"));
+    for (const auto& box : owner->implantBoxes)
+      if (box && box->IsActiveSelf()) hovers.push_back(box.Get());
+    for (engine::Node* hover : hovers) {
+      const std::string what = Name(*owner) + "/" + hover->name;
+      PointAt(*hover);
+      f.Frames(3);
+      if (!tip->IsShown()) {
+        ADD_FAILURE() << what << " shows no tooltip";
+        continue;
+      }
+      const engine::Rect box = Tooltip::CanvasBounds(tip->GetNode());
+      for (Battler* other : fighters) {
+        for (const char* part : {"Frame", "HealthIcon", "Health"}) {
+          engine::Node* node = other->fighterGroup->FindChild(part);
+          if (!node || !node->IsActiveInHierarchy()) continue;
+          EXPECT_FALSE(overlaps(box, Tooltip::CanvasBounds(*node)))
+              << what << "'s tooltip covers " << Name(*other) << "/" << part;
+        }
+      }
+      for (const char* part : {"Icon", "Damage"}) {
+        engine::Node* node = fighter.FindChild("Weapon")->FindChild(part);
+        EXPECT_FALSE(overlaps(box, Tooltip::CanvasBounds(*node))) << what << "'s tooltip covers its " << part;
+      }
+      PointAt(*f.Find("Canvas/Top"));
+      f.Frames(2);
     }
   }
 }

@@ -52,7 +52,7 @@ class FixedPlatform : public engine::Platform {
  public:
   explicit FixedPlatform(std::filesystem::path dataFolder) : dataFolder_(std::move(dataFolder)) {}
   engine::PlatformKind GetKind() const override { return engine::PlatformKind::Linux; }
-  std::string GetSystemLanguage() const override { return "en"; }
+  std::string GetSystemLanguage() const override { return systemLanguage; }
   engine::Vec2 GetScreenSize() const override { return {1152, 648}; }
   float GetDpi() const override { return 96; }
   engine::Rect GetSafeArea() const override { return {{0, 0}, {1152, 648}}; }
@@ -64,6 +64,7 @@ class FixedPlatform : public engine::Platform {
   bool IsQuitRequested() const override { return false; }
 
   engine::LocalDateTime time{2031, 5, 17, 9, 30, 5, 6};
+  std::string systemLanguage = "en";
   uint64_t tickCount = 0;
 
  private:

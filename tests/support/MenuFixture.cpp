@@ -17,7 +17,7 @@
 #include "engine/ui/UIContext.h"
 #include "support/SpriteCheck.h"
 
-MenuFixture::MenuFixture() {
+MenuFixture::MenuFixture(bool standIns) {
   engine::ScreenReader::Install(nullptr);
   world.GetService<engine::InputService>().SetResourcesFolder(VEX_TEST_RESOURCES);
   world.GetService<engine::UIContext>();
@@ -28,6 +28,7 @@ MenuFixture::MenuFixture() {
   save().settings.locale = "en";
   auto& scenes = world.GetService<engine::SceneManager>();
   for (const char* name : {"StartScene", "IntroScene", "NewsScene", "ShopScene"}) {
+    if (!standIns) break;
     const std::string scene = name;
     scenes.Register(scene, [scene](engine::Scene& built) {
       built.GetWorld().SetBuildScene(&built);

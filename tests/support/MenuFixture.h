@@ -20,7 +20,8 @@
 //   f.Click("Canvas/Screen/Select");
 class MenuFixture {
  public:
-  MenuFixture();
+  // `standIns` false: the news, shop and title scenes are the game's own, for tests that play them.
+  explicit MenuFixture(bool standIns = true);
   ~MenuFixture();
 
   SaveData& save();

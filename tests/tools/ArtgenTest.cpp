@@ -225,6 +225,37 @@ TEST(ArtShipped, EveryListedRecordHasItsPictureAndNothingFails) {
   }
   for (const Entry& e : s.data.cardArt.Entries()) EXPECT_NE(s.book.Find("Cards/Art/" + e.Word(0)), nullptr);
   for (const Entry& e : s.data.implants.Entries()) EXPECT_NE(s.book.Find("Implants/" + e.Word(0)), nullptr);
+  for (const Entry& e : s.data.moves.Entries()) EXPECT_NE(s.book.Find("Moves/" + e.Word(0)), nullptr);
+}
+
+// Each enemy move has a picture of its own: no two are alike, and none repeats a card's picture
+// (moves face the crew, cards the enemies).
+TEST(ArtShipped, EveryMovePictureDiffersFromEveryOtherPicture) {
+  const SpriteBook& book = ShippedArt().book;
+  std::vector<const Sprite*> moves, art;
+  for (const Sprite& s : book.Sprites()) {
+    if (s.name.rfind("Moves/", 0) == 0) moves.push_back(&s);
+    if (s.name.rfind("Cards/Art/", 0) == 0) art.push_back(&s);
+  }
+  ASSERT_GE(moves.size(), 60u);
+  auto differing = [](const Canvas& a, const Canvas& b) {
+    int count = 0;
+    for (int y = 0; y < a.Height(); ++y) {
+      for (int x = 0; x < a.Width(); ++x)
+        count += a.At(x, y) != b.At(x, y) || a.AlphaAt(x, y) != b.AlphaAt(x, y) ? 1 : 0;
+    }
+    return count;
+  };
+  // Alike apart from a band of colour is not a picture of its own: more than about one pixel in
+  // fifteen must differ.
+  constexpr int kLeast = 150;
+  for (size_t i = 0; i < moves.size(); ++i) {
+    for (size_t j = i + 1; j < moves.size(); ++j)
+      EXPECT_GT(differing(moves[i]->canvas, moves[j]->canvas), kLeast)
+          << moves[i]->name << " " << moves[j]->name;
+    for (const Sprite* card : art)
+      EXPECT_GT(differing(moves[i]->canvas, card->canvas), kLeast) << moves[i]->name << " " << card->name;
+  }
 }
 
 TEST(ArtShipped, TheNamedSetsAreComplete) {
@@ -333,19 +364,22 @@ TEST(ArtShipped, BadEntriesAreReportedAndSkipped) {
   data.enemies = EntryList();
   data.cardArt = EntryList();
   data.implants = EntryList();
+  data.moves = EntryList();
   ASSERT_TRUE(data.heroes.Parse("WIZARD MERLOT\nGAMBLER ../ESCAPE\n", "heroes", 2));
   ASSERT_TRUE(data.enemies.Parse("Ghoul undead\nRobot robot form=teapot\n", "enemies", 2));
   ASSERT_TRUE(data.cardArt.Parse("Nothing sandwich\n", "cardart", 2));
   ASSERT_TRUE(data.implants.Parse("Nothing teapot\n", "implants", 2));
+  ASSERT_TRUE(data.moves.Parse("Nothing sandwich\n", "moves", 2));
   LogCapture capture;
   const SpriteBook book = ArtGenerator::Generate(data);
-  EXPECT_EQ(capture.errors.size(), 6u);
+  EXPECT_EQ(capture.errors.size(), 7u);
   for (const Sprite& s : book.Sprites()) {
     EXPECT_EQ(s.name.find("MERLOT"), std::string::npos);
     EXPECT_EQ(s.name.find("ESCAPE"), std::string::npos);
     EXPECT_NE(s.name.rfind("Enemies/", 0), 0u);
     EXPECT_NE(s.name.rfind("Cards/Art/", 0), 0u);
     EXPECT_NE(s.name.rfind("Implants/", 0), 0u);
+    EXPECT_NE(s.name.rfind("Moves/", 0), 0u);
   }
 }
 

@@ -9,6 +9,7 @@ bool ArtData::Load(const std::string& folder) {
   ok = enemies.Load(folder + "/enemies.txt", 2) && ok;
   ok = cardArt.Load(folder + "/cardart.txt", 2) && ok;
   ok = implants.Load(folder + "/implants.txt", 2) && ok;
+  ok = moves.Load(folder + "/moves.txt", 2) && ok;
   return ok;
 }
 

@@ -16,6 +16,7 @@ struct ArtData {
   EntryList enemies;   // enemies.txt: NAME archetype [boss] [key=value...]
   EntryList cardArt;   // cardart.txt: NAME motif [key=value...]
   EntryList implants;  // implants.txt: NAME symbol [key=value...]
+  EntryList moves;     // moves.txt: NAME motif [key=value...], the enemies' moves
 
   // Reads every file; logs each problem and returns false when any file is missing or bad.
   bool Load(const std::string& folder);

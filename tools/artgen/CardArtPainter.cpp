@@ -143,6 +143,22 @@ void MotifClaws(Art& a) {
   }
 }
 
+// An open mouth from the side, snapping to the right: jaws in the tint round a dark throat, a row of
+// teeth on each jaw (how many and how long from the name).
+void MotifJaws(Art& a) {
+  a.l0.FillRect(10, 19, 28, 13, a.D(a.tint, 3));
+  a.l1.FillPolygon({{4, 8}, {30, 10}, {44, 17}, {40, 21}, {10, 21}}, a.tint);
+  a.l1.FillPolygon({{6, 30}, {40, 30}, {42, 33}, {30, 39}, {6, 42}}, a.tint);
+  const int teeth = a.d.Range(4, 7), length = a.d.Range(3, 6);
+  const int step = 28 / teeth;
+  for (int k = 0; k < teeth; ++k) {
+    const int x = 12 + k * step, fang = k == teeth - 1 ? 2 : 0;
+    a.l2.FillPolygon({{x, 21}, {x + 3, 21}, {x + 1, 21 + length + fang}}, White);
+    a.l2.FillPolygon({{x + 1, 30}, {x + 4, 30}, {x + 2, 30 - length + 1}}, Mist);
+  }
+  a.glow.Set(14, 13, a.L(a.tint, 2));
+}
+
 void GunBody(Art& a, int barrel, int bodyLen, uint8_t body, bool scope) {
   // A side view, muzzle to the right.
   const int y = 18;
@@ -678,6 +694,7 @@ const std::map<std::string, std::pair<MotifFn, uint8_t>, std::less<>>& Motifs() 
       {"rage", {MotifRage, Crimson}},
       {"eye", {MotifEyeArt, Violet}},
       {"clock", {MotifClockArt, Red}},
+      {"jaws", {MotifJaws, Crimson}},
       {"wave", {MotifWave, Sky}},
       {"star", {MotifStarArt, Butter}},
       {"medkit", {MotifMedkit, Red}},
@@ -769,6 +786,13 @@ void CardArtPainter::Paint(const ArtData& data, SpriteBook& book) {
   for (const Entry& entry : data.cardArt.Entries()) {
     Canvas art = PaintArt(data, entry);
     if (art.Width() > 0) book.Add("Cards/Art/" + entry.Word(0), std::move(art));
+  }
+  // An enemy's move is drawn in the same hand, turned to face the crew across the field.
+  for (const Entry& entry : data.moves.Entries()) {
+    Canvas art = PaintArt(data, entry);
+    if (art.Width() == 0) continue;
+    art.FlipX();
+    book.Add("Moves/" + entry.Word(0), std::move(art));
   }
   for (const Entry& entry : data.implants.Entries()) {
     Canvas icon = PaintImplant(data, entry);

@@ -5,8 +5,9 @@
 
 namespace artgen {
 
-// Card illustrations from cardart.txt ("Cards/Art/<NAME>", 48 x 48, transparent ground) and implant
-// icons from implants.txt ("Implants/<NAME>", 16 x 16).
+// Card illustrations from cardart.txt ("Cards/Art/<NAME>", 48 x 48, transparent ground), enemy moves
+// from moves.txt ("Moves/<NAME>", the same motifs facing left) and implant icons from implants.txt
+// ("Implants/<NAME>", 16 x 16).
 class CardArtPainter {
  public:
   static constexpr int kSize = 48;

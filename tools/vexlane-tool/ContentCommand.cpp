@@ -627,12 +627,28 @@ class ContentCheck {
         Problem("no sprite " + sprite + " (named by " + owner + ")");
     };
     for (const auto& crew : library.LoadCrew("Data")) check(crew->GetPortrait(), crew->GetName());
+    // Which cards show each picture: a move must not borrow a card's or another move's.
+    std::map<std::string, std::set<std::string>> shownBy;
+    for (const auto& card : library.LoadCards("Data"))
+      if (!card->GetIcon().empty()) shownBy[card->GetIcon()].insert(card->GetName());
+    std::set<std::string> movesSeen;
     for (const auto& enemy : library.LoadEnemies("Data")) {
       check(enemy->GetPortrait(), enemy->GetName());
-      // A move without a picture shows as an empty square over the fighter.
-      for (const auto& move : enemy->GetWeapons())
-        if (move.GetCardData() && move.GetCardData()->GetIcon().empty())
-          Problem("the move " + move.GetCardData()->GetName() + " of " + enemy->GetName() + " has no icon");
+      for (const auto& weapon : enemy->GetWeapons()) {
+        const auto& move = weapon.GetCardData();
+        if (!move) continue;
+        const std::string of = "the move " + move->GetName() + " of " + enemy->GetName();
+        // A move without a picture shows as an empty square over the fighter.
+        if (move->GetIcon().empty()) {
+          Problem(of + " has no icon");
+          continue;
+        }
+        if (!movesSeen.insert(move->GetName()).second) continue;
+        // Moves that look alike leave the player guessing which one is coming.
+        for (const auto& other : shownBy[move->GetIcon()])
+          if (other != move->GetName())
+            Problem(of + " shares its picture " + move->GetIcon() + " with " + other);
+      }
     }
     for (const auto& card : library.LoadCards("Data")) {
       check(card->GetIcon(), card->GetName());
