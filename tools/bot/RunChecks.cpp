@@ -25,6 +25,7 @@ void RunChecks::Reset(std::filesystem::path saveFile) {
   if (error) lastWrite_ = {};
   battle_ = {};
   allowance_ = 0;
+  savesChecked_ = 0;
 }
 
 std::optional<std::string> RunChecks::Check(const SaveData& save) {
@@ -41,7 +42,10 @@ std::optional<std::string> RunChecks::Check(const SaveData& save) {
     allowance_ = static_cast<int>(run.deck.size());
     maxEnergy_ = -1;
   }
-  auto fighters = player->GetAllBattlers();
+  // Every slot, the fallen too: a fighter below 0 is one the living lists leave out.
+  std::vector<Battler*> fighters;
+  for (const auto& hero : player->battlers)
+    if (hero) fighters.push_back(hero.Get());
   if (player->enemyState)
     for (const auto& enemy : player->enemyState->battlers)
       if (enemy && enemy->battlerHealth && enemy->enemyData) fighters.push_back(enemy.Get());
@@ -89,6 +93,7 @@ std::optional<std::string> RunChecks::CheckSaved(const SaveData& save) {
   const auto written = std::filesystem::last_write_time(saveFile_, error);
   if (error || written == lastWrite_) return std::nullopt;
   lastWrite_ = written;
+  ++savesChecked_;
   std::string why;
   std::ifstream file(saveFile_);
   const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());

@@ -28,6 +28,7 @@ class RunChecks {
   // When the save file has been written since the last look: it must decode and hold the run in
   // memory.
   std::optional<std::string> CheckSaved(const SaveData& save);
+  int SavesChecked() const { return savesChecked_; }
 
  private:
   std::filesystem::path saveFile_;
@@ -35,6 +36,7 @@ class RunChecks {
   engine::Ref<PlayerState> battle_;  // the battle whose deck is counted
   int allowance_ = 0;
   int maxEnergy_ = -1;
+  int savesChecked_ = 0;
 };
 
 }  // namespace bot

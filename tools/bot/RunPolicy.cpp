@@ -11,6 +11,39 @@ std::unique_ptr<RunPolicy> RunPolicy::Make(const std::string& name, uint32_t see
   return nullptr;
 }
 
+size_t RunPolicy::ChooseAction(const std::vector<TurnAction>& actions) {
+  return static_cast<size_t>(Note(static_cast<int>(DecideAction(actions))));
+}
+
+std::vector<int> RunPolicy::CrewOrder(int count) {
+  std::vector<int> order = DecideCrewOrder(count);
+  for (int slot : order) Note(slot);
+  return order;
+}
+
+size_t RunPolicy::ChooseOffer(const std::vector<Offer>& offers) {
+  return static_cast<size_t>(Note(static_cast<int>(DecideOffer(offers))));
+}
+
+int RunPolicy::ChoosePurchase(const std::vector<Offer>& shelf, int credits, int weaponsInDeck) {
+  return Note(DecidePurchase(shelf, credits, weaponsInDeck));
+}
+
+bool RunPolicy::Restock(int credits, int restocksThisVisit) {
+  return Note(DecideRestock(credits, restocksThisVisit) ? 1 : 0) != 0;
+}
+
+std::vector<int> RunPolicy::PickCards(const std::vector<Offer>& cards, int most) {
+  std::vector<int> picks = DecidePicks(cards, most);
+  Note(static_cast<int>(picks.size()));
+  for (int pick : picks) Note(pick);
+  return picks;
+}
+
+bool RunPolicy::Hit(int score) {
+  return Note(DecideHit(score) ? 1 : 0) != 0;
+}
+
 namespace {
 
 // Damage bought with a point of energy; a free card counts as one point.
@@ -54,7 +87,7 @@ double ReasonedPolicy::Score(const TurnAction& action) {
   return 8 + hurt * 30;
 }
 
-size_t ReasonedPolicy::ChooseAction(const std::vector<TurnAction>& actions) {
+size_t ReasonedPolicy::DecideAction(const std::vector<TurnAction>& actions) {
   size_t best = 0;
   double bestScore = -1e9;
   for (size_t i = 0; i < actions.size(); ++i) {
@@ -64,20 +97,20 @@ size_t ReasonedPolicy::ChooseAction(const std::vector<TurnAction>& actions) {
   return best;
 }
 
-std::vector<int> ReasonedPolicy::CrewOrder(int count) {
+std::vector<int> ReasonedPolicy::DecideCrewOrder(int count) {
   std::vector<int> order(static_cast<size_t>(std::max(count, 0)));
   std::iota(order.begin(), order.end(), 0);
   return order;
 }
 
-size_t ReasonedPolicy::ChooseOffer(const std::vector<Offer>& offers) {
+size_t ReasonedPolicy::DecideOffer(const std::vector<Offer>& offers) {
   size_t best = 0;
   for (size_t i = 1; i < offers.size(); ++i)
     if (OfferScore(offers[i]) > OfferScore(offers[best])) best = i;
   return best;
 }
 
-int ReasonedPolicy::ChoosePurchase(const std::vector<Offer>& shelf, int credits, int weaponsInDeck) {
+int ReasonedPolicy::DecidePurchase(const std::vector<Offer>& shelf, int credits, int weaponsInDeck) {
   int best = -1;
   double bestScore = 0;
   for (size_t i = 0; i < shelf.size(); ++i) {
@@ -90,11 +123,11 @@ int ReasonedPolicy::ChoosePurchase(const std::vector<Offer>& shelf, int credits,
   return best;
 }
 
-bool ReasonedPolicy::Restock(int credits, int restocksThisVisit) {
+bool ReasonedPolicy::DecideRestock(int credits, int restocksThisVisit) {
   return restocksThisVisit == 0 && credits >= 40;
 }
 
-std::vector<int> ReasonedPolicy::PickCards(const std::vector<Offer>& cards, int most) {
+std::vector<int> ReasonedPolicy::DecidePicks(const std::vector<Offer>& cards, int most) {
   // The weakest cards: the editor removes, upgrades or copies what is picked, and every one of
   // those is best spent at the weak end of the deck only for removal; one pick is the safe middle.
   std::vector<int> order(cards.size());
@@ -106,11 +139,16 @@ std::vector<int> ReasonedPolicy::PickCards(const std::vector<Offer>& cards, int 
   return order;
 }
 
-size_t RandomPolicy::ChooseAction(const std::vector<TurnAction>& actions) {
-  return static_cast<size_t>(Below(static_cast<int>(actions.size())));
+size_t RandomPolicy::DecideAction(const std::vector<TurnAction>& actions) {
+  // The end of the turn (the last action) one time in ten while anything else is offered: a turn
+  // ended at the first chance would rarely get past the first battle, and the soak would see
+  // little of the run.
+  const int others = static_cast<int>(actions.size()) - 1;
+  if (others <= 0 || Below(10) == 0) return actions.size() - 1;
+  return static_cast<size_t>(Below(others));
 }
 
-std::vector<int> RandomPolicy::CrewOrder(int count) {
+std::vector<int> RandomPolicy::DecideCrewOrder(int count) {
   std::vector<int> order(static_cast<size_t>(std::max(count, 0)));
   std::iota(order.begin(), order.end(), 0);
   for (size_t i = order.size(); i > 1; --i)
@@ -118,11 +156,11 @@ std::vector<int> RandomPolicy::CrewOrder(int count) {
   return order;
 }
 
-size_t RandomPolicy::ChooseOffer(const std::vector<Offer>& offers) {
+size_t RandomPolicy::DecideOffer(const std::vector<Offer>& offers) {
   return static_cast<size_t>(Below(static_cast<int>(offers.size())));
 }
 
-int RandomPolicy::ChoosePurchase(const std::vector<Offer>& shelf, int credits, int) {
+int RandomPolicy::DecidePurchase(const std::vector<Offer>& shelf, int credits, int) {
   std::vector<int> affordable;
   for (size_t i = 0; i < shelf.size(); ++i)
     if (shelf[i].price <= credits) affordable.push_back(static_cast<int>(i));
@@ -131,19 +169,60 @@ int RandomPolicy::ChoosePurchase(const std::vector<Offer>& shelf, int credits, i
   return pick < static_cast<int>(affordable.size()) ? affordable[static_cast<size_t>(pick)] : -1;
 }
 
-bool RandomPolicy::Restock(int credits, int restocksThisVisit) {
+bool RandomPolicy::DecideRestock(int credits, int restocksThisVisit) {
   return restocksThisVisit < 2 && credits >= 5 && Below(3) == 0;
 }
 
-std::vector<int> RandomPolicy::PickCards(const std::vector<Offer>& cards, int most) {
+std::vector<int> RandomPolicy::DecidePicks(const std::vector<Offer>& cards, int most) {
   std::vector<int> picked;
   for (size_t i = 0; i < cards.size() && static_cast<int>(picked.size()) < most; ++i)
     if (Below(2) == 0) picked.push_back(static_cast<int>(i));
   return picked;
 }
 
-bool RandomPolicy::Hit(int) {
+bool RandomPolicy::DecideHit(int) {
   return Below(2) == 0;
+}
+
+int ReplayPolicy::Next(int lo, int hi, int fallback) {
+  if (!departed_ && next_ < recorded_.size() && recorded_[next_] >= lo && recorded_[next_] <= hi)
+    return recorded_[next_++];
+  departed_ = true;
+  return fallback;
+}
+
+size_t ReplayPolicy::DecideAction(const std::vector<TurnAction>& actions) {
+  const int last = static_cast<int>(actions.size()) - 1;
+  return static_cast<size_t>(Next(0, last, last));
+}
+
+std::vector<int> ReplayPolicy::DecideCrewOrder(int count) {
+  std::vector<int> order;
+  for (int i = 0; i < count; ++i) order.push_back(Next(0, count - 1, i));
+  return order;
+}
+
+size_t ReplayPolicy::DecideOffer(const std::vector<Offer>& offers) {
+  return static_cast<size_t>(Next(0, static_cast<int>(offers.size()) - 1, 0));
+}
+
+int ReplayPolicy::DecidePurchase(const std::vector<Offer>& shelf, int, int) {
+  return Next(-1, static_cast<int>(shelf.size()) - 1, -1);
+}
+
+bool ReplayPolicy::DecideRestock(int, int) {
+  return Next(0, 1, 0) == 1;
+}
+
+std::vector<int> ReplayPolicy::DecidePicks(const std::vector<Offer>& cards, int most) {
+  const int count = Next(0, std::min(most, static_cast<int>(cards.size())), 0);
+  std::vector<int> picks;
+  for (int i = 0; i < count; ++i) picks.push_back(Next(0, static_cast<int>(cards.size()) - 1, 0));
+  return picks;
+}
+
+bool ReplayPolicy::DecideHit(int) {
+  return Next(0, 1, 0) == 1;
 }
 
 }  // namespace bot

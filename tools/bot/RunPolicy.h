@@ -35,33 +35,55 @@ struct Offer {
   bool voucher = false;
 };
 
-// The player's mind: every decision of a run, seeded, so a seed and a policy give one run.
+// The player's mind: every decision of a run, seeded, so a seed and a policy give one run. Each
+// answer is written down as numbers in order, so a run is its seed and that list, and a
+// ReplayPolicy given the list makes the same run again.
 class RunPolicy {
  public:
   explicit RunPolicy(uint32_t seed) : random_(seed) {}
   virtual ~RunPolicy() = default;
 
+  // "reasoned" or "random"; nothing for another name.
   static std::unique_ptr<RunPolicy> Make(const std::string& name, uint32_t seed);
   virtual const char* Name() const = 0;
 
   // Which of the legal actions to take now; `actions` always holds the end of the turn.
-  virtual size_t ChooseAction(const std::vector<TurnAction>& actions) = 0;
-  // The order in which the dealt heroes take the slots: a permutation of 0..count-1.
-  virtual std::vector<int> CrewOrder(int count) = 0;
-  // One of the offers (a card of a chooser, an implant).
-  virtual size_t ChooseOffer(const std::vector<Offer>& offers) = 0;
+  size_t ChooseAction(const std::vector<TurnAction>& actions);
+  // The order in which the dealt heroes try the slots: a permutation of 0..count-1.
+  std::vector<int> CrewOrder(int count);
+  // One of the offers (a card of a chooser, an implant, a hero for an implant).
+  size_t ChooseOffer(const std::vector<Offer>& offers);
   // The shelf to buy from now, or -1 to stop buying; `credits` after the earlier buys.
-  virtual int ChoosePurchase(const std::vector<Offer>& shelf, int credits, int weaponsInDeck) = 0;
+  int ChoosePurchase(const std::vector<Offer>& shelf, int credits, int weaponsInDeck);
   // Whether to pay for a new stock once nothing on the shelf is wanted.
-  virtual bool Restock(int credits, int restocksThisVisit) = 0;
+  bool Restock(int credits, int restocksThisVisit);
   // Which cards of the editor to pick, at most `most`.
-  virtual std::vector<int> PickCards(const std::vector<Offer>& cards, int most) = 0;
+  std::vector<int> PickCards(const std::vector<Offer>& cards, int most);
   // Blackjack: another card at this score?
-  virtual bool Hit(int score) = 0;
+  bool Hit(int score);
+
+  const std::vector<int>& Decisions() const { return decisions_; }
+  // A replay that ran out of its list, or found a choice the screen does not offer.
+  virtual bool Departed() const { return false; }
 
  protected:
+  virtual size_t DecideAction(const std::vector<TurnAction>& actions) = 0;
+  virtual std::vector<int> DecideCrewOrder(int count) = 0;
+  virtual size_t DecideOffer(const std::vector<Offer>& offers) = 0;
+  virtual int DecidePurchase(const std::vector<Offer>& shelf, int credits, int weaponsInDeck) = 0;
+  virtual bool DecideRestock(int credits, int restocksThisVisit) = 0;
+  virtual std::vector<int> DecidePicks(const std::vector<Offer>& cards, int most) = 0;
+  virtual bool DecideHit(int score) = 0;
+
   int Below(int n) { return n <= 1 ? 0 : static_cast<int>(random_() % static_cast<uint32_t>(n)); }
   std::mt19937 random_;
+
+ private:
+  int Note(int value) {
+    decisions_.push_back(value);
+    return value;
+  }
+  std::vector<int> decisions_;
 };
 
 // A competent player's stated score. On its turn: a weapon on an unarmed hero first (its damage),
@@ -75,27 +97,60 @@ class ReasonedPolicy : public RunPolicy {
   using RunPolicy::RunPolicy;
   const char* Name() const override { return "reasoned"; }
   static double Score(const TurnAction& action);
-  size_t ChooseAction(const std::vector<TurnAction>& actions) override;
-  std::vector<int> CrewOrder(int count) override;
-  size_t ChooseOffer(const std::vector<Offer>& offers) override;
-  int ChoosePurchase(const std::vector<Offer>& shelf, int credits, int weaponsInDeck) override;
-  bool Restock(int credits, int restocksThisVisit) override;
-  std::vector<int> PickCards(const std::vector<Offer>& cards, int most) override;
-  bool Hit(int score) override { return score < 17; }
+
+ protected:
+  size_t DecideAction(const std::vector<TurnAction>& actions) override;
+  std::vector<int> DecideCrewOrder(int count) override;
+  size_t DecideOffer(const std::vector<Offer>& offers) override;
+  int DecidePurchase(const std::vector<Offer>& shelf, int credits, int weaponsInDeck) override;
+  bool DecideRestock(int credits, int restocksThisVisit) override;
+  std::vector<int> DecidePicks(const std::vector<Offer>& cards, int most) override;
+  bool DecideHit(int score) override { return score < 17; }
 };
 
-// Random but legal: each decision uniform over what the screen allows, for soak and speed.
+// Random but legal: each decision uniform over what the screen allows (the turn's end one time in
+// ten while other actions are offered), for soak and speed.
 class RandomPolicy : public RunPolicy {
  public:
   using RunPolicy::RunPolicy;
   const char* Name() const override { return "random"; }
-  size_t ChooseAction(const std::vector<TurnAction>& actions) override;
-  std::vector<int> CrewOrder(int count) override;
-  size_t ChooseOffer(const std::vector<Offer>& offers) override;
-  int ChoosePurchase(const std::vector<Offer>& shelf, int credits, int weaponsInDeck) override;
-  bool Restock(int credits, int restocksThisVisit) override;
-  std::vector<int> PickCards(const std::vector<Offer>& cards, int most) override;
-  bool Hit(int score) override;
+
+ protected:
+  size_t DecideAction(const std::vector<TurnAction>& actions) override;
+  std::vector<int> DecideCrewOrder(int count) override;
+  size_t DecideOffer(const std::vector<Offer>& offers) override;
+  int DecidePurchase(const std::vector<Offer>& shelf, int credits, int weaponsInDeck) override;
+  bool DecideRestock(int credits, int restocksThisVisit) override;
+  std::vector<int> DecidePicks(const std::vector<Offer>& cards, int most) override;
+  bool DecideHit(int score) override;
+};
+
+// A recorded run's decisions, answered again in order. Each answer is checked against what the
+// screen offers now; the first that does not fit (or a list that runs out) marks the replay as
+// departed, and from there it answers the safe way (the end of the turn, nothing bought).
+class ReplayPolicy : public RunPolicy {
+ public:
+  ReplayPolicy(std::string name, std::vector<int> decisions)
+      : RunPolicy(0), name_(std::move(name)), recorded_(std::move(decisions)) {}
+  const char* Name() const override { return name_.c_str(); }
+  bool Departed() const override { return departed_; }
+
+ protected:
+  size_t DecideAction(const std::vector<TurnAction>& actions) override;
+  std::vector<int> DecideCrewOrder(int count) override;
+  size_t DecideOffer(const std::vector<Offer>& offers) override;
+  int DecidePurchase(const std::vector<Offer>& shelf, int credits, int weaponsInDeck) override;
+  bool DecideRestock(int credits, int restocksThisVisit) override;
+  std::vector<int> DecidePicks(const std::vector<Offer>& cards, int most) override;
+  bool DecideHit(int score) override;
+
+ private:
+  // The next recorded number if it lies in lo..hi, else `fallback` and the replay has departed.
+  int Next(int lo, int hi, int fallback);
+  std::string name_;
+  std::vector<int> recorded_;
+  size_t next_ = 0;
+  bool departed_ = false;
 };
 
 }  // namespace bot

@@ -1,5 +1,6 @@
 #include "bot/ScenePlayer.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <set>
 #include <utility>
@@ -9,13 +10,17 @@
 #include "Battler/BattlerWeapon.h"
 #include "Cards/CardCore.h"
 #include "Cards/CardTarget.h"
+#include "Controller/GroupController.h"
+#include "Controller/InputGroup.h"
+#include "CrewScreen/CrewScreen.h"
+#include "CrewScreen/SeedOverlay.h"
+#include "Data/CrewData.h"
 #include "Data/SaveData.h"
 #include "Player/ActorCard.h"
 #include "Player/PlayerCrewHand.h"
 #include "Player/PlayerHand.h"
 #include "Player/PlayerMana.h"
 #include "Player/PlayerState.h"
-#include "Scenes/DevEntry.h"
 #include "Scenes/GameServices.h"
 #include "Shop/BlackJackOverlay.h"
 #include "Shop/MultiSelectOverlay.h"
@@ -36,6 +41,7 @@
 #include "Utils/StateMachine.h"
 #include "engine/core/Node.h"
 #include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
 #include "engine/platform/Platform.h"
 #include "engine/ui/EventSystem.h"
@@ -45,10 +51,11 @@ namespace bot {
 
 std::string RunOutcome::Line() const {
   char text[256];
-  std::snprintf(text, sizeof text,
-                "%-9s %-8s seed %10u  %-10s sector %d battle %d  won %2d  turns %3d  cards %4d  credits %4d",
-                difficulty.c_str(), policy.c_str(), seed, result.c_str(), zone, battle, battlesWon, turns,
-                cardsPlayed, creditsEarned);
+  std::snprintf(
+      text, sizeof text,
+      "%-9s %-8s seed %10u  %-10s sector %d battle %d  won %2d  turns %3d  cards %4d  credits %4d  saves %2d",
+      difficulty.c_str(), policy.c_str(), seed, result.c_str(), zone, battle, battlesWon, turns, cardsPlayed,
+      creditsEarned, savesChecked);
   return fault.empty() ? text : std::string(text) + "\n  " + fault;
 }
 
@@ -63,8 +70,10 @@ nlohmann::ordered_json RunOutcome::ToJson() const {
           {"turns", turns},
           {"cardsPlayed", cardsPlayed},
           {"creditsEarned", creditsEarned},
+          {"savesChecked", savesChecked},
           {"gameSeconds", gameSeconds},
-          {"fault", fault}};
+          {"fault", fault},
+          {"decisions", decisions}};
 }
 
 std::optional<RunOutcome> RunOutcome::FromJson(const nlohmann::json& json) {
@@ -80,8 +89,10 @@ std::optional<RunOutcome> RunOutcome::FromJson(const nlohmann::json& json) {
     run.turns = json.at("turns").get<int>();
     run.cardsPlayed = json.at("cardsPlayed").get<int>();
     run.creditsEarned = json.at("creditsEarned").get<int>();
+    run.savesChecked = json.at("savesChecked").get<int>();
     run.gameSeconds = json.at("gameSeconds").get<double>();
     run.fault = json.at("fault").get<std::string>();
+    run.decisions = json.at("decisions").get<std::vector<int>>();
   } catch (const nlohmann::json::exception&) {
     return std::nullopt;
   }
@@ -195,9 +206,26 @@ void ScenePlayer::NoteCredits() {
 }
 
 RunOutcome ScenePlayer::Play(const std::string& difficulty, uint32_t seed, const std::string& policy) {
+  // The bot's own generator, apart from the game's: its choices never move the game's draws.
+  auto made = RunPolicy::Make(policy, seed * 2654435761u + 1);
+  if (!made) {
+    RunOutcome outcome;
+    outcome.difficulty = difficulty;
+    outcome.policy = policy;
+    outcome.seed = seed;
+    outcome.result = "fault";
+    outcome.fault = "no policy \"" + policy + "\"";
+    return outcome;
+  }
+  return Play(difficulty, seed, std::move(made));
+}
+
+RunOutcome ScenePlayer::Play(const std::string& difficulty, uint32_t seed,
+                             std::unique_ptr<RunPolicy> policy) {
   outcome_ = RunOutcome{};
   outcome_.difficulty = difficulty;
-  outcome_.policy = policy;
+  outcome_.policy = policy->Name();
+  difficulty_ = difficulty;
   outcome_.seed = seed;
   outcome_.result = "unfinished";
   scene_ = "the start";
@@ -209,19 +237,41 @@ RunOutcome ScenePlayer::Play(const std::string& difficulty, uint32_t seed, const
   battle_ = {};
   shop_ = {};
   sawCredits_ = false;
-  // The bot's own generator, apart from the game's: its choices never move the game's draws.
-  policy_ = RunPolicy::Make(policy, seed * 2654435761u + 1);
-  if (!policy_) {
-    Fail("no policy \"" + policy + "\"");
-    return outcome_;
-  }
+  policy_ = std::move(policy);
   checks_.Reset(engine::Platform::Get().GetDataFolder() / "vexlane.sav");
-  if (!world_.GetService<DevEntry>().StartNewRun(difficulty, resources_, static_cast<int>(seed & 0x7fffffff),
-                                                 "NewsScene")) {
-    Fail("the run did not start");
+  if (seed < 1 || seed > static_cast<uint32_t>(CrewScreen::kMaxSeed)) {
+    Fail("a typed seed runs from 1 to " + std::to_string(CrewScreen::kMaxSeed));
     return outcome_;
   }
-  SaveData& save = world_.GetService<GameServices>().GetSaveData();
+  auto& services = world_.GetService<GameServices>();
+  if (!services.Load(resources_)) {
+    Fail("no content in " + resources_.string());
+    return outcome_;
+  }
+  services.LoadStoredData();
+  SaveData& save = services.GetSaveData();
+  if (save.settings.locale.empty()) save.settings.locale = "en";
+  // A player who has opened every difficulty and seen the story and every hint: the bot plays the
+  // run, not the first-time tour.
+  std::vector<std::string> classes;
+  for (int type = 1; type <= 6; ++type)
+    classes.push_back(CrewData::ClassTitleName(static_cast<CrewData::CLASS_TYPE>(type)));
+  save.settings.normalVictories = save.settings.hardVictories = save.settings.expertVictories = classes;
+  auto& seen = save.settings.tutorials;
+  for (const char* key : {"story", "start", "energy", "drawCard", "enemyAttack", "shop", "implant"})
+    if (std::find(seen.begin(), seen.end(), key) == seen.end()) seen.push_back(key);
+  // A scene of the last run may still stand; the run starts where a player starts one.
+  if (engine::Scene* current = world_.GetActiveScene())
+    for (size_t i = 0; i < current->GetRootCount(); ++i) current->GetRoot(i).SetActive(false);
+  services.RegisterScenes();
+  if (!world_.GetService<engine::SceneManager>().Load("CrewScene")) {
+    Fail("the crew screen did not open");
+    return outcome_;
+  }
+  typedSeed_ = false;
+  pickedDifficulty_ = false;
+  world_.Step(kClickFrame);
+  world_.Step(kClickFrame);
   lastCredits_ = save.standardData.credits;
   while (clock_ < kRunLimit) {
     const Step step = Act();
@@ -240,7 +290,10 @@ RunOutcome ScenePlayer::Play(const std::string& difficulty, uint32_t seed, const
   }
   if (clock_ >= kRunLimit)
     Fail("the run was still going after " + std::to_string(kRunLimit) + " s of game time");
+  if (policy_->Departed()) Fail("the screen offered what the recorded decisions do not fit");
   outcome_.gameSeconds = clock_;
+  outcome_.decisions = policy_->Decisions();
+  outcome_.savesChecked = checks_.SavesChecked();
   return outcome_;
 }
 
@@ -263,6 +316,16 @@ std::string ScenePlayer::Describe() const {
   if (ShopState* shop = ShopState::instance; shop && shop->stateMachine) {
     const State* state = shop->stateMachine->currentState.Get();
     text += std::string("shop state ") + (state == shop ? "shelves" : "a view");
+    text += std::string(", leave ") + (Usable(shop->leaveButton) ? "usable" : "not usable");
+    if (shop->IsFrozen()) text += ", frozen";
+    if (GroupController* groups = GroupController::instance; groups && !groups->activeGroups.empty())
+      if (InputGroup* top = groups->activeGroups.back().Get()) text += " by " + top->GetNode().name;
+  }
+  // What stands open over the screen.
+  if (engine::Node* canvas = world_.Find("Canvas")) {
+    text += ", shown:";
+    for (size_t i = 0; i < canvas->GetChildCount(); ++i)
+      if (canvas->GetChild(i).IsActiveSelf()) text += " " + canvas->GetChild(i).name;
   }
   if (ChooseOverlay::instance && ChooseOverlay::instance->IsOpen()) text += ", card chooser open";
   if (OpenImplantChooser(world_)) text += ", implant chooser open";
@@ -289,11 +352,41 @@ ScenePlayer::Step ScenePlayer::Act() {
     if (Usable(end)) return Click(end) ? Step::Acted : Step::Waiting;
     return Step::Waiting;
   }
+  if (scene_ == "CrewScene") return ActInCrew(difficulty_);
   if (scene_ == "NewsScene") return ActInNews();
   if (scene_ == "BattleScene") return ActInBattle();
   if (scene_ == "ShopScene") return ActInShop();
   Fail("the run reached a scene it has no way on from");
   return Step::Ended;
+}
+
+ScenePlayer::Step ScenePlayer::ActInCrew(const std::string& difficulty) {
+  engine::Node* screenNode = world_.Find("Canvas/Screen");
+  CrewScreen* screen = screenNode ? screenNode->GetComponent<CrewScreen>() : nullptr;
+  if (!screen) return Step::Waiting;
+  // The seed, typed digit by digit on the seed pad, as a player replaying a seed does.
+  if (!typedSeed_) {
+    SeedOverlay* pad = screen->seedOverlay.Get();
+    if (!pad) return Step::Waiting;
+    if (!pad->GetNode().IsActiveInHierarchy())
+      return Usable(screen->seedButton) && Click(screen->seedButton.Get()) ? Step::Acted : Step::Waiting;
+    for (char digit : std::to_string(outcome_.seed))
+      Click(pad->digitButtons[static_cast<size_t>(digit - '0')].Get());
+    Click(pad->doneButton.Get());
+    typedSeed_ = true;
+    if (screen->seed != static_cast<int>(outcome_.seed))
+      Fail("the seed pad took " + std::to_string(screen->seed) + " for " + std::to_string(outcome_.seed));
+    return Step::Acted;
+  }
+  if (!pickedDifficulty_) {
+    pickedDifficulty_ = true;
+    engine::Node* button = world_.Find("Canvas/Screen/Difficulty/Buttons/" + difficulty);
+    if (!Usable(button) || !Click(button)) Fail("the difficulty " + difficulty + " cannot be chosen");
+    return Step::Acted;
+  }
+  // The crew the screen offers: the first three classes' default heroes.
+  if (Usable(screen->startButton)) return Click(screen->startButton.Get()) ? Step::Acted : Step::Waiting;
+  return Step::Waiting;
 }
 
 ScenePlayer::Step ScenePlayer::ActInNews() {
@@ -550,6 +643,10 @@ ScenePlayer::Step ScenePlayer::ActInShop() {
     refused_.clear();
     editorPicked_ = false;
   }
+  // The boss preview a new boss opens: read, then closed.
+  if (engine::Node* close = world_.Find("Canvas/BossOverlay/Panel/Close");
+      close && close->IsActiveInHierarchy() && Usable(close))
+    return Click(close) ? Step::Acted : Step::Waiting;
   if (shop->sureOverlay && shop->sureOverlay->IsOpen()) {
     // Asked whether to leave with credits unspent: the bot has bought what it wanted.
     return Click(shop->sureOverlay->leaveButton.Get()) ? Step::Acted : Step::Waiting;

@@ -6,6 +6,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -37,8 +38,10 @@ struct RunOutcome {
   int turns = 0;
   int cardsPlayed = 0;
   int creditsEarned = 0;
-  double gameSeconds = 0;  // game time the run took
-  std::string fault;       // what went wrong, for a "fault"
+  int savesChecked = 0;        // save points whose file was decoded and compared
+  double gameSeconds = 0;      // game time the run took
+  std::string fault;           // what went wrong, for a "fault"
+  std::vector<int> decisions;  // the policy's answers in order (RunPolicy)
 
   std::string Line() const;
   nlohmann::ordered_json ToJson() const;
@@ -47,7 +50,9 @@ struct RunOutcome {
 };
 
 // Plays a whole run through the real scenes headless, as a player would: pointer clicks and drags
-// through the event system at the controls' places, on the virtual clock. The policy decides, the
+// through the event system at the controls' places, on the virtual clock. The run starts on the crew
+// screen, its seed typed on the seed pad and its difficulty clicked (for a player who has opened
+// every difficulty), and ends on the run's summary. The policy decides, the
 // checks watch every step. The platform's data folder must be the run's own (a scratch folder).
 class ScenePlayer {
  public:
@@ -58,7 +63,10 @@ class ScenePlayer {
 
   ScenePlayer(engine::World& world, std::filesystem::path resources);
 
+  // `policy` "reasoned" or "random", seeded from the run's seed.
   RunOutcome Play(const std::string& difficulty, uint32_t seed, const std::string& policy);
+  // The run with a policy of the caller's (a replay of recorded decisions).
+  RunOutcome Play(const std::string& difficulty, uint32_t seed, std::unique_ptr<RunPolicy> policy);
 
  private:
   enum class Step { Acted, Waiting, Ended };
@@ -66,6 +74,7 @@ class ScenePlayer {
   Step ActInBattle();
   Step ActInShop();
   Step ActInNews();
+  Step ActInCrew(const std::string& difficulty);
   Step PlayTurn();
 
   bool Click(engine::Node* node);
@@ -113,6 +122,9 @@ class ScenePlayer {
   std::set<const void*> refused_;
   bool sawCredits_ = false;
   std::string scene_;
+  std::string difficulty_;
+  bool typedSeed_ = false;
+  bool pickedDifficulty_ = false;
 };
 
 }  // namespace bot

@@ -22,6 +22,11 @@
 
 namespace {
 
+constexpr const char* kUsage =
+    "usage: run play --difficulty NAME|all --seeds A-B --scenes [--policy reasoned|random] [--jobs N] "
+    "[--record "
+    "FILE]";
+
 constexpr const char* kDifficulties[] = {"NORMAL", "HARD", "EXPERT", "NIGHTMARE"};
 
 int Fail(const std::string& message) {
@@ -44,7 +49,19 @@ bool ParseSeeds(const std::string& text, long long& first, long long& last) {
   } catch (const std::exception&) {
     return false;
   }
-  return first >= 0 && last >= first && last <= 0x7fffffffll;
+  // The seeds a player can type on the crew screen's pad.
+  return first >= 1 && last >= first && last <= 999'999'999ll;
+}
+
+std::filesystem::path MakeFolder(const char* pattern);
+
+// The platform's data folder for the runs: a scratch folder of their own, never the player's.
+std::filesystem::path UseScratchData() {
+  const std::filesystem::path data = MakeFolder("vexlane-bot-XXXXXX");
+  auto platform = std::make_unique<engine::DesktopPlatform>();
+  platform->SetDataFolder(data);
+  engine::Platform::Install(std::move(platform));
+  return data;
 }
 
 std::filesystem::path MakeFolder(const char* pattern) {
@@ -60,10 +77,7 @@ std::filesystem::path MakeFolder(const char* pattern) {
 // One worker's share of the runs, played in a world of its own, one line of JSON a run.
 void PlayShare(const std::vector<std::pair<std::string, uint32_t>>& runs, const std::string& policy,
                const std::filesystem::path& resources, const std::filesystem::path& out) {
-  const std::filesystem::path data = MakeFolder("vexlane-bot-XXXXXX");
-  auto platform = std::make_unique<engine::DesktopPlatform>();
-  platform->SetDataFolder(data);
-  engine::Platform::Install(std::move(platform));
+  const std::filesystem::path data = UseScratchData();
   std::ofstream file(out, std::ios::trunc);
   {
     engine::World world;
@@ -89,8 +103,9 @@ int RunPlayCommand(int argc, char** argv) {
       rest.push_back(argv[i]);
     }
   }
-  const ToolOptions options = ToolOptions::Parse(static_cast<int>(rest.size()), rest.data(), 1,
-                                                 {"difficulty", "seeds", "jobs", "policy", "resources"});
+  const ToolOptions options =
+      ToolOptions::Parse(static_cast<int>(rest.size()), rest.data(), 1,
+                         {"difficulty", "seeds", "jobs", "policy", "resources", "record"});
   if (!options.error.empty()) return Fail(options.error);
   if (!options.arguments.empty() || !options.Get("seeds"))
     return Fail(
@@ -100,7 +115,8 @@ int RunPlayCommand(int argc, char** argv) {
         "runs are played through the scenes only for now (--scenes): the battle's rules model the fast path "
         "would play is not built yet");
   long long first = 0, last = 0;
-  if (!ParseSeeds(*options.Get("seeds"), first, last)) return Fail("--seeds takes A-B, 0 <= A <= B");
+  if (!ParseSeeds(*options.Get("seeds"), first, last))
+    return Fail("--seeds takes A-B, 1 <= A <= B <= 999999999 (the seeds the crew screen takes)");
   const std::string difficulty = options.Get("difficulty").value_or("NORMAL");
   if (difficulty != "all" &&
       std::find(std::begin(kDifficulties), std::end(kDifficulties), difficulty) == std::end(kDifficulties))
@@ -160,6 +176,12 @@ int RunPlayCommand(int argc, char** argv) {
   std::filesystem::remove_all(work, ignored);
   std::sort(outcomes.begin(), outcomes.end(), [](const auto& a, const auto& b) { return a.seed < b.seed; });
 
+  if (auto record = options.Get("record")) {
+    // A run is its seed and its decisions; the rest of the line is what the replay must reach.
+    std::ofstream file(*record, std::ios::trunc);
+    for (const auto& run : outcomes) file << run.ToJson().dump() << '\n';
+    if (!file) return Fail("cannot write " + *record);
+  }
   int wins = 0, faults = 0, battles = 0;
   for (const auto& run : outcomes) {
     std::puts(run.Line().c_str());
@@ -182,4 +204,43 @@ int RunPlayCommand(int argc, char** argv) {
   if (crashed || static_cast<long long>(outcomes.size()) != last - first + 1)
     return Fail("a worker stopped before playing its runs");
   return faults == 0 ? 0 : 1;
+}
+
+int RunReplayCommand(int argc, char** argv) {
+  const ToolOptions options = ToolOptions::Parse(argc, argv, 1, {"resources"});
+  if (!options.error.empty()) return Fail(options.error);
+  if (options.arguments.size() != 2 || options.arguments[0] != "replay")
+    return Fail("usage: run replay FILE");
+  std::ifstream file(options.arguments[1]);
+  if (!file) return Fail("cannot read " + options.arguments[1]);
+  engine::Log::SetSink([](engine::LogLevel level, std::string_view text) {
+    if (level == engine::LogLevel::Error)
+      std::fprintf(stderr, "%.*s\n", static_cast<int>(text.size()), text.data());
+  });
+  const std::filesystem::path data = UseScratchData();
+  int runs = 0, differences = 0;
+  {
+    engine::World world;
+    bot::ScenePlayer player(world, options.Resources());
+    std::string line;
+    for (int number = 1; std::getline(file, line); ++number) {
+      if (line.empty()) continue;
+      const std::string where = options.arguments[1] + ":" + std::to_string(number);
+      const auto recorded = bot::RunOutcome::FromJson(nlohmann::json::parse(line, nullptr, false));
+      if (!recorded) return Fail(where + ": not a recorded run");
+      const bot::RunOutcome again =
+          player.Play(recorded->difficulty, recorded->seed,
+                      std::make_unique<bot::ReplayPolicy>(recorded->policy, recorded->decisions));
+      ++runs;
+      if (!(again == *recorded)) {
+        ++differences;
+        std::printf("%s: recorded %s\n%*s  replayed %s\n", where.c_str(), recorded->Line().c_str(),
+                    static_cast<int>(where.size()), "", again.Line().c_str());
+      }
+    }
+  }
+  std::error_code ignored;
+  std::filesystem::remove_all(data, ignored);
+  std::printf("%d runs replayed, %d differ\n", runs, differences);
+  return differences == 0 ? 0 : 1;
 }

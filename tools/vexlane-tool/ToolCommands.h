@@ -7,3 +7,4 @@ int RunRunCommand(int argc, char** argv);
 int RunContentCommand(int argc, char** argv);
 int RunBattleCommand(int argc, char** argv);
 int RunPlayCommand(int argc, char** argv);
+int RunReplayCommand(int argc, char** argv);
