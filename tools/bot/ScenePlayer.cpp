@@ -60,20 +60,24 @@ std::string RunOutcome::Line() const {
 }
 
 nlohmann::ordered_json RunOutcome::ToJson() const {
-  return {{"difficulty", difficulty},
-          {"policy", policy},
-          {"seed", seed},
-          {"result", result},
-          {"zone", zone},
-          {"battle", battle},
-          {"battlesWon", battlesWon},
-          {"turns", turns},
-          {"cardsPlayed", cardsPlayed},
-          {"creditsEarned", creditsEarned},
-          {"savesChecked", savesChecked},
-          {"gameSeconds", gameSeconds},
-          {"fault", fault},
-          {"decisions", decisions}};
+  nlohmann::ordered_json json;
+  json["difficulty"] = difficulty;
+  json["policy"] = policy;
+  json["seed"] = seed;
+  json["result"] = result;
+  json["zone"] = zone;
+  json["battle"] = battle;
+  json["battlesWon"] = battlesWon;
+  json["turns"] = turns;
+  json["cardsPlayed"] = cardsPlayed;
+  json["creditsEarned"] = creditsEarned;
+  json["savesChecked"] = savesChecked;
+  json["gameSeconds"] = gameSeconds;
+  json["fault"] = fault;
+  json["steps"] = nlohmann::ordered_json::object();
+  for (const auto& [name, count] : steps) json["steps"][name] = count;
+  json["decisions"] = decisions;
+  return json;
 }
 
 std::optional<RunOutcome> RunOutcome::FromJson(const nlohmann::json& json) {
@@ -93,6 +97,7 @@ std::optional<RunOutcome> RunOutcome::FromJson(const nlohmann::json& json) {
     run.gameSeconds = json.at("gameSeconds").get<double>();
     run.fault = json.at("fault").get<std::string>();
     run.decisions = json.at("decisions").get<std::vector<int>>();
+    run.steps = json.at("steps").get<std::map<std::string, int>>();
   } catch (const nlohmann::json::exception&) {
     return std::nullopt;
   }
@@ -430,6 +435,7 @@ ScenePlayer::Step ScenePlayer::ActInBattle() {
     const bool discover = chooser->mode == ChooseOverlay::MODE::DISCOVER;
     const int count = static_cast<int>(chooser->cards.size());
     if (!Click(buttons[policy_->ChooseOffer(offers)])) return Step::Waiting;
+    ++outcome_.steps[discover ? "discover" : "loot"];
     // A discovered card joins the deck, and so do the ones passed over.
     if (discover && !chooser->IsOpen()) checks_.AddedToDeck(count);
     return Step::Acted;
@@ -443,6 +449,7 @@ ScenePlayer::Step ScenePlayer::ActInBattle() {
       buttons.push_back(chooser->selectButtons[i].Get());
     }
     if (offers.empty()) return Step::Waiting;
+    ++outcome_.steps["implant chosen"];
     return Click(buttons[policy_->ChooseOffer(offers)]) ? Step::Acted : Step::Waiting;
   }
   const State* state = player->stateMachine->currentState.Get();
@@ -660,6 +667,7 @@ ScenePlayer::Step ScenePlayer::ActInShop() {
       buttons.push_back(chooser->selectButtons[i].Get());
     }
     if (offers.empty()) return Step::Waiting;
+    ++outcome_.steps["implant chosen"];
     return Click(buttons[policy_->ChooseOffer(offers)]) ? Step::Acted : Step::Waiting;
   }
   if (MultiSelectOverlay* editor = shop->multiSelectOverlay.Get(); editor && editor->IsOpen()) {
@@ -673,6 +681,7 @@ ScenePlayer::Step ScenePlayer::ActInShop() {
         buttons.push_back(view->button.Get());
       }
       if (offers.empty() && !editor->cards.empty()) return Step::Waiting;
+      ++outcome_.steps["deck edit"];
       for (int pick : policy_->PickCards(offers, editor->maxSelectable))
         Click(buttons[static_cast<size_t>(pick)]);
       editorPicked_ = true;
@@ -684,7 +693,10 @@ ScenePlayer::Step ScenePlayer::ActInShop() {
     return Step::Waiting;
   }
   if (BlackJackOverlay* table = shop->blackJackOverlay.Get(); table && table->IsOpen()) {
-    if (Usable(table->confirmButton)) return Click(table->confirmButton.Get()) ? Step::Acted : Step::Waiting;
+    if (Usable(table->confirmButton)) {
+      ++outcome_.steps["blackjack"];
+      return Click(table->confirmButton.Get()) ? Step::Acted : Step::Waiting;
+    }
     if (Usable(table->hitButton) && Usable(table->stickButton)) {
       int score = 0;
       try {
@@ -701,12 +713,19 @@ ScenePlayer::Step ScenePlayer::ActInShop() {
   if (world_.Find("Canvas/CrewOverlay") && world_.Find("Canvas/CrewOverlay")->IsActiveInHierarchy()) {
     const std::string details = "Canvas/CrewOverlay/Panel/Viewport/Content/";
     engine::Node* sure = world_.Find("Canvas/CrewOverlay/Sure/Panel/Install");
-    if (sure && sure->IsActiveInHierarchy() && Usable(sure)) return Click(sure) ? Step::Acted : Step::Waiting;
+    const size_t waiting = run.implants.size();
+    if (sure && sure->IsActiveInHierarchy() && Usable(sure)) {
+      Click(sure);
+      if (run.implants.size() < waiting) ++outcome_.steps["implant installed"];
+      return Step::Acted;
+    }
     engine::Node* install = world_.Find(details + "Inventory/Implant0/Install");
     if (!run.implants.empty() && install && install->IsActiveInHierarchy() && Usable(install) &&
         !installClicked_) {
       installClicked_ = true;
-      return Click(install) ? Step::Acted : Step::Waiting;
+      Click(install);
+      if (run.implants.size() < waiting) ++outcome_.steps["implant installed"];
+      return Step::Acted;
     }
     engine::Node* close = world_.Find("Canvas/CrewOverlay/Panel/Close");
     return Usable(close) && Click(close) ? Step::Acted : Step::Waiting;
@@ -750,12 +769,19 @@ ScenePlayer::Step ScenePlayer::ActInShop() {
       const int credits = run.credits;
       Click(slot->buyButton.Get());
       Wait(0.3);
-      if (run.credits == credits && !slot->sold) refused_.insert(slot);
+      if (run.credits == credits && !slot->sold) {
+        refused_.insert(slot);
+      } else {
+        ++outcome_.steps[slots[static_cast<size_t>(pick)] && shelf[static_cast<size_t>(pick)].voucher
+                             ? "voucher bought"
+                             : "card bought"];
+      }
       return Step::Acted;
     }
     if (policy_->Restock(run.credits, restocks_) && Usable(shop->rerollButton)) {
       ++restocks_;
       refused_.clear();
+      ++outcome_.steps["restock"];
       Click(shop->rerollButton.Get());
       Wait(0.5);
       return Step::Acted;

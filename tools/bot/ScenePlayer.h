@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>
@@ -38,10 +39,11 @@ struct RunOutcome {
   int turns = 0;
   int cardsPlayed = 0;
   int creditsEarned = 0;
-  int savesChecked = 0;        // save points whose file was decoded and compared
-  double gameSeconds = 0;      // game time the run took
-  std::string fault;           // what went wrong, for a "fault"
-  std::vector<int> decisions;  // the policy's answers in order (RunPolicy)
+  int savesChecked = 0;              // save points whose file was decoded and compared
+  double gameSeconds = 0;            // game time the run took
+  std::string fault;                 // what went wrong, for a "fault"
+  std::vector<int> decisions;        // the policy's answers in order (RunPolicy)
+  std::map<std::string, int> steps;  // how often each step between the turns came (a shop's buys, ...)
 
   std::string Line() const;
   nlohmann::ordered_json ToJson() const;

@@ -168,9 +168,11 @@ int RunPlayCommand(int argc, char** argv) {
   for (int job = 0; job < jobs; ++job) {
     std::ifstream file(work / ("share-" + std::to_string(job) + ".jsonl"));
     std::string line;
-    while (std::getline(file, line))
-      if (auto run = bot::RunOutcome::FromJson(nlohmann::json::parse(line, nullptr, false)))
-        outcomes.push_back(*run);
+    while (std::getline(file, line)) {
+      auto run = bot::RunOutcome::FromJson(nlohmann::json::parse(line, nullptr, false));
+      if (!run) return Fail("a worker wrote a line that is not a run: " + line.substr(0, 200));
+      outcomes.push_back(*run);
+    }
   }
   std::error_code ignored;
   std::filesystem::remove_all(work, ignored);
