@@ -15,6 +15,12 @@ size_t RunPolicy::ChooseAction(const std::vector<TurnAction>& actions) {
   return static_cast<size_t>(Note(static_cast<int>(DecideAction(actions))));
 }
 
+std::vector<int> RunPolicy::ChooseCrew(int available) {
+  std::vector<int> crew = DecideCrew(available);
+  for (int index : crew) Note(index);
+  return crew;
+}
+
 std::vector<int> RunPolicy::CrewOrder(int count) {
   std::vector<int> order = DecideCrewOrder(count);
   for (int slot : order) Note(slot);
@@ -97,6 +103,12 @@ size_t ReasonedPolicy::DecideAction(const std::vector<TurnAction>& actions) {
   return best;
 }
 
+std::vector<int> ReasonedPolicy::DecideCrew(int available) {
+  std::vector<int> crew;
+  for (int i = 0; i < available && i < 3; ++i) crew.push_back(i);
+  return crew;
+}
+
 std::vector<int> ReasonedPolicy::DecideCrewOrder(int count) {
   std::vector<int> order(static_cast<size_t>(std::max(count, 0)));
   std::iota(order.begin(), order.end(), 0);
@@ -148,6 +160,18 @@ size_t RandomPolicy::DecideAction(const std::vector<TurnAction>& actions) {
   return static_cast<size_t>(Below(others));
 }
 
+std::vector<int> RandomPolicy::DecideCrew(int available) {
+  std::vector<int> open(static_cast<size_t>(std::max(available, 0)));
+  std::iota(open.begin(), open.end(), 0);
+  std::vector<int> crew;
+  while (crew.size() < 3 && !open.empty()) {
+    const size_t pick = static_cast<size_t>(Below(static_cast<int>(open.size())));
+    crew.push_back(open[pick]);
+    open.erase(open.begin() + static_cast<std::ptrdiff_t>(pick));
+  }
+  return crew;
+}
+
 std::vector<int> RandomPolicy::DecideCrewOrder(int count) {
   std::vector<int> order(static_cast<size_t>(std::max(count, 0)));
   std::iota(order.begin(), order.end(), 0);
@@ -194,6 +218,12 @@ int ReplayPolicy::Next(int lo, int hi, int fallback) {
 size_t ReplayPolicy::DecideAction(const std::vector<TurnAction>& actions) {
   const int last = static_cast<int>(actions.size()) - 1;
   return static_cast<size_t>(Next(0, last, last));
+}
+
+std::vector<int> ReplayPolicy::DecideCrew(int available) {
+  std::vector<int> crew;
+  for (int i = 0; i < 3 && i < available; ++i) crew.push_back(Next(0, available - 1, i));
+  return crew;
 }
 
 std::vector<int> ReplayPolicy::DecideCrewOrder(int count) {

@@ -49,6 +49,8 @@ class RunPolicy {
 
   // Which of the legal actions to take now; `actions` always holds the end of the turn.
   size_t ChooseAction(const std::vector<TurnAction>& actions);
+  // The crew: three different classes of the `available` open ones (0..available-1), in order.
+  std::vector<int> ChooseCrew(int available);
   // The order in which the dealt heroes try the slots: a permutation of 0..count-1.
   std::vector<int> CrewOrder(int count);
   // One of the offers (a card of a chooser, an implant, a hero for an implant).
@@ -68,6 +70,7 @@ class RunPolicy {
 
  protected:
   virtual size_t DecideAction(const std::vector<TurnAction>& actions) = 0;
+  virtual std::vector<int> DecideCrew(int available) = 0;
   virtual std::vector<int> DecideCrewOrder(int count) = 0;
   virtual size_t DecideOffer(const std::vector<Offer>& offers) = 0;
   virtual int DecidePurchase(const std::vector<Offer>& shelf, int credits, int weaponsInDeck) = 0;
@@ -91,7 +94,8 @@ class RunPolicy {
 // lowest enemy first; healing cards on the most hurt hero; a paid draw only with energy to spare;
 // the turn ends when nothing scores. Between battles: weapons until every hero has two, then the
 // card of best damage for its price, keeping 10 credits back after the first sector; implants and
-// rewards by the same damage score; blackjack stops at 17.
+// rewards by the same damage score; blackjack stops at 17. The crew is the screen's first three
+// classes, a sharpshooter, a warrior and a tactician: reach, front line and cards.
 class ReasonedPolicy : public RunPolicy {
  public:
   using RunPolicy::RunPolicy;
@@ -100,6 +104,7 @@ class ReasonedPolicy : public RunPolicy {
 
  protected:
   size_t DecideAction(const std::vector<TurnAction>& actions) override;
+  std::vector<int> DecideCrew(int available) override;
   std::vector<int> DecideCrewOrder(int count) override;
   size_t DecideOffer(const std::vector<Offer>& offers) override;
   int DecidePurchase(const std::vector<Offer>& shelf, int credits, int weaponsInDeck) override;
@@ -117,6 +122,7 @@ class RandomPolicy : public RunPolicy {
 
  protected:
   size_t DecideAction(const std::vector<TurnAction>& actions) override;
+  std::vector<int> DecideCrew(int available) override;
   std::vector<int> DecideCrewOrder(int count) override;
   size_t DecideOffer(const std::vector<Offer>& offers) override;
   int DecidePurchase(const std::vector<Offer>& shelf, int credits, int weaponsInDeck) override;
@@ -137,6 +143,7 @@ class ReplayPolicy : public RunPolicy {
 
  protected:
   size_t DecideAction(const std::vector<TurnAction>& actions) override;
+  std::vector<int> DecideCrew(int available) override;
   std::vector<int> DecideCrewOrder(int count) override;
   size_t DecideOffer(const std::vector<Offer>& offers) override;
   int DecidePurchase(const std::vector<Offer>& shelf, int credits, int weaponsInDeck) override;

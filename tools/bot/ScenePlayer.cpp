@@ -12,7 +12,9 @@
 #include "Cards/CardTarget.h"
 #include "Controller/GroupController.h"
 #include "Controller/InputGroup.h"
+#include "CrewScreen/ClassSelectOverlay.h"
 #include "CrewScreen/CrewScreen.h"
+#include "CrewScreen/PickCrewBox.h"
 #include "CrewScreen/SeedOverlay.h"
 #include "Data/CrewData.h"
 #include "Data/SaveData.h"
@@ -275,6 +277,7 @@ RunOutcome ScenePlayer::Play(const std::string& difficulty, uint32_t seed,
   }
   typedSeed_ = false;
   pickedDifficulty_ = false;
+  pickedCrew_ = false;
   world_.Step(kClickFrame);
   world_.Step(kClickFrame);
   lastCredits_ = save.standardData.credits;
@@ -389,7 +392,25 @@ ScenePlayer::Step ScenePlayer::ActInCrew(const std::string& difficulty) {
     if (!Usable(button) || !Click(button)) Fail("the difficulty " + difficulty + " cannot be chosen");
     return Step::Acted;
   }
-  // The crew the screen offers: the first three classes' default heroes.
+  // The crew, ticked on the class grid: the policy's three of the open classes, in its order.
+  if (!pickedCrew_) {
+    ClassSelectOverlay* grid = screen->classSelectOverlay.Get();
+    if (!grid) return Step::Waiting;
+    if (!grid->IsOpen())
+      return Usable(screen->selectButton) && Click(screen->selectButton.Get()) ? Step::Acted : Step::Waiting;
+    std::vector<PickCrewBox*> open;
+    for (const auto& box : grid->pickCrewBoxes)
+      if (box && box->unlocked && Usable(box->checkButton)) open.push_back(box.Get());
+    if (open.size() < 3) return Step::Waiting;
+    pickedCrew_ = true;
+    const std::vector<int> crew = policy_->ChooseCrew(static_cast<int>(open.size()));
+    for (PickCrewBox* box : open)
+      if (box->selected) Click(box->checkButton.Get());
+    for (int index : crew) Click(open[static_cast<size_t>(index)]->checkButton.Get());
+    if (!Usable(grid->doneButton) || !Click(grid->doneButton.Get()) || grid->IsOpen())
+      Fail("the class grid did not take the crew of the policy");
+    return Step::Acted;
+  }
   if (Usable(screen->startButton)) return Click(screen->startButton.Get()) ? Step::Acted : Step::Waiting;
   return Step::Waiting;
 }

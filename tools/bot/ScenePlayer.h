@@ -53,8 +53,8 @@ struct RunOutcome {
 
 // Plays a whole run through the real scenes headless, as a player would: pointer clicks and drags
 // through the event system at the controls' places, on the virtual clock. The run starts on the crew
-// screen, its seed typed on the seed pad and its difficulty clicked (for a player who has opened
-// every difficulty), and ends on the run's summary. The policy decides, the
+// screen, its seed typed on the seed pad, its difficulty clicked (for a player who has opened every
+// difficulty) and its crew ticked on the class grid, and ends on the run's summary. The policy decides, the
 // checks watch every step. The platform's data folder must be the run's own (a scratch folder).
 class ScenePlayer {
  public:
@@ -127,6 +127,7 @@ class ScenePlayer {
   std::string difficulty_;
   bool typedSeed_ = false;
   bool pickedDifficulty_ = false;
+  bool pickedCrew_ = false;
 };
 
 }  // namespace bot
