@@ -787,9 +787,17 @@ ScenePlayer::Step ScenePlayer::ActInShop() {
     const int pick = policy_->ChoosePurchase(shelf, run.credits, weapons);
     if (pick >= 0) {
       ShopCard* slot = slots[static_cast<size_t>(pick)];
+      const Offer& offer = shelf[static_cast<size_t>(pick)];
       const int credits = run.credits;
+      const auto copies = std::count(run.deck.begin(), run.deck.end(), offer.name);
       Click(slot->buyButton.Get());
       Wait(0.3);
+      // A card paid for is in the deck and its slot sold; a purchase lost on the way is a fault.
+      if (run.credits < credits && !offer.voucher &&
+          std::count(run.deck.begin(), run.deck.end(), offer.name) <= copies)
+        Fail("bought " + offer.name + " for " + std::to_string(credits - run.credits) +
+             " credits and it is not in the deck");
+      if (run.credits < credits && !slot->sold) Fail("bought " + offer.name + " and its slot is not sold");
       if (run.credits == credits && !slot->sold) {
         refused_.insert(slot);
       } else {
