@@ -31,8 +31,8 @@ size_t RunPolicy::ChooseOffer(const std::vector<Offer>& offers) {
   return static_cast<size_t>(Note(static_cast<int>(DecideOffer(offers))));
 }
 
-int RunPolicy::ChoosePurchase(const std::vector<Offer>& shelf, int credits, int weaponsInDeck) {
-  return Note(DecidePurchase(shelf, credits, weaponsInDeck));
+int RunPolicy::ChoosePurchase(const std::vector<Offer>& shelf, int credits, int weaponsInDeck, int missing) {
+  return Note(DecidePurchase(shelf, credits, weaponsInDeck, missing));
 }
 
 bool RunPolicy::Restock(int credits, int restocksThisVisit) {
@@ -122,12 +122,18 @@ size_t ReasonedPolicy::DecideOffer(const std::vector<Offer>& offers) {
   return best;
 }
 
-int ReasonedPolicy::DecidePurchase(const std::vector<Offer>& shelf, int credits, int weaponsInDeck) {
+int ReasonedPolicy::DecidePurchase(const std::vector<Offer>& shelf, int credits, int weaponsInDeck,
+                                   int missing) {
   int best = -1;
   double bestScore = 0;
   for (size_t i = 0; i < shelf.size(); ++i) {
     const Offer& offer = shelf[i];
-    if (offer.price > credits || offer.voucher) continue;
+    if (offer.price > credits) continue;
+    if (offer.voucher) {
+      // Healing first, while the crew lacks at least what it gives one hero.
+      if (offer.heal > 0 && missing >= offer.heal) return static_cast<int>(i);
+      continue;
+    }
     double score = OfferScore(offer) / std::max(offer.price, 1) * 10;
     if (offer.weapon && weaponsInDeck < 6) score += 5;
     if (score > bestScore) best = static_cast<int>(i), bestScore = score;
@@ -184,7 +190,7 @@ size_t RandomPolicy::DecideOffer(const std::vector<Offer>& offers) {
   return static_cast<size_t>(Below(static_cast<int>(offers.size())));
 }
 
-int RandomPolicy::DecidePurchase(const std::vector<Offer>& shelf, int credits, int) {
+int RandomPolicy::DecidePurchase(const std::vector<Offer>& shelf, int credits, int, int) {
   std::vector<int> affordable;
   for (size_t i = 0; i < shelf.size(); ++i)
     if (shelf[i].price <= credits) affordable.push_back(static_cast<int>(i));
@@ -236,7 +242,7 @@ size_t ReplayPolicy::DecideOffer(const std::vector<Offer>& offers) {
   return static_cast<size_t>(Next(0, static_cast<int>(offers.size()) - 1, 0));
 }
 
-int ReplayPolicy::DecidePurchase(const std::vector<Offer>& shelf, int, int) {
+int ReplayPolicy::DecidePurchase(const std::vector<Offer>& shelf, int, int, int) {
   return Next(-1, static_cast<int>(shelf.size()) - 1, -1);
 }
 

@@ -33,6 +33,7 @@ struct Offer {
   int damage = 0;
   bool weapon = false;
   bool voucher = false;
+  int heal = 0;  // health a voucher gives each living hero
 };
 
 // The player's mind: every decision of a run, seeded, so a seed and a policy give one run. Each
@@ -55,8 +56,9 @@ class RunPolicy {
   std::vector<int> CrewOrder(int count);
   // One of the offers (a card of a chooser, an implant, a hero for an implant).
   size_t ChooseOffer(const std::vector<Offer>& offers);
-  // The shelf to buy from now, or -1 to stop buying; `credits` after the earlier buys.
-  int ChoosePurchase(const std::vector<Offer>& shelf, int credits, int weaponsInDeck);
+  // The shelf to buy from now, or -1 to stop buying; `credits` after the earlier buys, `missing` the
+  // health the living heroes lack.
+  int ChoosePurchase(const std::vector<Offer>& shelf, int credits, int weaponsInDeck, int missing);
   // Whether to pay for a new stock once nothing on the shelf is wanted.
   bool Restock(int credits, int restocksThisVisit);
   // Which cards of the editor to pick, at most `most`.
@@ -73,7 +75,8 @@ class RunPolicy {
   virtual std::vector<int> DecideCrew(int available) = 0;
   virtual std::vector<int> DecideCrewOrder(int count) = 0;
   virtual size_t DecideOffer(const std::vector<Offer>& offers) = 0;
-  virtual int DecidePurchase(const std::vector<Offer>& shelf, int credits, int weaponsInDeck) = 0;
+  virtual int DecidePurchase(const std::vector<Offer>& shelf, int credits, int weaponsInDeck,
+                             int missing) = 0;
   virtual bool DecideRestock(int credits, int restocksThisVisit) = 0;
   virtual std::vector<int> DecidePicks(const std::vector<Offer>& cards, int most) = 0;
   virtual bool DecideHit(int score) = 0;
@@ -89,13 +92,15 @@ class RunPolicy {
   std::vector<int> decisions_;
 };
 
-// A competent player's stated score. On its turn: a weapon on an unarmed hero first (its damage),
-// then a card that can kill, then the card or attack that deals the most damage for its energy,
-// lowest enemy first; healing cards on the most hurt hero; a paid draw only with energy to spare;
-// the turn ends when nothing scores. Between battles: weapons until every hero has two, then the
-// card of best damage for its price, keeping 10 credits back after the first sector; implants and
-// rewards by the same damage score; blackjack stops at 17. The crew is the screen's first three
-// classes, a sharpshooter, a warrior and a tactician: reach, front line and cards.
+// A competent player's stated score (Score: the best-scoring legal action is taken). On its turn: a
+// weapon on an unarmed hero first (100 + its damage); an attack (40 + twice its damage, 30 more if
+// it kills); a card on an enemy by damage for its energy, more if it kills; a card on a hero by how
+// hurt the hero is; an untargeted card; a paid draw only when nothing else scores; a weapon over
+// another only then too; the turn ends when nothing scores. Between battles: a healing voucher
+// first while the heroes lack at least what it gives one of them, else the card of best damage for
+// its price (weapons while the deck holds fewer than six), a restock once a visit with 40 credits;
+// rewards and implants by the same damage score; the editor picks the weakest cards; blackjack
+// stops at 17. The crew is the screen's first three classes: reach, front line and cards.
 class ReasonedPolicy : public RunPolicy {
  public:
   using RunPolicy::RunPolicy;
@@ -107,7 +112,7 @@ class ReasonedPolicy : public RunPolicy {
   std::vector<int> DecideCrew(int available) override;
   std::vector<int> DecideCrewOrder(int count) override;
   size_t DecideOffer(const std::vector<Offer>& offers) override;
-  int DecidePurchase(const std::vector<Offer>& shelf, int credits, int weaponsInDeck) override;
+  int DecidePurchase(const std::vector<Offer>& shelf, int credits, int weaponsInDeck, int missing) override;
   bool DecideRestock(int credits, int restocksThisVisit) override;
   std::vector<int> DecidePicks(const std::vector<Offer>& cards, int most) override;
   bool DecideHit(int score) override { return score < 17; }
@@ -125,7 +130,7 @@ class RandomPolicy : public RunPolicy {
   std::vector<int> DecideCrew(int available) override;
   std::vector<int> DecideCrewOrder(int count) override;
   size_t DecideOffer(const std::vector<Offer>& offers) override;
-  int DecidePurchase(const std::vector<Offer>& shelf, int credits, int weaponsInDeck) override;
+  int DecidePurchase(const std::vector<Offer>& shelf, int credits, int weaponsInDeck, int missing) override;
   bool DecideRestock(int credits, int restocksThisVisit) override;
   std::vector<int> DecidePicks(const std::vector<Offer>& cards, int most) override;
   bool DecideHit(int score) override;
@@ -146,7 +151,7 @@ class ReplayPolicy : public RunPolicy {
   std::vector<int> DecideCrew(int available) override;
   std::vector<int> DecideCrewOrder(int count) override;
   size_t DecideOffer(const std::vector<Offer>& offers) override;
-  int DecidePurchase(const std::vector<Offer>& shelf, int credits, int weaponsInDeck) override;
+  int DecidePurchase(const std::vector<Offer>& shelf, int credits, int weaponsInDeck, int missing) override;
   bool DecideRestock(int credits, int restocksThisVisit) override;
   std::vector<int> DecidePicks(const std::vector<Offer>& cards, int most) override;
   bool DecideHit(int score) override;

@@ -10,6 +10,7 @@
 #include "Battler/BattlerWeapon.h"
 #include "Cards/CardCore.h"
 #include "Cards/CardTarget.h"
+#include "Cards/Effects/OnPurchaseEffect.h"
 #include "Controller/GroupController.h"
 #include "Controller/InputGroup.h"
 #include "CrewScreen/ClassSelectOverlay.h"
@@ -774,6 +775,10 @@ ScenePlayer::Step ScenePlayer::ActInShop() {
       if (!card || !shop->CanBuy(*card) || !Usable(slot->buyButton)) return;
       Offer offer = OfferOf(*card, &save);
       offer.voucher = voucher;
+      for (const auto& effect : card->GetEffects())
+        if (auto* purchase = dynamic_cast<const OnPurchaseEffect*>(effect.get());
+            purchase && purchase->type == OnPurchaseEffect::TYPE::HEAL_CREW)
+          offer.heal += purchase->total;
       shelf.push_back(offer);
       slots.push_back(slot);
     };
@@ -784,7 +789,10 @@ ScenePlayer::Step ScenePlayer::ActInShop() {
       if (auto record = CollectionManager::instance->GetCardData(name);
           record && record->GetCardType() == CardData::TYPE::WEAPON)
         ++weapons;
-    const int pick = policy_->ChoosePurchase(shelf, run.credits, weapons);
+    int missing = 0;
+    for (const CrewMember& member : run.crew)
+      if (member.health > 0) missing += member.maxHealth - member.health;
+    const int pick = policy_->ChoosePurchase(shelf, run.credits, weapons, missing);
     if (pick >= 0) {
       ShopCard* slot = slots[static_cast<size_t>(pick)];
       const Offer& offer = shelf[static_cast<size_t>(pick)];
