@@ -142,7 +142,7 @@ int ReasonedPolicy::DecidePurchase(const std::vector<Offer>& shelf, int credits,
 }
 
 bool ReasonedPolicy::DecideRestock(int credits, int restocksThisVisit) {
-  return restocksThisVisit == 0 && credits >= 40;
+  return restocksThisVisit < 2 && credits >= 25;
 }
 
 std::vector<int> ReasonedPolicy::DecidePicks(const std::vector<Offer>& cards, int most) {

@@ -98,7 +98,7 @@ class RunPolicy {
 // hurt the hero is; an untargeted card; a paid draw only when nothing else scores; a weapon over
 // another only then too; the turn ends when nothing scores. Between battles: a healing voucher
 // first while the heroes lack at least what it gives one of them, else the card of best damage for
-// its price (weapons while the deck holds fewer than six), a restock once a visit with 40 credits;
+// its price (weapons while the deck holds fewer than six), up to two restocks a visit from 25 credits;
 // rewards and implants by the same damage score; the editor picks the weakest cards; blackjack
 // stops at 17. The crew is the screen's first three classes: reach, front line and cards.
 class ReasonedPolicy : public RunPolicy {
