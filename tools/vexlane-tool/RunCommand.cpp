@@ -16,13 +16,19 @@ int Fail(const std::string& message) {
 }  // namespace
 
 int RunRunCommand(int argc, char** argv) {
+  if (argc >= 2 && std::string(argv[1]) == "play") return RunPlayCommand(argc - 1, argv + 1);
+  if (argc >= 2 && std::string(argv[1]) == "replay") return RunReplayCommand(argc, argv);
   const ToolOptions options =
       ToolOptions::Parse(argc, argv, 1, {"difficulty", "seed", "data-dir", "resources"});
   if (!options.error.empty()) return Fail(options.error);
   const auto difficultyName = options.Get("difficulty");
   const auto folder = options.Get("data-dir");
   if (options.arguments != std::vector<std::string>{"new"} || !difficultyName || !folder)
-    return Fail("usage: run new --difficulty NAME [--seed N] --data-dir DIR [--resources DIR]");
+    return Fail(
+        "usage: run new --difficulty NAME [--seed N] --data-dir DIR [--resources DIR]\n"
+        "       run play --difficulty NAME|all --seeds A-B --scenes [--policy reasoned|random] [--jobs N] "
+        "[--record FILE]\n"
+        "       run replay FILE");
   const auto difficulty = DifficultySettings::Preset(*difficultyName);
   if (!difficulty)
     return Fail("unknown difficulty \"" + *difficultyName + "\" (NORMAL, HARD, EXPERT, NIGHTMARE)");

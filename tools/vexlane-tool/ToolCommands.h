@@ -6,3 +6,5 @@ int RunSaveCommand(int argc, char** argv);
 int RunRunCommand(int argc, char** argv);
 int RunContentCommand(int argc, char** argv);
 int RunBattleCommand(int argc, char** argv);
+int RunPlayCommand(int argc, char** argv);
+int RunReplayCommand(int argc, char** argv);

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "engine/core/Ref.h"
+
+class PlayerState;
+class SaveData;
+
+namespace bot {
+
+// What must hold at every step of a run, whatever the player does. Each check gives the first
+// thing found wrong, or nothing.
+class RunChecks {
+ public:
+  // A run begins: forget the last one's save file and battle.
+  void Reset(std::filesystem::path saveFile);
+
+  // Credits never below 0, and, in a battle: every fighter's health within 0 and its maximum,
+  // the energy never below 0 and its maximum fixed, each card of the hand there once, and no more cards of
+  // the battle deck (in the pile, the hand and the heroes' weapons) than the run's deck brought in and the
+  // choosers added.
+  std::optional<std::string> Check(const SaveData& save);
+  // A chooser that puts `count` cards of the deck into play has been answered.
+  void AddedToDeck(int count) { allowance_ += count; }
+  // When the save file has been written since the last look: it must decode and hold the run in
+  // memory.
+  std::optional<std::string> CheckSaved(const SaveData& save);
+  int SavesChecked() const { return savesChecked_; }
+
+ private:
+  std::filesystem::path saveFile_;
+  std::filesystem::file_time_type lastWrite_{};
+  engine::Ref<PlayerState> battle_;  // the battle whose deck is counted
+  int allowance_ = 0;
+  int maxEnergy_ = -1;
+  int savesChecked_ = 0;
+};
+
+}  // namespace bot

@@ -1,0 +1,168 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace bot {
+
+// One thing the player may do on their turn, as the scene offers it.
+struct TurnAction {
+  enum class Kind { Card, Attack, Draw, EndTurn };
+  Kind kind = Kind::EndTurn;
+  int card = -1;    // index in the hand (Card)
+  int hero = -1;    // crew index of the attacker (Attack)
+  int target = -1;  // fighter index in PlayerState::GetAllBattlers(), -1 for none
+  // What the policy reads to weigh the action; filled by the player of the scene.
+  bool weapon = false;       // the card is a weapon
+  bool onEnemy = false;      // the target is an enemy
+  bool targetArmed = false;  // the target hero already has a weapon
+  int cost = 0;
+  int damage = 0;        // the card's or the attacker's damage
+  int targetHealth = 0;  // the target's health and maximum
+  int targetMaxHealth = 1;
+};
+
+// One offer among several (a reward card, an implant, a shop shelf, a card of the deck).
+struct Offer {
+  std::string name;
+  int price = 0;
+  int cost = 0;  // energy cost of a card
+  int damage = 0;
+  bool weapon = false;
+  bool voucher = false;
+  int heal = 0;  // health a voucher gives each living hero
+};
+
+// The player's mind: every decision of a run, seeded, so a seed and a policy give one run. Each
+// answer is written down as numbers in order, so a run is its seed and that list, and a
+// ReplayPolicy given the list makes the same run again.
+class RunPolicy {
+ public:
+  explicit RunPolicy(uint32_t seed) : random_(seed) {}
+  virtual ~RunPolicy() = default;
+
+  // "reasoned" or "random"; nothing for another name.
+  static std::unique_ptr<RunPolicy> Make(const std::string& name, uint32_t seed);
+  virtual const char* Name() const = 0;
+
+  // Which of the legal actions to take now; `actions` always holds the end of the turn.
+  size_t ChooseAction(const std::vector<TurnAction>& actions);
+  // The crew: three different classes of the `available` open ones (0..available-1), in order.
+  std::vector<int> ChooseCrew(int available);
+  // The order in which the dealt heroes try the slots: a permutation of 0..count-1.
+  std::vector<int> CrewOrder(int count);
+  // One of the offers (a card of a chooser, an implant, a hero for an implant).
+  size_t ChooseOffer(const std::vector<Offer>& offers);
+  // The shelf to buy from now, or -1 to stop buying; `credits` after the earlier buys, `missing` the
+  // health the living heroes lack.
+  int ChoosePurchase(const std::vector<Offer>& shelf, int credits, int weaponsInDeck, int missing);
+  // Whether to pay for a new stock once nothing on the shelf is wanted.
+  bool Restock(int credits, int restocksThisVisit);
+  // Which cards of the editor to pick, at most `most`.
+  std::vector<int> PickCards(const std::vector<Offer>& cards, int most);
+  // Blackjack: another card at this score?
+  bool Hit(int score);
+
+  const std::vector<int>& Decisions() const { return decisions_; }
+  // A replay that ran out of its list, or found a choice the screen does not offer.
+  virtual bool Departed() const { return false; }
+
+ protected:
+  virtual size_t DecideAction(const std::vector<TurnAction>& actions) = 0;
+  virtual std::vector<int> DecideCrew(int available) = 0;
+  virtual std::vector<int> DecideCrewOrder(int count) = 0;
+  virtual size_t DecideOffer(const std::vector<Offer>& offers) = 0;
+  virtual int DecidePurchase(const std::vector<Offer>& shelf, int credits, int weaponsInDeck,
+                             int missing) = 0;
+  virtual bool DecideRestock(int credits, int restocksThisVisit) = 0;
+  virtual std::vector<int> DecidePicks(const std::vector<Offer>& cards, int most) = 0;
+  virtual bool DecideHit(int score) = 0;
+
+  int Below(int n) { return n <= 1 ? 0 : static_cast<int>(random_() % static_cast<uint32_t>(n)); }
+  std::mt19937 random_;
+
+ private:
+  int Note(int value) {
+    decisions_.push_back(value);
+    return value;
+  }
+  std::vector<int> decisions_;
+};
+
+// A competent player's stated score (Score: the best-scoring legal action is taken). On its turn: a
+// weapon on an unarmed hero first (100 + its damage); an attack (40 + twice its damage, 30 more if
+// it kills); a card on an enemy by damage for its energy, more if it kills; a card on a hero by how
+// hurt the hero is; an untargeted card; a paid draw only when nothing else scores; a weapon over
+// another only then too; the turn ends when nothing scores. Between battles: a healing voucher
+// first while the heroes lack at least what it gives one of them, else the card of best damage for
+// its price (weapons while the deck holds fewer than six), up to two restocks a visit from 25 credits;
+// rewards and implants by the same damage score; the editor picks the weakest cards; blackjack
+// stops at 17. The crew is the screen's first three classes: reach, front line and cards.
+class ReasonedPolicy : public RunPolicy {
+ public:
+  using RunPolicy::RunPolicy;
+  const char* Name() const override { return "reasoned"; }
+  static double Score(const TurnAction& action);
+
+ protected:
+  size_t DecideAction(const std::vector<TurnAction>& actions) override;
+  std::vector<int> DecideCrew(int available) override;
+  std::vector<int> DecideCrewOrder(int count) override;
+  size_t DecideOffer(const std::vector<Offer>& offers) override;
+  int DecidePurchase(const std::vector<Offer>& shelf, int credits, int weaponsInDeck, int missing) override;
+  bool DecideRestock(int credits, int restocksThisVisit) override;
+  std::vector<int> DecidePicks(const std::vector<Offer>& cards, int most) override;
+  bool DecideHit(int score) override { return score < 17; }
+};
+
+// Random but legal: each decision uniform over what the screen allows (the turn's end one time in
+// ten while other actions are offered), for soak and speed.
+class RandomPolicy : public RunPolicy {
+ public:
+  using RunPolicy::RunPolicy;
+  const char* Name() const override { return "random"; }
+
+ protected:
+  size_t DecideAction(const std::vector<TurnAction>& actions) override;
+  std::vector<int> DecideCrew(int available) override;
+  std::vector<int> DecideCrewOrder(int count) override;
+  size_t DecideOffer(const std::vector<Offer>& offers) override;
+  int DecidePurchase(const std::vector<Offer>& shelf, int credits, int weaponsInDeck, int missing) override;
+  bool DecideRestock(int credits, int restocksThisVisit) override;
+  std::vector<int> DecidePicks(const std::vector<Offer>& cards, int most) override;
+  bool DecideHit(int score) override;
+};
+
+// A recorded run's decisions, answered again in order. Each answer is checked against what the
+// screen offers now; the first that does not fit (or a list that runs out) marks the replay as
+// departed, and from there it answers the safe way (the end of the turn, nothing bought).
+class ReplayPolicy : public RunPolicy {
+ public:
+  ReplayPolicy(std::string name, std::vector<int> decisions)
+      : RunPolicy(0), name_(std::move(name)), recorded_(std::move(decisions)) {}
+  const char* Name() const override { return name_.c_str(); }
+  bool Departed() const override { return departed_; }
+
+ protected:
+  size_t DecideAction(const std::vector<TurnAction>& actions) override;
+  std::vector<int> DecideCrew(int available) override;
+  std::vector<int> DecideCrewOrder(int count) override;
+  size_t DecideOffer(const std::vector<Offer>& offers) override;
+  int DecidePurchase(const std::vector<Offer>& shelf, int credits, int weaponsInDeck, int missing) override;
+  bool DecideRestock(int credits, int restocksThisVisit) override;
+  std::vector<int> DecidePicks(const std::vector<Offer>& cards, int most) override;
+  bool DecideHit(int score) override;
+
+ private:
+  // The next recorded number if it lies in lo..hi, else `fallback` and the replay has departed.
+  int Next(int lo, int hi, int fallback);
+  std::string name_;
+  std::vector<int> recorded_;
+  size_t next_ = 0;
+  bool departed_ = false;
+};
+
+}  // namespace bot
