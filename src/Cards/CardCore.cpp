@@ -284,7 +284,7 @@ void CardCore::Update() {
     shownCost_ = current;
     energyIcon->UpdateText(cardData->GetCost(), current, false);
   }
-  const int energy = player->playerMana ? player->playerMana->energy : 0;
+  const int energy = player->GetBattle().Mana()->energy;
   const bool disabled = std::find(player->disabledColors.begin(), player->disabledColors.end(), color) !=
                         player->disabledColors.end();
   Display::Show(overlay, energy < current || disabled);

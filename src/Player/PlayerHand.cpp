@@ -12,6 +12,7 @@
 #include "Data/SaveData.h"
 #include "Player/PlayerMana.h"
 #include "Player/PlayerState.h"
+#include "States/Battle.h"
 #include "States/EnemyState.h"
 #include "UI/Display.h"
 #include "UI/FxGroup.h"
@@ -103,7 +104,12 @@ std::vector<CardCore*> PlayerHand::DrawCard(int total) {
 }
 
 bool PlayerHand::IsDrawButtonUsable() const {
-  return CanDraw() && drawLocks.empty() && playerMana && playerMana->energy > 0;
+  const PlayerMana* mana = Mana();
+  return CanDraw() && drawLocks.empty() && mana && mana->energy > 0;
+}
+
+PlayerMana* PlayerHand::Mana() const {
+  return playerState ? playerState->GetBattle().Mana() : nullptr;
 }
 
 void PlayerHand::UpdateDrawButton() {
@@ -125,9 +131,9 @@ void PlayerHand::RemoveDrawLock(const std::string& name) {
 }
 
 void PlayerHand::DrawAtCost() {
-  if (!CanDraw() || !playerMana || playerMana->energy <= 0 || !drawLocks.empty()) return;
-  playerMana->energy = std::max(playerMana->energy - 1, 0);
-  playerMana->UpdateText();
+  PlayerMana* mana = Mana();
+  if (!CanDraw() || !mana || mana->energy <= 0 || !drawLocks.empty()) return;
+  mana->ReduceMana(1);
   if (saveData && saveData->GetData().difficulty.drawCardIsRandom == 1 && CollectionManager::instance) {
     auto offer = CollectionManager::instance->GetCardsForSale(*saveData, 1);
     if (!offer.empty()) CreateCard(offer[0], CardCore::SOURCE::OTHER, false);
@@ -135,7 +141,7 @@ void PlayerHand::DrawAtCost() {
     DrawCard(1);
   }
   if (drawCardTutorial && drawCardTutorial->IsOpen()) drawCardTutorial->Close();
-  if (playerMana->energy == 0 && playerState) playerState->SelectMiddleCard();
+  if (mana->energy == 0 && playerState) playerState->SelectMiddleCard();
   if (AnyFighterHasTag("RESTRICT_DRAW_CARD")) AddDrawLock("temp");
   UpdateDrawButton();
 }

@@ -28,7 +28,6 @@ class PlayerHand : public engine::Behaviour {
   int discardedThisBattle = 0;
   SaveData* saveData = nullptr;
   engine::Ref<PlayerState> playerState;
-  engine::Ref<PlayerMana> playerMana;
 
   engine::Ref<engine::Node> drawCardButton;
   engine::Ref<engine::Node> lockIcon;
@@ -53,6 +52,8 @@ class PlayerHand : public engine::Behaviour {
   void AddDrawLock(const std::string& name);
   void RemoveDrawLock(const std::string& name);
   void UpdateDrawButton();
+  // The energy pool of the battle the hand belongs to; none without a player's turn.
+  PlayerMana* Mana() const;
   bool IsDrawButtonUsable() const;
 
   CardCore* CreateCard(const CardDataPtr& record, CardCore::SOURCE source, bool forced, int index = -1);

@@ -1,34 +1,41 @@
 #include "Player/PlayerMana.h"
 
-#include "AudioManager/AudioManager.h"
-#include "Battler/Battler.h"
-#include "Player/PlayerHand.h"
-#include "Player/PlayerState.h"
-#include "UI/Bonus.h"
-#include "UI/Display.h"
-#include "Utils/CardUtils.h"
-#include "engine/core/Node.h"
+#include <algorithm>
+
+using Kind = PlayerManaEvent::Kind;
+
+void PlayerMana::Subscribe(Listener& listener) {
+  if (std::find(listeners_.begin(), listeners_.end(), &listener) == listeners_.end())
+    listeners_.push_back(&listener);
+}
+
+void PlayerMana::Unsubscribe(Listener& listener) {
+  listeners_.erase(std::remove(listeners_.begin(), listeners_.end(), &listener), listeners_.end());
+}
+
+void PlayerMana::Emit(Kind kind, int amount, CardData::COLOR previous) {
+  const PlayerManaEvent event{kind, amount, previous};
+  // A listener may leave while it hears the event, so entries are read one at a time.
+  for (size_t i = 0; i < listeners_.size(); ++i) listeners_[i]->OnManaEvent(event);
+}
 
 void PlayerMana::OnTurnStart() {
   energy = maxEnergy + underload;
   underload = 0;
   colorChanges = 0;
-  UpdateText();
+  Emit(Kind::EnergyChanged);
 }
 
 void PlayerMana::ReduceMana(int n) {
   energy = std::max(energy - n, 0);
-  UpdateText();
+  Emit(Kind::EnergyChanged);
 }
 
 void PlayerMana::IncreaseEnergy(int n) {
-  AudioManager::PlaySound("EnergyUp");
-  if (bonusBox) {
-    if (energyIcon) bonusBox->GetNode().SetWorldPosition(energyIcon->GetWorldPosition() + engine::Vec2{1, 2});
-    bonusBox->Show(CardUtils::Signed('+', n), "red");
-  }
+  // Reported before it is added: the gain's sound and bonus come before the new total.
+  Emit(Kind::EnergyGained, n);
   energy += n;
-  UpdateText();
+  Emit(Kind::EnergyChanged);
 }
 
 void PlayerMana::Underload(int n) {
@@ -40,34 +47,6 @@ void PlayerMana::UpdateColor(CardData::COLOR colour) {
   const CardData::COLOR old = color;
   color = colour;
   colorChanges += 1;
-  switch (colour) {
-    case CardData::COLOR::RED:
-      Display::SetSprite(energyIcon, redEnergy);
-      break;
-    case CardData::COLOR::GREEN:
-      Display::SetSprite(energyIcon, greenEnergy);
-      break;
-    case CardData::COLOR::BLUE:
-      Display::SetSprite(energyIcon, blueEnergy);
-      break;
-    case CardData::COLOR::YELLOW:
-      Display::SetSprite(energyIcon, yellowEnergy);
-      break;
-    default:
-      break;
-  }
-  if (PlayerState::instance)
-    for (Battler* fighter : PlayerState::instance->GetAllBattlers()) fighter->OnColorChange(old);
-}
-
-void PlayerMana::UpdateText() {
-  const std::string text = std::to_string(energy) + "/" + std::to_string(maxEnergy);
-  Display::SetText(manaText, text);
-  Display::SetText(accessibleLabel, CardUtils::Translate("ENERGY") + " " + text);
-  if (playerHand) playerHand->UpdateDrawButton();
-}
-
-void PlayerMana::ReadText() {
-  CardUtils::Speak(CardUtils::Translate("ENERGY") + " " + std::to_string(energy) + "/" +
-                   std::to_string(maxEnergy));
+  Emit(Kind::ColorChanged, 0, old);
+  battle_->ColorChanged(old);
 }

@@ -15,6 +15,7 @@
 #include "Player/PlayerCrewHand.h"
 #include "Player/PlayerHand.h"
 #include "Player/PlayerMana.h"
+#include "Player/PlayerManaView.h"
 #include "Settings/OptionsOverlay.h"
 #include "States/Battle.h"
 #include "States/EnemyState.h"
@@ -78,7 +79,7 @@ void PlayerState::Update() {
       optionsOverlay->Open();
     }
   }
-  if (controls->UI.Read.WasPerformedThisFrame() && playerMana) playerMana->ReadText();
+  if (controls->UI.Read.WasPerformedThisFrame() && playerManaView) playerManaView->ReadText();
 }
 
 void PlayerState::OnDestroy() {
@@ -134,7 +135,7 @@ void PlayerState::StateEnter() {
   movedThisTurn = 0;
   damageTakenThisTurn = 0;
   UpdateCardText();
-  if (playerMana) playerMana->OnTurnStart();
+  battle_->Mana()->OnTurnStart();
   for (Battler* hero : GetCrew()) hero->OnTurnStart();
   if (playerHand) playerHand->OnTurnStart(turn);
   Display::SetInteractable(endTurnButton, true);
@@ -190,7 +191,7 @@ void PlayerState::StateExit() {
 
 void PlayerState::EndTurn() {
   if (!IsActive()) return;
-  if (playerMana && playerMana->energy > 0 && saveData) {
+  if (battle_->Mana()->energy > 0 && saveData) {
     auto& tutorials = saveData->settings.tutorials;
     if (std::find(tutorials.begin(), tutorials.end(), "drawCard") == tutorials.end()) {
       // Without its pop-up the hint still counts as shown, so the turn can always end.
@@ -231,7 +232,7 @@ bool PlayerState::CanPlayCard(CardCore& card) {
     if (PlayRefusal::instance) PlayRefusal::instance->Show(why);
     return false;
   };
-  const int energy = playerMana ? playerMana->energy : 0;
+  const int energy = battle_->Mana()->energy;
   if (energy < card.GetCost()) return refuse(CardUtils::Translate("NOT_ENOUGH_ENERGY"));
   if (std::find(disabledColors.begin(), disabledColors.end(), card.color) != disabledColors.end()) {
     return refuse(CardUtils::ReplaceAll(CardUtils::Translate("COLOR_DISABLED"), "#",
@@ -249,11 +250,8 @@ void PlayerState::PlayCard(CardCore& card, Battler* target) {
   CardDataPtr record = card.cardData;
   const int cost = card.GetCost();
   tempCostBuff = 0;
-  if (playerMana) {
-    playerMana->energy = std::max(playerMana->energy - cost, 0);
-    playerMana->UpdateText();
-    playerMana->UpdateColor(card.color);
-  }
+  battle_->Mana()->ReduceMana(cost);
+  battle_->Mana()->UpdateColor(card.color);
   // The played card leaves the hand but is kept, hidden, for the turn's effects to read.
   if (playerHand) {
     playerHand->RemoveCard(card, playedParent ? playedParent.Get() : &playerHand->GetNode());

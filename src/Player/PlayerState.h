@@ -18,6 +18,7 @@ class CardCore;
 class CardTarget;
 class PlayerHand;
 class PlayerMana;
+class PlayerManaView;
 class PlayerCrewHand;
 class EnemyState;
 class StateMachine;
@@ -44,7 +45,7 @@ class PlayerState : public State {
 
   std::vector<engine::Ref<Battler>> battlers;
   engine::Ref<PlayerHand> playerHand;
-  engine::Ref<PlayerMana> playerMana;
+  engine::Ref<PlayerManaView> playerManaView;
   engine::Ref<PlayerCrewHand> playerCrewHand;
   engine::Ref<EnemyState> enemyState;
   engine::Ref<StateMachine> stateMachine;

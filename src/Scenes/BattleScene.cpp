@@ -24,7 +24,7 @@
 #include "Player/ActorCard.h"
 #include "Player/PlayerCrewHand.h"
 #include "Player/PlayerHand.h"
-#include "Player/PlayerMana.h"
+#include "Player/PlayerManaView.h"
 #include "Player/PlayerState.h"
 #include "Scenes/BackgroundsBuilder.h"
 #include "Scenes/BattleSprites.h"
@@ -604,7 +604,7 @@ void BattleScene::Build(engine::Scene& scene, SaveData& saveData, const Options&
   Node& played = Place(canvas, "Played", {0.5f, 0.5f}, {0, 0}, {0, 0});
   played.SetActive(false);
 
-  auto& mana = bottom.AddComponent<PlayerMana>();
+  auto& mana = bottom.AddComponent<PlayerManaView>();
   auto& hand = bottom.AddComponent<PlayerHand>();
   mana.playerHand = &hand;
   mana.manaText = &energyText;
@@ -618,7 +618,6 @@ void BattleScene::Build(engine::Scene& scene, SaveData& saveData, const Options&
   mana.accessibleLabel = &energyLabel;
   hand.saveData = &saveData;
   hand.playerState = &player;
-  hand.playerMana = &mana;
   hand.drawCardButton = &draw;
   hand.lockIcon = &lock;
   hand.deckText = &deckText;
@@ -772,7 +771,7 @@ void BattleScene::Build(engine::Scene& scene, SaveData& saveData, const Options&
   player.controlsAsset = options.controls;
 
   player.playerHand = &hand;
-  player.playerMana = &mana;
+  mana.Attach(player);
   player.playerCrewHand = &crewHand;
   player.enemyState = &enemy;
   player.stateMachine = &machine;

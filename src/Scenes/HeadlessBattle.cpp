@@ -9,7 +9,6 @@
 #include "Battler/BattlerWeaponView.h"
 #include "Cards/CardCore.h"
 #include "Player/PlayerHand.h"
-#include "Player/PlayerMana.h"
 #include "Player/PlayerState.h"
 #include "States/Battle.h"
 #include "States/EnemyState.h"
@@ -43,15 +42,11 @@ Battle& HeadlessBattle::Build(engine::World& world, SaveData& save, CollectionMa
 
   engine::Node& handNode = world.CreateNode("Hand");
   PlayerHand& hand = handNode.AddComponent<PlayerHand>();
-  PlayerMana& mana = handNode.AddComponent<PlayerMana>();
   hand.saveData = &save;
   hand.playerState = &player;
-  hand.playerMana = &mana;
-  mana.playerHand = &hand;
   hand.handParent = &handNode.CreateChild("Cards");
   hand.cardPrefab = [](engine::Node& parent) { return &parent.CreateChild("Card").AddComponent<CardCore>(); };
   player.playerHand = &hand;
-  player.playerMana = &mana;
   player.playedParent = &world.CreateNode("Played");
 
   for (int i = 0; i < 3; ++i) MakeSlot(world, player, enemies, true, i);

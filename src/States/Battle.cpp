@@ -161,7 +161,11 @@ CardCore* Battle::Create(const CardDataPtr& record, CardCore::SOURCE source, boo
 }
 
 void Battle::IncreaseEnergy(int value) {
-  if (Mana()) Mana()->IncreaseEnergy(value);
+  mana_.IncreaseEnergy(value);
+}
+
+void Battle::ColorChanged(CardData::COLOR previous) {
+  for (Battler* fighter : player_->GetAllBattlers()) fighter->OnColorChange(previous);
 }
 
 CardDataPtr Battle::TakeRecordFromPile(const std::function<bool(const CardData&)>& keep) {

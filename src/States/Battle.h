@@ -25,9 +25,9 @@ class CollectionManager;
 // parts that are still scene components are reached through the player's turn, which holds the
 // battle; every operation is safe when a part (the hand, a weapon, a slot) is missing, so an
 // effect raised on an empty slot, or in a half-built test battle, does nothing.
-class Battle {
+class Battle : public PlayerMana::Battle {
  public:
-  explicit Battle(PlayerState& player) : player_(&player) {}
+  explicit Battle(PlayerState& player) : player_(&player), mana_(*this) {}
   Battle(const Battle&) = delete;
   Battle& operator=(const Battle&) = delete;
 
@@ -38,7 +38,8 @@ class Battle {
 
   PlayerState* Player() const { return player_; }
   PlayerHand* Hand() const { return player_->playerHand.Get(); }
-  PlayerMana* Mana() const { return player_->playerMana.Get(); }
+  PlayerMana* Mana() { return &mana_; }
+  const PlayerMana* Mana() const { return &mana_; }
   EnemyState* Enemy() const { return player_->enemyState.Get(); }
   ChooseOverlay* Chooser() const;
 
@@ -133,6 +134,10 @@ class Battle {
     return list.front();
   }
 
+  // A new colour of energy raises every fighter's colour hooks.
+  void ColorChanged(CardData::COLOR previous) override;
+
  private:
   PlayerState* player_;
+  PlayerMana mana_;
 };

@@ -64,8 +64,7 @@ TEST_F(BattleHandTest, NobodyArmedDrawsTheFirstWeaponWhereverItIs) {
 
 TEST_F(BattleHandTest, ThePaidDrawCostsOneEnergyAndLocksAtZero) {
   Begin(Sparks(10), "OneGrunt");
-  f.Mana().energy = 1;
-  f.Mana().UpdateText();
+  f.Mana().ReduceMana(f.Mana().energy - 1);
   ASSERT_TRUE(f.Hand().IsDrawButtonUsable());
   EXPECT_TRUE(f.Click("Canvas/Bottom/DrawCard"));
   EXPECT_EQ(f.Mana().energy, 0);

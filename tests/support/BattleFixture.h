@@ -17,6 +17,7 @@
 #include "Player/PlayerMana.h"
 #include "Player/PlayerState.h"
 #include "Scenes/BattleScene.h"
+#include "States/Battle.h"
 #include "States/DefeatState.h"
 #include "States/EnemyState.h"
 #include "States/StartState.h"
@@ -89,7 +90,7 @@ class BattleFixture {
   PlayerState& Player() const { return *PlayerState::instance; }
   EnemyState& Enemies() const { return *EnemyState::instance; }
   PlayerHand& Hand() const { return *Player().playerHand; }
-  PlayerMana& Mana() const { return *Player().playerMana; }
+  PlayerMana& Mana() const { return *Player().GetBattle().Mana(); }
   StateMachine& Machine() const { return *Player().stateMachine; }
   bool InState(const State* state) const { return Machine().currentState.Get() == state; }
   engine::RecordingScreenReader& Reader() const;

@@ -13,6 +13,7 @@
 #include "Player/PlayerState.h"
 #include "Scenes/DevEntry.h"
 #include "Scenes/GameServices.h"
+#include "States/Battle.h"
 #include "States/DefeatState.h"
 #include "States/EnemyState.h"
 #include "States/StartState.h"
@@ -94,7 +95,7 @@ bool BattlePolicy::PlayTurn(engine::World& world) {
   PlayerHand& hand = *player.playerHand;
   for (CardCore* card : hand.GetHandCopy()) {
     if (!player.IsActive()) return false;
-    if (!card->cardData || card->GetCost() > player.playerMana->energy) continue;
+    if (!card->cardData || card->GetCost() > player.GetBattle().Mana()->energy) continue;
     const auto& rule = card->cardData->GetTarget();
     Battler* target = nullptr;
     if (rule && rule->TargetRequired()) {

@@ -12,6 +12,7 @@
 #include "Player/PlayerHand.h"
 #include "Player/PlayerMana.h"
 #include "Player/PlayerState.h"
+#include "States/Battle.h"
 #include "States/EnemyState.h"
 #include "Utils/SaveSystem.h"
 
@@ -32,7 +33,7 @@ std::optional<std::string> RunChecks::Check(const SaveData& save) {
   const PersitentData& run = save.standardData;
   if (run.credits < 0) return "credits below 0: " + std::to_string(run.credits);
   PlayerState* player = PlayerState::instance;
-  if (!player || !player->playerHand || !player->playerMana) {
+  if (!player || !player->playerHand) {
     battle_ = {};
     return std::nullopt;
   }
@@ -57,7 +58,7 @@ std::optional<std::string> RunChecks::Check(const SaveData& save) {
              std::to_string(health.maxHealth);
   }
   // Gains may lift the energy over its maximum for the turn; the maximum itself never moves in play.
-  const PlayerMana& mana = *player->playerMana;
+  const PlayerMana& mana = *player->GetBattle().Mana();
   if (mana.energy < 0) return "energy below 0: " + std::to_string(mana.energy);
   if (maxEnergy_ < 0) maxEnergy_ = mana.maxEnergy;
   if (mana.maxEnergy != maxEnergy_)

@@ -31,6 +31,7 @@
 #include "Shop/ShopCard.h"
 #include "Shop/ShopState.h"
 #include "Shop/SureOverlay.h"
+#include "States/Battle.h"
 #include "States/DefeatState.h"
 #include "States/EnemyState.h"
 #include "States/StartState.h"
@@ -555,7 +556,8 @@ ScenePlayer::Step ScenePlayer::PlayTurn() {
     const std::vector<CardCore*> cards = hand.GetHandCopy();
     for (size_t c = 0; c < cards.size(); ++c) {
       CardCore* card = cards[c];
-      if (!card->cardData || card->GetCost() > player.playerMana->energy || !player.CanPlayCard(*card))
+      if (!card->cardData || card->GetCost() > player.GetBattle().Mana()->energy ||
+          !player.CanPlayCard(*card))
         continue;
       TurnAction action;
       action.kind = TurnAction::Kind::Card;
