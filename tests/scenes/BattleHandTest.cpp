@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "Player/PlayerManaView.h"
 #include "engine/ui/Text.h"
 #include "support/BattleFixture.h"
 
@@ -122,15 +123,24 @@ TEST_F(BattleHandTest, ADiscardedDeckCardReturnsToTheDeck) {
 
 TEST_F(BattleHandTest, EnergyColourFollowsColouredCardsAndRefillsEachTurn) {
   Begin({"Spark", "Flare", "Zap", "Sticky", "Spark"}, "OneGrunt");
+  const PlayerManaView& view = *f.Find("Canvas/Bottom")->GetComponent<PlayerManaView>();
+  auto shown = [&](const char* path) { return engine::Ref<engine::Node>(f.Find(path)); };
   f.PlayUntargeted("Spark");
   EXPECT_EQ(f.Mana().color, CardData::COLOR::RED);
   EXPECT_EQ(f.Mana().colorChanges, 1);
+  // The pool shows what the rules did, as they did it.
+  const std::string spent = std::to_string(f.Mana().energy) + "/4";
+  EXPECT_EQ(Display::GetText(shown("Canvas/Bottom/Energy/Plate/Text")), spent);
+  EXPECT_NE(Display::GetText(shown("Canvas/Bottom/Energy/Label")).find(spent), std::string::npos);
+  EXPECT_EQ(Display::GetSprite(shown("Canvas/Bottom/Energy")), view.redEnergy);
   f.PlayUntargeted("Flare");
   EXPECT_EQ(f.Mana().colorChanges, 1);
   f.PlayUntargeted("Sticky");
   EXPECT_EQ(f.Mana().color, CardData::COLOR::RED);
   f.Mana().IncreaseEnergy(3);
   EXPECT_EQ(f.Mana().energy, 5);
+  EXPECT_EQ(Display::GetText(shown("Canvas/Bottom/Energy/Plate/Text")), "5/4");
+  EXPECT_EQ(Display::GetText(shown("Canvas/Bottom/Energy/Bonus/Text")), "+3");
   f.Mana().Underload(1);
   f.EndTurnAndWait();
   EXPECT_EQ(f.Mana().energy, 5);
