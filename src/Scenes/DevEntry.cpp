@@ -8,6 +8,7 @@
 #include "Cards/CardCore.h"
 #include "Cards/CardTarget.h"
 #include "Data/DifficultySettings.h"
+#include "Data/SaveJson.h"
 #include "Player/ActorCard.h"
 #include "Player/PlayerCrewHand.h"
 #include "Player/PlayerHand.h"
@@ -132,7 +133,7 @@ bool DevEntry::StartNewRun(const std::string& difficulty, const std::filesystem:
   // run in one world, and a list grown past what a save may hold would make the file unreadable.
   auto& seen = saveData.settings.tutorials;
   for (const char* key : {"start", "energy", "drawCard", "enemyAttack", "shop", "implant"})
-    if (std::find(seen.begin(), seen.end(), key) == seen.end()) seen.push_back(key);
+    SaveJson::AddOnce(seen, key, "seen hints");
   if (scene == ShopScene::kName) {
     // Into the shop as after a won first battle: the battle counter moved on, and the credits of a
     // typical first win to spend.
