@@ -118,7 +118,9 @@ bool DevEntry::StartNewRun(const std::string& difficulty, const std::filesystem:
     for (size_t i = 0; i < current->GetRootCount(); ++i) current->GetRoot(i).SetActive(false);
   }
   engine::Random::Seed(static_cast<uint32_t>(seed));
-  if (!saveData.NewGame(crew, *settings, "standard", seed)) return false;
+  // As from the crew screen: a standard run's seed is kept in `runSeed`, which takes any seed; the
+  // run's own `seed` is a quest run's day.
+  if (!saveData.NewGame(crew, *settings, "standard", 0)) return false;
   // A development run is a seeded one: the history offers it again with that seed.
   saveData.GetData().runSeed = seed;
   saveData.GetData().seeded = true;

@@ -7,9 +7,12 @@
 
 #include "Cards/Effects/Challenges.h"
 #include "Data/SaveJson.h"
+#include "Scenes/DevEntry.h"
+#include "Scenes/GameServices.h"
 #include "UI/TutorialPopup.h"
 #include "Utils/SaveSystem.h"
 #include "engine/core/Node.h"
+#include "support/DataFixtures.h"
 #include "support/EffectFixture.h"
 #include "support/ShopFixture.h"
 
@@ -71,6 +74,21 @@ TEST(SaveLimits, HintsSeenPastTheCapAreShownAndTheSettingsStillLoad) {
   EXPECT_EQ(saved->settings->tutorials.size(), SaveJson::maxNames);
   const auto& seen = saved->settings->tutorials;
   EXPECT_EQ(std::count(seen.begin(), seen.end(), "hint0"), 1);
+}
+
+// A development run (the bot's) may carry any seed the generator takes; its save still loads.
+TEST(SaveLimits, ARunStartedWithAnySeedSavesAFileThatLoads) {
+  datatest::TempDir dir;
+  datatest::ScopedPlatform platform{dir.Path()};
+  engine::World world;
+  constexpr int seed = 2'000'000'000;
+  ASSERT_TRUE(world.GetService<DevEntry>().StartNewRun("NORMAL", VEX_TEST_RESOURCES, seed, "StartScene"));
+  const SaveSystem system;
+  ASSERT_TRUE(system.SaveGame(world.GetService<GameServices>().GetSaveData()));
+  const auto loaded = system.LoadGame();
+  ASSERT_TRUE(loaded && loaded->standardData);
+  EXPECT_EQ(loaded->standardData->runSeed, seed);
+  EXPECT_EQ(loaded->standardData->zone, 0);
 }
 
 TEST(SaveLimits, CountersStayWithinWhatASaveHolds) {
