@@ -1,5 +1,6 @@
 #include "Battler/Battler.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "AudioManager/AudioManager.h"
@@ -9,6 +10,7 @@
 #include "Battler/BattlerXP.h"
 #include "Cards/CardCore.h"
 #include "Data/SaveData.h"
+#include "Data/SaveJson.h"
 #include "Player/ActorCard.h"
 #include "Player/PlayerCrewHand.h"
 #include "Player/PlayerHand.h"
@@ -438,8 +440,9 @@ bool Battler::HasTag(CardTag tag) const {
 
 void Battler::RecordHealth(int health, int maxHealth) {
   if (!isHero || !crewMember) return;
-  crewMember->health = health;
-  crewMember->maxHealth = maxHealth;
+  // The saved maximum is capped like every counter; health never exceeds it.
+  crewMember->maxHealth = std::clamp(maxHealth, 1, SaveJson::maxCount);
+  crewMember->health = std::clamp(health, 0, crewMember->maxHealth);
 }
 
 void Battler::RecordStats(const BattlerHealth& hit, Battler* source, int total) {
@@ -449,15 +452,15 @@ void Battler::RecordStats(const BattlerHealth& hit, Battler* source, int total) 
   if (isHero) {
     player->damageTakenThisTurn += total;
     if (crewMember) {
-      crewMember->damageTaken += total;
-      if (killed) crewMember->totalDeaths += 1;
+      SaveJson::AddCount(crewMember->damageTaken, total);
+      if (killed) SaveJson::AddCount(crewMember->totalDeaths, 1);
     }
     return;
   }
   player->damageDealtThisTurn += total;
   if (source && source->crewMember) {
-    source->crewMember->damageDealt += total;
-    if (killed && !hit.isClone) source->crewMember->totalKills += 1;
+    SaveJson::AddCount(source->crewMember->damageDealt, total);
+    if (killed && !hit.isClone) SaveJson::AddCount(source->crewMember->totalKills, 1);
   }
   if (killed) player->killsThisTurn += 1;
 }
@@ -569,7 +572,7 @@ void Battler::ClearTargets() {
 }
 
 void Battler::CountAttack() {
-  if (crewMember) crewMember->totalAttacks += 1;
+  if (crewMember) SaveJson::AddCount(crewMember->totalAttacks, 1);
 }
 
 int Battler::Turn() const {

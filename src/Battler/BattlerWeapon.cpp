@@ -247,6 +247,7 @@ void BattlerWeapon::SetEnemyAttack() {
     return;
   }
   damage = entry->GetDamageType() == EnemyWeapon::DAMAGE_TYPE::CONSTANT ? entry->GetDamage() : attackValue;
+  moveDamage = damage;
   Emit(Kind::MoveChosen, damage, true);
   RefreshTarget();
 }

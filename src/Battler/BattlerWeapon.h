@@ -102,6 +102,8 @@ class BattlerWeapon {
   CardDataPtr cardData;
   CardData::SOURCE source = CardData::SOURCE::OTHER;
   int damage = 0;
+  // An enemy's move: the damage it was chosen with, before any buff.
+  int moveDamage = 0;
   int tempDamageBuff = 0;
   int charges = 0;
   int uses = 0;

@@ -205,9 +205,11 @@ std::string BattlerWeaponView::GetDescription() const {
   const auto kind = card.GetWeaponType();
   const bool showDamage =
       battler_->isHero || (kind != CardData::WEAPON_TYPE::ARMOUR && kind != CardData::WEAPON_TYPE::OTHER);
-  // A move is made once and never wears out: its charges would always read 0.
+  // A move is made once and never wears out: its charges would always read 0. Its damage is
+  // compared with what it was chosen with, not with its record's 0.
   return CardUtils::GetDescription(card, weapon->GetDamage(nullptr), weapon->charges, showDamage,
-                                   card.GetColor(), false, battler_->isHero);
+                                   card.GetColor(), false, battler_->isHero,
+                                   battler_->isHero ? std::nullopt : std::optional<int>(weapon->moveDamage));
 }
 
 void BattlerWeaponView::ShowDamage(bool shown) {

@@ -10,6 +10,7 @@
 #include "CrewScreen/PickCrewBox.h"
 #include "CrewScreen/SelectPortrait.h"
 #include "Data/SaveData.h"
+#include "Data/SaveJson.h"
 #include "Data/Values.h"
 #include "UI/CanvasManager.h"
 #include "UI/Display.h"
@@ -256,7 +257,7 @@ void ClassSelectOverlay::SelectPortrait(const CrewDataPtr& crew, bool toggle) {
     for (const auto& member : selectedClass->GetAllCrew())
       if (member) std::erase(defaults, member->GetName());
   }
-  defaults.push_back(crew->GetName());
+  SaveJson::AddOnce(defaults, crew->GetName(), "chosen portraits");
   UpdatePortraitBox();
   RefreshPickCrew();
 }
@@ -286,10 +287,9 @@ bool ClassSelectOverlay::UnlockClass() {
   GameSettings& settings = saveData->settings;
   AudioManager::PlaySound("LevelUp");
   settings.coins -= classCost;
-  settings.unlockedClasses.push_back(selectedClass->GetName());
-  if (const auto& hero = selectedClass->GetDefaultCrewData();
-      hero && !Contains(settings.unlockedCrew, hero->GetName()))
-    settings.unlockedCrew.push_back(hero->GetName());
+  SaveJson::AddOnce(settings.unlockedClasses, selectedClass->GetName(), "unlocked classes");
+  if (const auto& hero = selectedClass->GetDefaultCrewData())
+    SaveJson::AddOnce(settings.unlockedCrew, hero->GetName(), "unlocked heroes");
   Save();
   UpdatePanel(selectedClass);
   RefreshPickCrew();
@@ -300,10 +300,9 @@ bool ClassSelectOverlay::UnlockClass() {
 bool ClassSelectOverlay::UnlockCrewMember(const CrewDataPtr& crew) {
   if (!crew || !saveData || saveData->settings.coins < portraitCost) return false;
   GameSettings& settings = saveData->settings;
-  if (Contains(settings.unlockedCrew, crew->GetName())) return false;
+  if (!SaveJson::AddOnce(settings.unlockedCrew, crew->GetName(), "unlocked heroes")) return false;
   AudioManager::PlaySound("LevelUp");
   settings.coins -= portraitCost;
-  settings.unlockedCrew.push_back(crew->GetName());
   // The bought portrait is chosen at once, in place of the class's current hero.
   SelectPortrait(crew, false);
   Save();

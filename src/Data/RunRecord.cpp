@@ -73,6 +73,6 @@ bool RunRecord::FromJson(const nlohmann::ordered_json& json, const std::string& 
          SaveJson::Read(json, "score", score, path, error) &&
          SaveJson::Read(json, "seed", seed, path, error) &&
          SaveJson::Read(json, "seeded", seeded, path, error) &&
-         SaveJson::Read(json, "deck", deck, path, error) &&
+         SaveJson::Read(json, "deck", deck, path, error, SaveJson::maxDeck) &&
          SaveJson::ReadList(json, "crew", crew, path, error, PersitentData::crewSize);
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Data/ClassData.h"
+#include "Data/SaveJson.h"
 #include "Data/WaveData.h"
 #include "Utils/CollectionManager.h"
 #include "Utils/IListExtensions.h"
@@ -116,7 +117,10 @@ bool SaveData::NewGame(const std::vector<CrewDataPtr>& members, const Difficulty
   for (int s = 0; s < sectors; ++s)
     for (int b = 0; b < 3; ++b) upgradedBattles += UpgradedBattle(s, b);
   const std::pair<bool, const char*> needs[] = {
-      {members.empty(), "no crew chosen"},
+      // What a saved run must hold to load again: three heroes and the droid, and a seed (a quest
+      // run's day) within the saved range.
+      {members.size() != static_cast<std::size_t>(Values::totalStartCrew), "a run needs three heroes"},
+      {seed < 0 || seed > SaveJson::maxCount, "the seed is outside what a save holds"},
       {bosses.size() < static_cast<std::size_t>(sectors - 1), "too few boss waves"},
       {standard.size() < static_cast<std::size_t>(2 * sectors), "too few standard waves"},
       {droids.empty(), "no droid"},

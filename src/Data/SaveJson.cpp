@@ -1,10 +1,36 @@
 #include "Data/SaveJson.h"
 
+#include <algorithm>
 #include <limits>
+
+#include "engine/core/Log.h"
 
 std::string SaveJson::Join(const std::string& path, std::string_view key) {
   if (path.empty()) return std::string(key);
   return path + "." + std::string(key);
+}
+
+bool SaveJson::Add(std::vector<std::string>& list, std::string_view name, std::string_view what,
+                   std::size_t max) {
+  if (list.size() >= max) {
+    engine::Log::Warning("Not adding ", name, " to the ", what, ": it already holds the ", max,
+                         " entries a save can keep");
+    return false;
+  }
+  list.emplace_back(name);
+  return true;
+}
+
+bool SaveJson::AddOnce(std::vector<std::string>& list, std::string_view name, std::string_view what,
+                       std::size_t max) {
+  if (std::find(list.begin(), list.end(), name) != list.end()) return false;
+  return Add(list, name, what, max);
+}
+
+void SaveJson::AddCount(int& counter, int n) {
+  // In 64 bits so that neither the sum nor a negative `n` can overflow.
+  const long long sum = static_cast<long long>(counter) + n;
+  counter = static_cast<int>(std::clamp<long long>(sum, 0, maxCount));
 }
 
 const SaveJson::Json* SaveJson::Find(const Json& object, std::string_view key) {

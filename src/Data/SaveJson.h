@@ -72,6 +72,17 @@ class SaveJson {
     return true;
   }
 
+  // The game's own additions to saved lists and counters keep within these caps, so that a save it
+  // writes always loads again. Adds `name` to `list` once; false when it is there already or, with
+  // a log line naming `what`, when the list is full.
+  static bool AddOnce(std::vector<std::string>& list, std::string_view name, std::string_view what,
+                      std::size_t max = maxNames);
+  // Adds `name` even when the list holds it (a deck holds copies); false, logged, when full.
+  static bool Add(std::vector<std::string>& list, std::string_view name, std::string_view what,
+                  std::size_t max = maxNames);
+  // Adds `n` to a counter, which stays within 0 to maxCount.
+  static void AddCount(int& counter, int n);
+
   static std::string Join(const std::string& path, std::string_view key);
   // Sets `error` to "<path>.<key>: <message>" and returns false.
   static bool Fail(const std::string& path, std::string_view key, std::string_view message,

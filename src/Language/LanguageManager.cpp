@@ -127,6 +127,11 @@ void LanguageManager::Read(const std::string& text, const std::string& name) {
       Fault(name, line,
             "the key " + row[0] + " has " + std::to_string(row.size() - 1) + " texts for " +
                 std::to_string(languages.size()) + " languages (a comma outside quotes?)");
+    // Two rows of one key would give it two texts, the one shown depending on the order the files
+    // are read in; the later row still replaces the earlier, but the content check refuses it.
+    const std::string place = name + " line " + std::to_string(line);
+    if (const auto [first, fresh] = keyPlaces_.emplace(row[0], place); !fresh)
+      Fault(name, line, "the key " + row[0] + " is defined again (first in " + first->second + ")");
     for (std::size_t i = 1; i < row.size() && i - 1 < languages.size(); ++i)
       languages[i - 1].values[row[0]] = row[i];
   }

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "Language/LanguageGroup.h"
@@ -59,5 +60,7 @@ class LanguageManager {
   void Fault(const std::string& name, int line, std::string message);
 
   std::vector<engine::ContentProblem> fileProblems_;
+  // Where each key was first defined ("Glossary.csv line 26"): a key has one text per language.
+  std::unordered_map<std::string, std::string> keyPlaces_;
   const LanguageGroup* Current() const;
 };

@@ -29,9 +29,11 @@ void CardFaceBuilder::Build(Node& face, CardCore& core) {
   Node& art = Place(face, "Art", {0.5f, 0.5f}, {0, 1.5f}, {36, 36});
   AddImage(art, nullptr);
   core.art = &art;
-  // The name plate runs from x = -22 to 22; the cost badge covers it up to -15, so the name keeps
-  // to the part beside the badge (shrunk, then wrapped into two lines, to fit there).
-  Node& name = Place(face, "Name", {0.5f, 0.5f}, {4, 26}, {36, 10});
+  // The cost badge covers the plate up to x = -15, so the name keeps to the part beside it, a little
+  // inside the plate's right edge (shrunk, then wrapped into two lines, to fit there).
+  constexpr float nameLeft = -14.5f, nameRight = kPlateRight - 0.75f;
+  Node& name =
+      Place(face, "Name", {0.5f, 0.5f}, {(nameLeft + nameRight) / 2, 26}, {nameRight - nameLeft, 10});
   AddText(name, "", 6, engine::TextAnchor::MiddleCenter);
   core.nameLabel = &name;
   Node& weaponLabel = Place(face, "Damage", {0.5f, 0.5f}, {-14, -24.5f}, {12, 8});

@@ -10,4 +10,8 @@ class CardCore;
 class CardFaceBuilder {
  public:
   static void Build(engine::Node& face, CardCore& core);
+
+  // The top plate of every frame spans x 5 to 59 of the 64-unit-wide picture, drawn here at three
+  // quarters: -20.25 to 20.25 about the face's centre.
+  static constexpr float kPlateRight = 20.25f;
 };

@@ -8,6 +8,7 @@
 #include "Cards/CardCore.h"
 #include "Cards/CardTarget.h"
 #include "Data/DifficultySettings.h"
+#include "Data/SaveJson.h"
 #include "Player/ActorCard.h"
 #include "Player/PlayerCrewHand.h"
 #include "Player/PlayerHand.h"
@@ -117,7 +118,9 @@ bool DevEntry::StartNewRun(const std::string& difficulty, const std::filesystem:
     for (size_t i = 0; i < current->GetRootCount(); ++i) current->GetRoot(i).SetActive(false);
   }
   engine::Random::Seed(static_cast<uint32_t>(seed));
-  if (!saveData.NewGame(crew, *settings, "standard", seed)) return false;
+  // As from the crew screen: a standard run's seed is kept in `runSeed`, which takes any seed; the
+  // run's own `seed` is a quest run's day.
+  if (!saveData.NewGame(crew, *settings, "standard", 0)) return false;
   // A development run is a seeded one: the history offers it again with that seed.
   saveData.GetData().runSeed = seed;
   saveData.GetData().seeded = true;
@@ -132,7 +135,7 @@ bool DevEntry::StartNewRun(const std::string& difficulty, const std::filesystem:
   // run in one world, and a list grown past what a save may hold would make the file unreadable.
   auto& seen = saveData.settings.tutorials;
   for (const char* key : {"start", "energy", "drawCard", "enemyAttack", "shop", "implant"})
-    if (std::find(seen.begin(), seen.end(), key) == seen.end()) seen.push_back(key);
+    SaveJson::AddOnce(seen, key, "seen hints");
   if (scene == ShopScene::kName) {
     // Into the shop as after a won first battle: the battle counter moved on, and the credits of a
     // typical first win to spend.

@@ -6,6 +6,7 @@
 #include "Controller/GroupController.h"
 #include "Controller/InputGroup.h"
 #include "Data/SaveData.h"
+#include "Data/SaveJson.h"
 #include "Inventory/CrewState.h"
 #include "Inventory/DeckState.h"
 #include "NewsScreen/BossOverlay.h"
@@ -78,7 +79,7 @@ void InventoryScene::Build(engine::Scene& scene, SaveData& saveData, bool tour) 
       if (i == 0 && !run.crew.empty()) {
         run.crew[0].implants = {offers[i]->GetName()};
       } else {
-        run.implants.push_back(offers[i]->GetName());
+        SaveJson::Add(run.implants, offers[i]->GetName(), "waiting implants");
       }
     }
     if (run.crew.size() > 1) run.crew[1].health = 0;

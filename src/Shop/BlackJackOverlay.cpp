@@ -5,6 +5,7 @@
 #include "AudioManager/AudioManager.h"
 #include "Controller/InputGroup.h"
 #include "Data/SaveData.h"
+#include "Data/SaveJson.h"
 #include "Shop/PlayingCard.h"
 #include "Shop/ShopState.h"
 #include "UI/Display.h"
@@ -202,7 +203,7 @@ engine::Routine BlackJackOverlay::Win() {
   AudioManager::PlaySound("Cheer");
   Display::SetText(winningsText,
                    CardUtils::Format("+{0} {1}", {std::to_string(bet), CardUtils::Translate("CREDITS")}));
-  if (saveData) saveData->GetData().credits += bet;
+  if (saveData) SaveJson::AddCount(saveData->GetData().credits, bet);
   Settled();
   Display::Show(victoryText, true);
   co_await engine::Wait(1.0);

@@ -8,6 +8,7 @@
 #include "Controller/InputGroup.h"
 #include "Controller/PlayerControls.h"
 #include "Data/SaveData.h"
+#include "Data/SaveJson.h"
 #include "Shop/SelectableCard.h"
 #include "Shop/ShopState.h"
 #include "UI/CanvasManager.h"
@@ -126,7 +127,7 @@ void MultiSelectOverlay::ApplyTo(std::vector<std::string>& deck, TYPE mAction,
     case TYPE::DUPLICATE_CARD:
     case TYPE::SELECT_A_CARD:
     case TYPE::SELECT_AN_ITEM:
-      deck.push_back(savedCardName);
+      SaveJson::Add(deck, savedCardName, "deck", SaveJson::maxDeck);
       return;
     default:
       break;

@@ -8,6 +8,7 @@
 #include "Controller/InputGroup.h"
 #include "Controller/PlayerControls.h"
 #include "Data/SaveData.h"
+#include "Data/SaveJson.h"
 #include "Data/Values.h"
 #include "Shop/BlackJackOverlay.h"
 #include "Shop/MultiSelectOverlay.h"
@@ -230,7 +231,8 @@ void ShopState::Buy(const CardDataPtr& card) {
   AudioManager::PlaySound("Buy");
   run.credits = std::max(run.credits - card->GetPrice(*saveData), 0);
   // Shop cards are never upgraded: the plain record name is the saved name.
-  if (card->GetCardType() != CardData::TYPE::VOUCHER) run.deck.push_back(card->GetName());
+  if (card->GetCardType() != CardData::TYPE::VOUCHER)
+    SaveJson::Add(run.deck, card->GetName(), "deck", SaveJson::maxDeck);
   UpdateCredits();
   RefreshCards();
   for (const auto& effect : card->GetEffects())
@@ -368,5 +370,5 @@ void ShopState::ReRollBoss() {
 }
 
 void ShopState::AddCoins(int increment) {
-  if (saveData) saveData->settings.coins += increment;
+  if (saveData) SaveJson::AddCount(saveData->settings.coins, increment);
 }

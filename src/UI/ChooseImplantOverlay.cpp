@@ -2,6 +2,7 @@
 
 #include "AudioManager/AudioManager.h"
 #include "Data/SaveData.h"
+#include "Data/SaveJson.h"
 #include "Inventory/CrewState.h"
 #include "Shop/ShopState.h"
 #include "States/VictoryState.h"
@@ -51,7 +52,7 @@ void ChooseImplantOverlay::SelectImplant(const std::string& name) {
   Display::Show(root, false);
   if (!name.empty()) {
     AudioManager::PlaySound("PowerUp");
-    if (saveData) saveData->GetData().implants.push_back(name);
+    if (saveData) SaveJson::Add(saveData->GetData().implants, name, "waiting implants");
   }
   if (VictoryState* state = victoryState.Get()) {
     victoryState = {};

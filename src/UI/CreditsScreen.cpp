@@ -5,6 +5,7 @@
 
 #include "AudioManager/ThemeManager.h"
 #include "Data/SaveData.h"
+#include "Data/SaveJson.h"
 #include "States/SceneExit.h"
 #include "UI/CreditsBox.h"
 #include "UI/Display.h"
@@ -230,9 +231,9 @@ void CreditsScreen::BookRewards(SaveData& saveData, int score) {
         continue;
       }
       const std::string name = CrewData::ClassName(data->GetClassType());
-      if (std::find(victories.begin(), victories.end(), name) == victories.end()) victories.push_back(name);
+      SaveJson::AddOnce(victories, name, "classes won with");
     }
-    settings.coins += kVictoryCoins;
+    SaveJson::AddCount(settings.coins, kVictoryCoins);
     return;
   }
   HiScore& best = settings.highScore;

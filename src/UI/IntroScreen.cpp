@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Data/SaveData.h"
+#include "Data/SaveJson.h"
 #include "States/SceneExit.h"
 #include "UI/Animation.h"
 #include "UI/Display.h"
@@ -29,8 +30,7 @@ void IntroScreen::Start() {
   if (saveData) {
     // Stored with the next save, like every hint seen.
     auto& tutorials = saveData->settings.tutorials;
-    if (std::find(tutorials.begin(), tutorials.end(), "story") == tutorials.end())
-      tutorials.emplace_back("story");
+    SaveJson::AddOnce(tutorials, "story", "seen hints");
   }
   Display::OnClick(nextButton, [this] { HandleNext(); });
   ShowPage();

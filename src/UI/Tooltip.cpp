@@ -6,11 +6,15 @@
 #include "engine/core/World.h"
 #include "engine/ui/Text.h"
 
-int Tooltip::CountLines(const engine::Node* text) {
-  if (!text) return 0;
-  const auto* label = text->GetComponent<engine::Text>();
-  if (!label || label->GetText().empty()) return 0;
-  return label->GetLineCount();
+float Tooltip::HeightFor(const engine::Node* text, float padding) {
+  const auto* label = text ? text->GetComponent<engine::Text>() : nullptr;
+  if (!label || label->GetText().empty()) return padding;
+  return label->GetPreferredHeight() + padding;
+}
+
+std::string_view Tooltip::Trimmed(std::string_view message) {
+  while (!message.empty() && (message.back() == '\n' || message.back() == ' ')) message.remove_suffix(1);
+  return message;
 }
 
 engine::Rect Tooltip::CanvasBounds(const engine::Node& box) {
@@ -69,7 +73,7 @@ void Tooltip::Show(std::string_view message, bool flipped) {
   if (!started_) Start();
   if (running_) StopRoutine(running_);
   shown_ = false;
-  Display::SetText(text, message);
+  Display::SetText(text, Trimmed(message));
   if (!IsActiveAndEnabled()) return;
   running_ = StartRoutine(Appear(flipped));
 }
@@ -77,7 +81,7 @@ void Tooltip::Show(std::string_view message, bool flipped) {
 engine::Routine Tooltip::Appear(bool flipped) {
   co_await engine::NextFrame();
   engine::Node& box = GetNode();
-  box.sizeDelta.y = HeightFor(CountLines(text.Get()), verticalPadding);
+  box.sizeDelta.y = HeightFor(text.Get(), verticalPadding);
   const engine::Vec2 home = box.anchoredPosition;
   auto place = [&](bool side) {
     box.anchoredPosition = {side ? -xx : xx, home.y};

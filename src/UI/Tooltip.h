@@ -11,7 +11,7 @@
 class Tooltip : public engine::Behaviour {
  public:
   engine::Ref<engine::Node> text;
-  float verticalPadding = 20;
+  float verticalPadding = 10;
   engine::Ref<engine::Node> raycastGroup;
   float xx = 0;
 
@@ -21,8 +21,11 @@ class Tooltip : public engine::Behaviour {
   void Show(std::string_view message, bool flipped);
   void Hide();
   bool IsShown() const;
-  static float HeightFor(int lines, float padding) { return static_cast<float>(lines) * 12.25f + padding; }
-  static int CountLines(const engine::Node* text);
+  // The height of the box around `text` as laid out: its lines' own height and the padding.
+  static float HeightFor(const engine::Node* text, float padding);
+  // The message without the line breaks a description may end in, which would size the box for an
+  // empty last line and set the text off its middle.
+  static std::string_view Trimmed(std::string_view message);
   // The upright box the node covers on the canvas, in canvas units.
   static engine::Rect CanvasBounds(const engine::Node& box);
   // How far the box reaches past the canvas edges (0 when it lies inside), in canvas units.

@@ -4,6 +4,7 @@
 
 #include "Controller/InputGroup.h"
 #include "Data/SaveData.h"
+#include "Data/SaveJson.h"
 #include "UI/Display.h"
 #include "Utils/SaveSystem.h"
 #include "engine/core/Node.h"
@@ -15,12 +16,14 @@ void TutorialPopup::Start() {
 
 void TutorialPopup::Open() {
   if (!saveData) return;
+  // A hint shows once; a list that is somehow full still shows it, just without remembering.
   auto& tutorials = saveData->settings.tutorials;
   if (std::find(tutorials.begin(), tutorials.end(), tutorialKey) != tutorials.end()) return;
-  tutorials.push_back(tutorialKey);
-  // A seen hint stays seen even when the run is left before its next save (a battle, say).
-  const SaveSystem system = saveFolder.empty() ? SaveSystem() : SaveSystem(saveFolder, VEXLANE_SAVE_KEY);
-  system.SaveSettings(saveData->settings);
+  if (SaveJson::AddOnce(tutorials, tutorialKey, "seen hints")) {
+    // A seen hint stays seen even when the run is left before its next save (a battle, say).
+    const SaveSystem system = saveFolder.empty() ? SaveSystem() : SaveSystem(saveFolder, VEXLANE_SAVE_KEY);
+    system.SaveSettings(saveData->settings);
+  }
   GetNode().SetActive(true);
   Display::Show(firstGroup, true);
   Display::Show(secondGroup, false);

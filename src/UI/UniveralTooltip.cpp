@@ -20,7 +20,7 @@ void UniveralTooltip::OnDestroy() {
 
 void UniveralTooltip::Show(std::string_view message, engine::Vec2 worldPosition, bool flipped) {
   if (running_) StopRoutine(running_);
-  Display::SetText(text, message);
+  Display::SetText(text, Tooltip::Trimmed(message));
   if (!IsActiveAndEnabled()) return;
   running_ = StartRoutine(Appear([this, worldPosition, flipped](bool asked) {
     const bool side = asked ? flipped : !flipped;
@@ -35,7 +35,7 @@ void UniveralTooltip::Show(std::string_view message, engine::Vec2 worldPosition,
 
 void UniveralTooltip::ShowBeside(std::string_view message, engine::Node& beside, bool right) {
   if (running_) StopRoutine(running_);
-  Display::SetText(text, message);
+  Display::SetText(text, Tooltip::Trimmed(message));
   if (!IsActiveAndEnabled()) return;
   beside_ = &beside;
   running_ = StartRoutine(Appear([this, right](bool asked) {
@@ -60,7 +60,7 @@ void UniveralTooltip::Face(bool right) {
 engine::Routine UniveralTooltip::Appear(std::function<void(bool)> place) {
   co_await engine::NextFrame();
   engine::Node& box = GetNode();
-  box.sizeDelta.y = std::max(40.0f, Tooltip::HeightFor(Tooltip::CountLines(text.Get()), verticalPadding));
+  box.sizeDelta.y = Tooltip::HeightFor(text.Get(), verticalPadding);
   place(true);
   const float asked = Tooltip::Overflow(box);
   if (asked > 0) {

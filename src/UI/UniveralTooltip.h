@@ -13,7 +13,7 @@ class UniveralTooltip : public engine::Behaviour {
  public:
   static UniveralTooltip* instance;
   engine::Ref<engine::Node> text;
-  float verticalPadding = 20;
+  float verticalPadding = 10;
 
   void Awake() override;
   void OnDestroy() override;

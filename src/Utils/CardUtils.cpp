@@ -107,7 +107,8 @@ const char* CodeFor(int given, int base) {
 }  // namespace
 
 std::string CardUtils::GetDescription(const CardData& cardData, int damage, int charges, bool showDamage,
-                                      CardData::COLOR color, bool showColor, bool showCharges) {
+                                      CardData::COLOR color, bool showColor, bool showCharges,
+                                      std::optional<int> baseDamage) {
   std::string text;
   if (cardData.GetCardType() == CardData::TYPE::WEAPON) {
     const char* kind = cardData.GetWeaponType() == CardData::WEAPON_TYPE::RANGED   ? "RANGED_WEAPON"
@@ -115,8 +116,9 @@ std::string CardUtils::GetDescription(const CardData& cardData, int damage, int 
                                                                                    : "MELEE_WEAPON";
     text += std::string("<color=#f8b800>") + Translate(kind) + "</color>\n";
     if (showDamage) {
-      text += Translate("ATTACK") + ": <color=#" + CodeFor(damage, cardData.GetDamage()) + ">" +
-              std::to_string(damage) + "</color>";
+      text += Translate("ATTACK") + ": <color=#" +
+              CodeFor(damage, baseDamage.value_or(cardData.GetDamage())) + ">" + std::to_string(damage) +
+              "</color>";
       if (showCharges)
         text += ", " + Translate("CHARGES") + ": <color=#" + CodeFor(charges, cardData.GetCharges()) + ">" +
                 std::to_string(charges) + "</color>";

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,9 +20,12 @@ class CardUtils {
   static bool HasTag(CardTag tag, const std::vector<CardEffectPtr>& effects);
 
   static std::string GetDescription(const std::vector<CardEffectPtr>& effects);
-  // `showCharges` false leaves the charges out: an enemy's move has none to count.
+  // `showCharges` false leaves the charges out: an enemy's move has none to count. The damage shows
+  // green above `baseDamage` and red below it: the record's own damage when none is given (an
+  // enemy's move records 0; its damage is drawn when the move is chosen).
   static std::string GetDescription(const CardData& cardData, int damage, int charges, bool showDamage,
-                                    CardData::COLOR color, bool showColor, bool showCharges = true);
+                                    CardData::COLOR color, bool showColor, bool showCharges = true,
+                                    std::optional<int> baseDamage = std::nullopt);
   static std::string GetAudioDescription(const CardData& cardData, CardData::COLOR color, int cost,
                                          int damage, int charges);
   static std::string GetShopAudioDescription(const CardData& cardData, const SaveData& saveData, bool sold);

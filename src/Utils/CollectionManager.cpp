@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Data/SaveData.h"
+#include "Data/SaveJson.h"
 #include "Utils/IListExtensions.h"
 
 CollectionManager* CollectionManager::instance = nullptr;
@@ -201,7 +202,7 @@ std::vector<CardDataPtr> CollectionManager::GetVouchersForSale(SaveData& saveDat
     list[static_cast<std::size_t>(at)] = fresh.front();
   else
     list.push_back(fresh.front());
-  run.challenges.push_back(fresh.front()->GetName());
+  SaveJson::Add(run.challenges, fresh.front()->GetName(), "challenges offered");
   return list;
 }
 

@@ -189,14 +189,28 @@ bool SaveSystem::MayReplace(std::string& reason) const {
 }
 
 bool SaveSystem::Write(const StoredData& data) const {
-  const std::string text = Encode(data);
+  const std::filesystem::path target = GetPath();
+  // A save that would be refused when read back must not replace one that loads: the game keeps
+  // its lists within the reader's caps, so this is the last guard against a fault elsewhere.
+  const std::string plain = data.ToText();
+  std::string refusal;
+  if (!StoredData::FromText(plain, refusal)) {
+    engine::Log::Error("Not saving to ", target.string(), ": the save would not load again (", refusal,
+                       "); the previous save is kept");
+    return false;
+  }
+  const std::string text = EncryptString(plain);
   if (text.empty()) {
     engine::Log::Error("Cannot encipher the save (the key must be 32 characters)");
     return false;
   }
+  if (text.size() > kMaxFileSize) {
+    engine::Log::Error("Not saving to ", target.string(), ": the save would be too large to load again (",
+                       text.size(), " bytes); the previous save is kept");
+    return false;
+  }
   std::error_code ec;
   std::filesystem::create_directories(folder_, ec);
-  const std::filesystem::path target = GetPath();
   std::string unreadable;
   if (!MayReplace(unreadable)) {
     engine::Log::Error("The save ", target.string(), " cannot be read (", unreadable,

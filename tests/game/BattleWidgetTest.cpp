@@ -15,18 +15,32 @@ class BattleWidgetTest : public ::testing::Test {
   engine::World world;
 };
 
+// The box is as tall as its text's lines and its padding: no taller for short texts.
 TEST_F(BattleWidgetTest, TooltipsSizeToTheirLines) {
-  EXPECT_FLOAT_EQ(Tooltip::HeightFor(3, 20), 56.75f);
   engine::Node& box = world.CreateNode("Tip");
   auto& tip = box.AddComponent<UniveralTooltip>();
   engine::Node& text = box.CreateChild("Text");
   text.sizeDelta = {400, 40};
-  text.AddComponent<engine::Text>().SetFontSize(6);
+  auto& label = text.AddComponent<engine::Text>();
+  label.SetFontSize(6);
   tip.text = &text;
-  tip.Show("one line", {10, 10}, false);
+  float oneLine = 0;
+  for (const char* message : {"one line", "one\ntwo\nthree"}) {
+    tip.Show(message, {10, 10}, false);
+    world.Advance(0.05);
+    EXPECT_GT(label.GetPreferredHeight(), 0) << message;
+    EXPECT_FLOAT_EQ(box.sizeDelta.y, label.GetPreferredHeight() + tip.verticalPadding) << message;
+    EXPECT_FLOAT_EQ(Display::GetAlpha(engine::Ref<engine::Node>(&box)), 1);
+    if (oneLine == 0) oneLine = box.sizeDelta.y;
+  }
+  // A description's closing line break adds no empty line.
+  const float threeLines = box.sizeDelta.y;
+  tip.Show("one\ntwo\nthree\n", {10, 10}, false);
   world.Advance(0.05);
-  EXPECT_FLOAT_EQ(box.sizeDelta.y, 40);
-  EXPECT_FLOAT_EQ(Display::GetAlpha(engine::Ref<engine::Node>(&box)), 1);
+  EXPECT_FLOAT_EQ(box.sizeDelta.y, threeLines);
+  // Three lines of a size-6 font add two lines of about its size, not twice that.
+  EXPECT_GT(threeLines, oneLine);
+  EXPECT_LT(threeLines - oneLine, 2 * 6 * 1.5f);
   tip.Hide();
   EXPECT_FLOAT_EQ(Display::GetAlpha(engine::Ref<engine::Node>(&box)), 0);
 }

@@ -49,6 +49,9 @@ TEST(LanguageFiles, FaultsAreNamedByFileAndLine) {
       {{",\n"}, "one.csv: line 1: the header row names no languages"},
       {{",en,de\n", "\n,de,en\nA,a,b\n"},
        "two.csv: line 2: the columns are de, en, not en, de as in the first file"},
+      {{",en\nA,a\n", ",en\nB,b\nA,c\n"},
+       "two.csv: line 3: the key A is defined again (first in one.csv line 2)"},
+      {{",en\nA,a\nB,b\nA,c\n"}, "one.csv: line 4: the key A is defined again (first in one.csv line 2)"},
   };
   for (const auto& c : cases) {
     SaveData saveData;
@@ -77,6 +80,7 @@ class LanguageTest : public ::testing::Test {
                   "RED,Red,Rot\n"
                   "WHO,It is #,Es ist #\n",
                   // A later file with its own (ignored) column order: read in the first file's order.
+                  // Its second row defines a key again, a fault the content check refuses.
                   ",de,en\n"
                   "LATE,first column,second column\n"
                   "HELLO,Hi,Hallo\n"},

@@ -5,7 +5,9 @@
 
 #include "Data/PersitentData.h"
 #include "Data/RunRecord.h"
+#include "Data/SaveJson.h"
 #include "Utils/RunHistory.h"
+#include "engine/platform/Platform.h"
 #include "support/DataFixtures.h"
 
 namespace {
@@ -49,6 +51,19 @@ TEST_F(RunHistoryTest, KeepsTheNewestFiftyRunsNewestFirstThroughTheFile) {
   EXPECT_EQ(runs.back().seed, 3);
   EXPECT_FALSE(std::filesystem::exists(history.GetTemporaryPath()));
   EXPECT_TRUE(log.Lines().empty());
+}
+
+// The history keeps any run the save could hold: a deck as large as a run may grow.
+TEST_F(RunHistoryTest, ARunWithTheLargestDeckASaveHoldsIsKept) {
+  PersitentData run;
+  run.deck.assign(SaveJson::maxDeck, "Knife:DAMAGE");
+  run.crew = {CrewMember("NOVA")};
+  const RunRecord record = RunRecord::FromRun(run, "standard", false, engine::LocalDateTime{});
+  ASSERT_TRUE(history.Add(record));
+  const std::vector<RunRecord> runs = history.Load();
+  ASSERT_EQ(runs.size(), 1u);
+  EXPECT_EQ(runs.front().deck.size(), SaveJson::maxDeck);
+  EXPECT_TRUE(SetAside(dir.Path()).empty());
 }
 
 TEST_F(RunHistoryTest, ADamagedFileIsKeptAsideLoggedAndWhatCanBeReadStays) {

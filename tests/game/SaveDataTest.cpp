@@ -5,6 +5,7 @@
 
 #include "Data/ClassData.h"
 #include "Data/SaveData.h"
+#include "Data/SaveJson.h"
 #include "Utils/CollectionManager.h"
 #include "engine/access/ScreenReader.h"
 #include "engine/core/Random.h"
@@ -213,13 +214,35 @@ TEST(RunLifecycle, RefusesARunTheContentCannotFill) {
   CollectionManager catalog(dir.Path());
   SaveData data;
   datatest::LogCapture log;
-  const std::vector<CrewDataPtr> members = {catalog.GetCrewData("RYDER")};
+  const std::vector<CrewDataPtr> members = {catalog.GetCrewData("RYDER"), catalog.GetCrewData("ARIES"),
+                                            catalog.GetCrewData("NOVA")};
   EXPECT_TRUE(data.NewGame(members, *DifficultySettings::Preset(0), "standard", 0));  // 6 of 7 waves needed
   const PersitentData normal = data.standardData;
   EXPECT_FALSE(data.NewGame(members, *DifficultySettings::Preset(2), "quest", 0));  // 8 needed
   EXPECT_TRUE(log.Contains("too few standard waves"));
   EXPECT_EQ(data.settings.mode, "standard");
   EXPECT_EQ(data.standardData, normal);
+}
+
+// A run the save could not hold again is never made: it would be lost at the next start.
+TEST_F(RunTest, RefusesARunASaveCouldNotHold) {
+  const struct {
+    std::vector<CrewDataPtr> crew;
+    int seed;
+    const char* why;
+  } cases[] = {
+      {{members[0], members[1]}, 0, "a run needs three heroes"},
+      {{members[0], members[1], members[2], members[0]}, 0, "a run needs three heroes"},
+      {members, SaveJson::maxCount + 1, "the seed is outside what a save holds"},
+      {members, -1, "the seed is outside what a save holds"},
+  };
+  for (const auto& c : cases) {
+    SaveData data;
+    datatest::LogCapture log;
+    EXPECT_FALSE(data.NewGame(c.crew, *DifficultySettings::Preset(0), "quest", c.seed)) << c.why;
+    EXPECT_TRUE(log.Contains(c.why)) << c.why;
+    EXPECT_EQ(data.questData, PersitentData{}) << c.why;
+  }
 }
 
 TEST_F(RunTest, PreSelectedCrewFollowsTheChosenPortraits) {

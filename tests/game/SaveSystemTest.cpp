@@ -12,6 +12,7 @@
 #include <sstream>
 
 #include "Data/SaveData.h"
+#include "Data/SaveJson.h"
 #include "Utils/SaveSystem.h"
 #include "support/DataFixtures.h"
 
@@ -506,6 +507,30 @@ TEST(SaveSystem, AFailedWriteLeavesThePreviousFileIntact) {
   // A folder that cannot be made at all fails the same way.
   std::ofstream(dir.Path() / "plain-file") << "x";
   EXPECT_FALSE(SaveSystem(dir.Path() / "plain-file" / "sub", kKey).SaveGame(changed));
+}
+
+// The last guard: whatever fault let a value past the reader's caps, the good file stays.
+TEST(SaveSystem, ASaveThatWouldNotLoadAgainIsNotWrittenOverTheGoodOne) {
+  TempDir dir;
+  const SaveSystem saves(dir.Path(), kKey);
+  ASSERT_TRUE(saves.SaveGame(MidRun()));
+  const std::string before = ReadText(saves.GetPath());
+  SaveData tooLong = MidRun();
+  tooLong.settings.tutorials.assign(SaveJson::maxNames + 1, "start");
+  SaveData wrongCrew = MidRun();
+  wrongCrew.standardData.crew.pop_back();
+  const std::function<bool()> writes[] = {
+      [&] { return saves.SaveGame(tooLong); },
+      [&] { return saves.SaveSettings(tooLong.settings); },
+      [&] { return saves.SaveGame(wrongCrew); },
+  };
+  for (const auto& write : writes) {
+    LogCapture log;
+    EXPECT_FALSE(write());
+    EXPECT_TRUE(log.Contains("would not load again")) << (log.Lines().empty() ? "" : log.Lines().back());
+    EXPECT_EQ(ReadText(saves.GetPath()), before);
+  }
+  EXPECT_EQ(saves.LoadGame()->standardData->credits, 75);
 }
 
 TEST(SaveSystem, ASaveThePlayerMayNotReadIsLeftInPlaceAndNeverSavedOver) {

@@ -321,6 +321,19 @@ TEST_F(BattleCardFlowTest, AnEnemyMoveTooltipShowsTheDamageOnItsIcon) {
       shown += Display::GetText(move.damageText);
       shown += "</color>";
       EXPECT_NE(tip.find(shown), std::string::npos) << tip;
+      // Coloured against the damage the move was chosen with (its record holds 0): plain as
+      // chosen, green when raised, red when lowered.
+      BattlerWeapon& weapon = *g.Foe(0).battlerWeapon;
+      const auto colourOf = [&] {
+        const std::string text = move.GetDescription();
+        const std::size_t at = text.find(attack);
+        return at == std::string::npos ? std::string() : text.substr(at + attack.size(), 6);
+      };
+      EXPECT_EQ(colourOf(), "ffffff") << tip;
+      weapon.IncreaseAttackDamage(1, true);
+      EXPECT_EQ(colourOf(), "46c657");
+      weapon.ReduceAttackDamage(2);
+      EXPECT_EQ(colourOf(), "e40058");
     }
   }
 }

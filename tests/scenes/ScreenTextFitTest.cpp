@@ -208,11 +208,11 @@ TEST(ScreenTextFitTest, EveryTooltipTextFitsItsTooltipInEveryLanguage) {
         }
       }
       ASSERT_TRUE(card && shown) << scene;
-      auto check = [&](engine::Node& box, engine::Node& textNode, float padding, float least,
-                       const std::string& message, const std::string& what) {
+      auto check = [&](engine::Node& box, engine::Node& textNode, float padding, const std::string& message,
+                       const std::string& what) {
         auto* label = textNode.GetComponent<engine::Text>();
         label->SetText(message);
-        box.sizeDelta.y = std::max(least, Tooltip::HeightFor(Tooltip::CountLines(&textNode), padding));
+        box.sizeDelta.y = Tooltip::HeightFor(&textNode, padding);
         ++checked;
         const engine::Vec2 room{textNode.GetSize().x, std::max(textNode.GetSize().y, box.GetSize().y)};
         if (!TextFit::Fits(*label, room))
@@ -226,11 +226,11 @@ TEST(ScreenTextFitTest, EveryTooltipTextFitsItsTooltipInEveryLanguage) {
         for (const auto& record : cards) {
           const std::string text = CardUtils::GetDescription(
               *record, record->GetDamage(), record->GetCharges(), true, record->GetColor(), false);
-          check(universal->GetNode(), *universal->text, universal->verticalPadding, 40, text,
+          check(universal->GetNode(), *universal->text, universal->verticalPadding, text,
                 "beside a fighter " + record->GetName());
         }
         for (const auto& effect : CollectionManager::instance->GetLibrary().LoadEffects("Data"))
-          check(universal->GetNode(), *universal->text, universal->verticalPadding, 40,
+          check(universal->GetNode(), *universal->text, universal->verticalPadding,
                 CardUtils::TranslateTemplate(effect->GetDescription()),
                 "beside a fighter " + effect->GetName());
       }
@@ -238,7 +238,7 @@ TEST(ScreenTextFitTest, EveryTooltipTextFitsItsTooltipInEveryLanguage) {
       for (const auto& record : cards) {
         if (record->GetName().empty()) continue;
         card->Init(record, CardCore::SOURCE::OTHER, &save);
-        check(tip.GetNode(), *tip.text, tip.verticalPadding, 0, card->GetDescription(),
+        check(tip.GetNode(), *tip.text, tip.verticalPadding, card->GetDescription(),
               std::string(scene) + " card " + record->GetName());
       }
       ui.SetFontProvider(nullptr);

@@ -91,7 +91,10 @@ TEST_F(TextFitTest, EveryCardNameOfEveryLanguageFitsItsCardFace) {
   auto* label = name->GetComponent<engine::Text>();
   ASSERT_NE(label, nullptr);
   const float badgeRight = badge->anchoredPosition.x + badge->sizeDelta.x / 2;
-  const float faceHalf = face.sizeDelta.x / 2;
+  // The name's box, and so every line in it, lies on the top plate beside the badge.
+  const float plateRight = CardFaceBuilder::kPlateRight;
+  EXPECT_LE(name->anchoredPosition.x + name->sizeDelta.x / 2, plateRight);
+  EXPECT_GE(name->anchoredPosition.x - name->sizeDelta.x / 2, badgeRight);
 
   ASSERT_EQ(language.GetLanguages().size(), 6u);
   int checked = 0;
@@ -108,7 +111,7 @@ TEST_F(TextFitTest, EveryCardNameOfEveryLanguageFitsItsCardFace) {
       for (const auto& line : label->GetLayout().GetLines()) widest = std::max(widest, line.width);
       const float left = name->anchoredPosition.x - widest / 2;
       EXPECT_GE(left, badgeRight - 0.01f) << group.locale << " " << shown << " runs under the badge";
-      EXPECT_LE(name->anchoredPosition.x + widest / 2, faceHalf) << group.locale << " " << shown;
+      EXPECT_LE(name->anchoredPosition.x + widest / 2, plateRight) << group.locale << " " << shown;
       EXPECT_GE(label->GetFontSize(), TextFit::kNameMinSize) << group.locale << " " << shown;
     }
   }

@@ -1,6 +1,7 @@
 #include "Cards/Effects/Challenges.h"
 
 #include "Data/SaveData.h"
+#include "Data/SaveJson.h"
 
 const std::array<engine::EnumName<Challenges::TYPE>, 3> Challenges::typeNames = {{
     {"NONE", TYPE::NONE},
@@ -18,7 +19,8 @@ std::shared_ptr<CardEffect> Challenges::Read(engine::JsonReader& fields, EffectR
 
 void Challenges::OnPurchase(ShopState&, const CardDataPtr& bought, SaveData& saveData) const {
   PersitentData& run = saveData.GetData();
-  if (bought) run.vouchers.push_back(bought->GetName());
+  if (bought) SaveJson::Add(run.vouchers, bought->GetName(), "vouchers");
   if (type != TYPE::JUNK) return;
-  for (int i = 0; i < value; ++i) run.deck.emplace_back("Junk");
+  for (int i = 0; i < value; ++i)
+    if (!SaveJson::Add(run.deck, "Junk", "deck", SaveJson::maxDeck)) break;
 }
