@@ -22,11 +22,12 @@ using SceneKit::Place;
 using SceneKit::Sliced;
 
 namespace {
-constexpr float kFirstRow = -44;
-constexpr float kRowStep = 15;
+// Eighteen rows between the headers and the message line.
+constexpr float kFirstRow = -42;
+constexpr float kRowStep = 11.5f;
 constexpr float kKeyX = 50, kKeyWidth = 96;
 constexpr float kPadX = 150, kPadWidth = 72;
-constexpr float kCellHeight = 13;
+constexpr float kCellHeight = 10.5f;
 }  // namespace
 
 ControlsOverlay& ControlsOverlayBuilder::Build(Node& canvas, SaveData& saveData, Node& openButton) {
