@@ -75,6 +75,10 @@ TEST(ReaderReviewTest, APadReachesTheHelpWithTheLeftStickAndTheLastAgainWithTheL
   ASSERT_FALSE(focused.empty());
   pad.Press(SDL_CONTROLLER_BUTTON_LEFTSTICK);
   EXPECT_TRUE(Has(LastSaid(reader), CardUtils::Translate("HELP_START"))) << LastSaid(reader);
+  EXPECT_TRUE(Has(LastSaid(reader),
+                  "A presses, B backs out, LS this help, LT the last announcement again, "
+                  "View the details"))
+      << "the help names the pad's own buttons: " << LastSaid(reader);
   const size_t said = reader.Spoken().size();
   pad.Pull(SDL_CONTROLLER_AXIS_TRIGGERLEFT);
   ASSERT_EQ(reader.Spoken().size(), said + 1) << "one pull, said once";
