@@ -199,6 +199,8 @@ TEST_F(RebindSceneTest, APadPlayerRebindsAPadButtonAndCancelsWithTheBackButton) 
   EXPECT_TRUE(ListShown());
   devices.Press(SDL_CONTROLLER_BUTTON_B);
   EXPECT_FALSE(ListShown());
+  EXPECT_FALSE(f.world.GetService<engine::InputService>().GetInput().IsCaptured())
+      << "with every button let go the game's actions hear the pad again";
 
   // The button pictures follow: the Secondary hint now shows the stick press.
   auto& icon = f.Find("Canvas")->AddComponent<ButtonIcon>();
