@@ -86,7 +86,7 @@ void InputSystem::Update() {
 
   for (size_t i = 0, count = sets_.size(); i < count; ++i) {
     InputActionSet* set = sets_[i];
-    if (set != nullptr && set->hasPendingChecks_) set->RunInitialChecks();
+    if (set != nullptr && set->hasPendingChecks_ && !captured_) set->RunInitialChecks();
   }
   for (const FrameReset& reset : frameResets_) {
     Apply(*reset.device, reset.offset, reset.width, InputValue::Default(reset.width));
@@ -109,6 +109,10 @@ void InputSystem::Update() {
       if (set->listenersDirty_) set->CompactListeners();
     }
     DestroyReleasedDevices();
+    if (pendingRestart_) {
+      pendingRestart_ = false;
+      RestartSets();
+    }
     if (pendingReplace_) {
       pendingReplace_ = false;
       ReplaceAsset(pendingOriginal_, std::move(pendingReplacement_));
@@ -127,7 +131,33 @@ void InputSystem::Apply(InputDevice& device, uint16_t offset, uint8_t width, Inp
   for (int i = 0; i < count; ++i) Dispatch(device, changed[i]);
 }
 
+void InputSystem::SetCaptured(bool captured) {
+  if (captured == captured_) return;
+  captured_ = captured;
+  if (captured) return;
+  if (updating_ > 0) {
+    pendingRestart_ = true;
+  } else {
+    RestartSets();
+  }
+}
+
+void InputSystem::RestartSets() {
+  // A capture begun again before the deferred release ran keeps the sets deaf.
+  if (captured_) return;
+  for (InputActionSet* set : sets_) {
+    if (set == nullptr) continue;
+    std::vector<int> enabled;
+    for (int i = 0; i < static_cast<int>(set->actions_.size()); ++i) {
+      if (set->actions_[i].phase != InputActionPhase::Disabled) enabled.push_back(i);
+    }
+    for (int action : enabled) set->DisableAction(action);
+    for (int action : enabled) set->EnableAction(action);
+  }
+}
+
 void InputSystem::Dispatch(const InputDevice& device, uint16_t offset) {
+  if (captured_) return;
   // Sets made by listeners during this change join at the next one.
   for (size_t i = 0, count = sets_.size(); i < count; ++i) {
     InputActionSet* set = sets_[i];

@@ -58,6 +58,13 @@ class InputSystem {
   void ReplaceAsset(const std::shared_ptr<const InputActionAsset>& original,
                     std::shared_ptr<const InputActionAsset> replacement);
 
+  // While captured, the devices take their changes as ever but no action set hears of them: one
+  // reader of raw controls (a rebinding that waits for a key) has the press to itself. On release
+  // every enabled action starts again as if just enabled, so a control pressed or let go meanwhile
+  // is not taken for a press. Asked during an Update, the release waits for its end.
+  void SetCaptured(bool captured);
+  bool IsCaptured() const { return captured_; }
+
   void Update();
   // Counts Updates; the first is frame 1.
   uint64_t GetFrame() const { return frame_; }
@@ -93,6 +100,7 @@ class InputSystem {
     return slot < sets_.size() && sets_[slot] == set;
   }
   void CompactSets();
+  void RestartSets();
 
   std::vector<std::unique_ptr<InputDevice>> devices_;
   std::vector<Gamepad*> gamepads_;
@@ -110,6 +118,8 @@ class InputSystem {
   std::shared_ptr<const InputActionAsset> replacedOriginal_, replacement_;
   std::shared_ptr<const InputActionAsset> pendingOriginal_, pendingReplacement_;
   bool pendingReplace_ = false;
+  bool captured_ = false;
+  bool pendingRestart_ = false;
   bool setsDirty_ = false;
   int updating_ = 0;
   uint64_t frame_ = 0;

@@ -11,6 +11,7 @@
 #include "Battler/BattlerWeapon.h"
 #include "Battler/BattlerWeaponView.h"
 #include "Cards/CardCore.h"
+#include "Controller/InputBindings.h"
 #include "Data/SaveData.h"
 #include "Player/ActorCard.h"
 #include "Settings/KeywordOverlay.h"
@@ -25,6 +26,9 @@
 #include "engine/access/SpeechDispatcherScreenReader.h"
 #include "engine/core/Node.h"
 #include "engine/core/Scene.h"
+#include "engine/core/World.h"
+#include "engine/input/Gamepad.h"
+#include "engine/input/InputService.h"
 
 namespace {
 
@@ -163,6 +167,21 @@ void AccessibleUtils::Help() const {
   const std::string_view key = GetHelpKey(scene ? std::string_view(scene->GetName()) : std::string_view());
   std::string text = key.empty() ? std::string() : CardUtils::Translate(key);
   Append(text, CardUtils::Translate("HELP_READER_KEYS"));
+  // A player with a pad in hand hears its buttons too, as bound now.
+  auto* input = GetWorld().FindService<engine::InputService>();
+  const engine::Gamepad* pad = inputSystem ? inputSystem->GetCurrentGamepad() : nullptr;
+  if (pad && input && input->GetControlsAsset() && input->GetBoundControls()) {
+    const engine::InputActionAsset& bound = *input->GetBoundControls();
+    std::string buttons = CardUtils::Translate("HELP_READER_PAD");
+    for (const auto& [placeholder, action] :
+         {std::pair{"{CONFIRM}", "UI/Primary"}, std::pair{"{BACK}", "UI/Cancel"},
+          std::pair{"{HELP}", "Accessibility/Help"}, std::pair{"{REPEAT}", "Accessibility/Repeat"},
+          std::pair{"{DETAILS}", "Accessibility/Details"}})
+      buttons = CardUtils::ReplaceAll(
+          buttons, placeholder,
+          InputBindings::SlotText(bound, action, InputBindings::SLOT::PAD, pad->GetLayout()));
+    Append(text, buttons);
+  }
   engine::ScreenReader::Get().Speak(text, true);
 }
 

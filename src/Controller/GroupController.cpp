@@ -47,7 +47,8 @@ void GroupController::Update() {
   const bool tab = keys.IsPressed(engine::Key::Tab);
   const bool confirm = keys.IsPressed(engine::Key::Enter) || keys.IsPressed(engine::Key::NumpadEnter) ||
                        keys.IsPressed(engine::Key::Space);
-  const bool reading = engine::ScreenReader::Get().IsActive();
+  // A control being captured (a key waited for) is that capture's alone.
+  const bool reading = engine::ScreenReader::Get().IsActive() && !input_->IsCaptured();
   // While the reader is on, the focus is the reader's alone: a UI selection left by a screen would
   // take Return a second time.
   if (reading) {

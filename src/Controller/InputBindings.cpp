@@ -18,7 +18,7 @@ using engine::Key;
 
 namespace {
 
-constexpr std::array<InputBindings::Row, 13> kRows{{
+constexpr std::array<InputBindings::Row, 18> kRows{{
     {"UI/Navigate", "ACTION_MOVE", true, true},
     {"UI/Primary", "ACTION_PRIMARY", false, true},
     {"UI/Cancel", "ACTION_CANCEL", true, true},
@@ -32,6 +32,11 @@ constexpr std::array<InputBindings::Row, 13> kRows{{
     {"Accessibility/Toggle", "ACTION_READER"},
     {"Accessibility/IncreaseSpeechRate", "ACTION_FASTER"},
     {"Accessibility/ReduceSpeechRate", "ACTION_SLOWER"},
+    {"Accessibility/Help", "ACTION_HELP"},
+    {"Accessibility/Repeat", "ACTION_REPEAT"},
+    {"Accessibility/PreviousAnnouncement", "ACTION_EARLIER"},
+    {"Accessibility/NextAnnouncement", "ACTION_LATER"},
+    {"Accessibility/Details", "ACTION_DETAILS"},
 }};
 
 const InputBindings::Row* FindRow(std::string_view action) {

@@ -22,11 +22,12 @@ using SceneKit::Place;
 using SceneKit::Sliced;
 
 namespace {
-constexpr float kFirstRow = -44;
-constexpr float kRowStep = 15;
+// Eighteen rows between the headers and the message line.
+constexpr float kFirstRow = -42;
+constexpr float kRowStep = 11.5f;
 constexpr float kKeyX = 50, kKeyWidth = 96;
 constexpr float kPadX = 150, kPadWidth = 72;
-constexpr float kCellHeight = 13;
+constexpr float kCellHeight = 10.5f;
 }  // namespace
 
 ControlsOverlay& ControlsOverlayBuilder::Build(Node& canvas, SaveData& saveData, Node& openButton) {
@@ -39,6 +40,8 @@ ControlsOverlay& ControlsOverlayBuilder::Build(Node& canvas, SaveData& saveData,
   controls.openButton = &openButton;
 
   Node& panel = Place(root, "Panel", {0.5f, 0.5f}, {0, 0}, {440, 304});
+  // A phone held upright is narrower than the list: the whole list is shown smaller, not cut.
+  if (const float fit = (size.x - 8) / 440; fit < 1) panel.localScale = {fit, fit, 1};
   Sliced(AddImage(panel, MenuKit::panelPopup, Color::White(), true), 8);
   Node& title = Place(panel, "Title", {0.5f, 1}, {0, -14}, {200, 14});
   AddText(title, CardUtils::Translate("CONTROLS"), 12, engine::TextAnchor::MiddleCenter, Hex("#f8b800"));

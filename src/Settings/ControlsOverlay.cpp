@@ -1,5 +1,7 @@
 #include "Settings/ControlsOverlay.h"
 
+#include <algorithm>
+
 #include "Controller/InputGroup.h"
 #include "Data/SaveData.h"
 #include "UI/Display.h"
@@ -125,6 +127,7 @@ void ControlsOverlay::Press(size_t index) {
   const Cell& cell = cells[index];
   capturing_ = static_cast<int>(index);
   watching_ = false;
+  HoldInput(true);
   // Arrows and the d-pad must not walk the focus away, nor Escape close the list, while it waits.
   GetWorld().GetService<engine::EventSystem>().sendNavigationEvents = false;
   if (group) group->closeOnKey = false;
@@ -146,19 +149,42 @@ void ControlsOverlay::CancelCapture() {
   Say(CardUtils::Translate("CAPTURE_CANCELLED"));
 }
 
+void ControlsOverlay::HoldInput(bool hold) {
+  holding_ = hold;
+  if (engine::InputService* input = Input(GetWorld())) input->GetInput().SetCaptured(hold);
+}
+
+bool ControlsOverlay::AnythingHeld() const {
+  return std::find(heldKeys_.begin(), heldKeys_.end(), true) != heldKeys_.end() ||
+         std::find(heldPad_.begin(), heldPad_.end(), true) != heldPad_.end();
+}
+
+void ControlsOverlay::OnDisable() {
+  if (holding_) HoldInput(false);
+}
+
+void ControlsOverlay::NoteHeld(engine::InputService& input) {
+  engine::Keyboard& keys = input.GetInput().GetKeyboard();
+  for (size_t k = 0; k < heldKeys_.size(); ++k) heldKeys_[k] = keys.IsPressed(static_cast<Key>(k));
+  const engine::Gamepad* pad = input.GetInput().GetCurrentGamepad();
+  for (size_t c = 0; c < heldPad_.size(); ++c) heldPad_[c] = pad && PadHeld(*pad, c);
+}
+
 void ControlsOverlay::BeginWatching() {
   engine::InputService* input = Input(GetWorld());
   if (!input) return;
-  engine::Keyboard& keys = input->GetInput().GetKeyboard();
-  for (size_t k = 0; k < heldKeys_.size(); ++k) heldKeys_[k] = keys.IsPressed(static_cast<Key>(k));
-  const engine::Gamepad* pad = input->GetInput().GetCurrentGamepad();
-  for (size_t c = 0; c < heldPad_.size(); ++c) heldPad_[c] = pad && PadHeld(*pad, c);
+  NoteHeld(*input);
   watching_ = true;
 }
 
 void ControlsOverlay::Update() {
   engine::InputService* input = Input(GetWorld());
   if (!input) return;
+  if (!IsCapturing() && holding_) {
+    // The control that ended the wait is the wait's until it is let go.
+    NoteHeld(*input);
+    if (!AnythingHeld()) HoldInput(false);
+  }
   if (!IsCapturing()) {
     // A pad plugged in (or another picked up) while the list is open shows its own buttons.
     if (Display::IsShown(overlay) && InputBindings::ShownPad(GetWorld()) != shownPad_) Refresh();

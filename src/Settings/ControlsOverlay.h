@@ -11,6 +11,9 @@
 #include "engine/input/Key.h"
 
 class InputGroup;
+namespace engine {
+class InputService;
+}
 class SaveData;
 
 // The settings' list of controls: every action with its keys and the button of the pad in hand.
@@ -42,6 +45,7 @@ class ControlsOverlay : public engine::Component {
 
   void Start() override;
   void Update() override;
+  void OnDisable() override;
 
   void Open();
   void Close();
@@ -54,13 +58,19 @@ class ControlsOverlay : public engine::Component {
   void Refresh();
 
  private:
+  void NoteHeld(engine::InputService& input);
   void BeginWatching();
+  // The game's actions hear no key from the press that starts a wait to the release of the one
+  // that ends it: the wait's key is its own, not also the reader's step or the reader's F2.
+  void HoldInput(bool hold);
+  bool AnythingHeld() const;
   void Finish(const std::string& path);
   void Say(const std::string& text);
   std::string CellName(const Cell& cell) const;
 
   int capturing_ = -1;
   bool watching_ = false;  // held controls noted: the next new press counts
+  bool holding_ = false;   // the game's actions are deaf until every control is let go
   std::array<bool, engine::kKeyCount> heldKeys_{};
   std::array<bool, 12> heldPad_{};
   engine::DeviceLayout shownPad_ = engine::DeviceLayout::XInputController;

@@ -353,6 +353,35 @@ TEST_F(InputActionTest, ReplacedBindingsReachEveryInstanceOfTheSet) {
   EXPECT_EQ(own->WithPaths(std::span(&bad, 1)), nullptr);
 }
 
+// A capture: the devices go on, the sets hear nothing; a button pressed before it and let go during
+// it presses again afterwards, and one held through its end is no press.
+TEST_F(InputActionTest, ACaptureKeepsEveryChangeFromTheSetsUntilItEnds) {
+  InputActionSet set(input, GameControls());
+  Recorder recorder(set);
+  set.Enable();
+  engine::Gamepad& pad = input.AddGamepad(DeviceLayout::XInputController, "Pad");
+  pad.SetButton(GamepadButton::South, true);
+  input.Update();
+  ASSERT_EQ(recorder.performed, std::vector<std::string>{"UI/Primary"});
+
+  input.SetCaptured(true);
+  pad.SetButton(GamepadButton::South, false);
+  input.Update();
+  TapKey(Key::D);
+  input.GetKeyboard().SetKey(Key::E, true);
+  input.Update();
+  EXPECT_TRUE(input.GetKeyboard().IsPressed(Key::E)) << "the devices still take their changes";
+  EXPECT_EQ(recorder.performed.size(), 1u) << "no set heard D or E";
+
+  input.SetCaptured(false);
+  input.GetKeyboard().SetKey(Key::E, false);
+  input.Update();
+  pad.SetButton(GamepadButton::South, true);
+  input.Update();
+  EXPECT_EQ(recorder.performed, (std::vector<std::string>{"UI/Primary", "UI/Primary"}))
+      << "E held through the end is no press; the pad's A, let go meanwhile, presses again";
+}
+
 TEST_F(InputActionTest, PointerPassThroughsReportEveryChange) {
   InputActionSet set(input, GameControls());
   Recorder recorder(set);

@@ -46,8 +46,11 @@ TEST(InputBindings, WhatASlotMayTakeOnEachKindOfPad) {
       // Xbox north is Tertiary's; on a PlayStation pad Tertiary keeps its own binding apart.
       {"UI/Secondary", SLOT::PAD, DeviceLayout::XInputController, "<XInputController>/buttonNorth",
        RESULT::TAKEN, "ACTION_TERTIARY"},
-      {"UI/Secondary", SLOT::PAD, DeviceLayout::XInputController, "<XInputController>/leftTrigger",
+      {"UI/Secondary", SLOT::PAD, DeviceLayout::XInputController, "<XInputController>/rightStickPress",
        RESULT::BOUND, ""},
+      // The reader's pad buttons count as taken like any other action's.
+      {"UI/Secondary", SLOT::PAD, DeviceLayout::XInputController, "<XInputController>/leftTrigger",
+       RESULT::TAKEN, "ACTION_REPEAT"},
       // The south and east buttons confirm and back out on every pad.
       {"UI/Secondary", SLOT::PAD, DeviceLayout::NPad, "<NPad>/buttonSouth", RESULT::KEPT, ""},
       {"UI/Secondary", SLOT::PAD, DeviceLayout::DualShockGamepad, "<DualShockGamepad>/buttonEast",
@@ -79,7 +82,7 @@ TEST(InputBindings, StoredChangesApplyOnlyWhenSound) {
       "UI/Nothing|<Keyboard>/x|<Keyboard>/y",
       "UI/Secondary|<XInputController>/buttonWest|<XInputController>/noSuchButton",
       "not a binding",
-      "UI/Option|<XInputController>/start|<XInputController>/leftStickPress",
+      "UI/Option|<XInputController>/start|<XInputController>/rightStickPress",
       "Accessibility/IncreaseSpeechRate|<Keyboard>/p|<Keyboard>/u",
   };
   const auto changes = InputBindings::Changes(*Controls(), settings);
@@ -88,7 +91,7 @@ TEST(InputBindings, StoredChangesApplyOnlyWhenSound) {
   ASSERT_NE(bound, nullptr);
   EXPECT_EQ(InputBindings::SlotText(*bound, "UI/Secondary", SLOT::KEY, DeviceLayout::Keyboard), "K");
   EXPECT_EQ(InputBindings::SlotText(*bound, "UI/Tertiary", SLOT::KEY, DeviceLayout::Keyboard), "E");
-  EXPECT_EQ(InputBindings::SlotText(*bound, "UI/Option", SLOT::PAD, DeviceLayout::XInputController), "LS");
+  EXPECT_EQ(InputBindings::SlotText(*bound, "UI/Option", SLOT::PAD, DeviceLayout::XInputController), "RS");
   EXPECT_EQ(InputBindings::SlotText(*bound, "UI/Option", SLOT::PAD, DeviceLayout::DualShockGamepad),
             "Options")
       << "an Xbox change leaves the PlayStation button alone";

@@ -5,8 +5,14 @@
 #include <algorithm>
 
 #include "Cards/CardDrag.h"
+#include "Controller/PlayerControls.h"
+#include "Scenes/ShopScene.h"
 #include "Settings/OptionsOverlay.h"
+#include "Shop/ShopCard.h"
+#include "Shop/ShopState.h"
 #include "UI/TutorialPopup.h"
+#include "Utils/SaveSystem.h"
+#include "engine/core/SceneManager.h"
 #include "engine/ui/EventSystem.h"
 #include "support/BattleFixture.h"
 #include "support/SdlDevices.h"
@@ -78,17 +84,36 @@ TEST_F(PadPlayTest, APadPluggedInMidBattlePlaysTheFocusedCardAndUnpluggedItStops
   EXPECT_EQ(f.Mana().energy, 3);
 }
 
-TEST_F(PadPlayTest, ABattleIsWonWithThePadAlone) {
+// A battle won and the shop visit after it, through the victory's own change of scene, with the
+// pad alone: no pointer event from the first card placed to the card bought.
+TEST_F(PadPlayTest, ABattleIsWonAndTheShopAfterItVisitedWithThePadAlone) {
   f.run.deck = {"Knife", "Spark", "Knife", "Spark", "Knife", "Knife", "Spark", "Knife", "Knife", "Knife"};
+  // A whole run's twelve battles, as a save must hold them: the shop shows the later ones.
+  f.run.zones.clear();
+  for (int sector = 0; sector < 3; ++sector)
+    for (const char* wave : {"OneGrunt|0|0|0", "TwoGrunts|0|0|0", "ThreeGrunts|0|0|0", "THE_PHANTOM|0|0|0"})
+      f.run.zones.emplace_back(wave);
+  f.run.themes = std::vector<std::string>(f.run.zones.size(), "Battle");
+  f.run.credits = 40;
+  ShopScene::Options shopOptions;
+  shopOptions.saveFolder = f.saveFolder.string();
+  shopOptions.input = &f.input;
+  shopOptions.controls = PlayerControls::LoadAsset(VEX_SOURCE_RESOURCES);
+  ShopScene::Register(f.world.GetService<engine::SceneManager>(), f.save, shopOptions);
+  // A run's whole crew, as a save must hold it: three heroes and the droid.
+  f.run.crew = {CrewMember("ACE"), CrewMember("BEA"), CrewMember("CID"), CrewMember("DROID")};
   ASSERT_TRUE(pad.PlugInPad());
   f.Start();
 
   // Set-up: the dealt hero card has the focus; A picks it and A again places it where the focus
   // went, then the finish button starts the fight.
-  ASSERT_EQ(Selected(f), &f.HeroCard(0));
-  pad.Press(SDL_CONTROLLER_BUTTON_A);
-  pad.Press(SDL_CONTROLLER_BUTTON_A);
-  f.Advance(0.4);
+  for (int placed = 0; placed < 3; ++placed) {
+    SCOPED_TRACE("hero " + std::to_string(placed));
+    ASSERT_EQ(Selected(f), &f.HeroCard(0));
+    pad.Press(SDL_CONTROLLER_BUTTON_A);
+    pad.Press(SDL_CONTROLLER_BUTTON_A);
+    f.Advance(0.4);
+  }
   ASSERT_NE(f.Hero(0).crewData, nullptr) << "the hero took the slot";
   ASSERT_TRUE(pad.SteerTo(f.Find("Canvas/FinishSelection"), true));
   pad.Press(SDL_CONTROLLER_BUTTON_A);
@@ -156,6 +181,33 @@ TEST_F(PadPlayTest, ABattleIsWonWithThePadAlone) {
   pad.Press(SDL_CONTROLLER_BUTTON_A);
   f.Advance(0.4);
   EXPECT_EQ(f.run.battle, 1);
+  f.Advance(2);
+  engine::Scene* scene = f.world.GetService<engine::SceneManager>().GetActiveScene();
+  ASSERT_TRUE(scene && scene->GetName() == ShopScene::kName);
+  ASSERT_NE(ShopState::instance, nullptr);
+  ShopState& shop = *ShopState::instance;
+
+  // The first visit's hint goes with B; the d-pad reaches a card and A buys it.
+  ASSERT_TRUE(shop.tutorial->IsOpen());
+  pad.Press(SDL_CONTROLLER_BUTTON_B);
+  ASSERT_FALSE(shop.tutorial->IsOpen());
+  ShopCard& slot = *shop.cards[1];
+  ASSERT_NE(slot.GetCard(), nullptr);
+  const std::string name = slot.GetCard()->GetName();
+  const int credits = f.run.credits, price = slot.GetCard()->GetPrice(f.save);
+  ASSERT_LE(price, credits);
+  ASSERT_TRUE(pad.SteerTo(&slot.cardCore->GetNode(), true));
+  pad.Press(SDL_CONTROLLER_BUTTON_A);
+  EXPECT_TRUE(slot.sold);
+  EXPECT_EQ(f.run.credits, credits - price);
+  ASSERT_EQ(f.run.deck.back(), name);
+  const auto saved = SaveSystem(f.saveFolder, VEXLANE_SAVE_KEY).LoadGame();
+  std::string log;
+  for (const std::string& line : f.Logged) log += line + "\n";
+  ASSERT_TRUE(saved && saved->standardData) << log;
+  EXPECT_EQ(saved->standardData->deck, f.run.deck);
+  EXPECT_EQ(saved->standardData->credits, credits - price);
+  EXPECT_EQ(saved->standardData->battle, 1) << "the won battle is in the file";
 }
 
 // The shop with the pad alone: B closes the first visit's hint, the d-pad reaches a card and A

@@ -58,6 +58,35 @@ TEST(ReaderReviewTest, F2SaysTheLastAgainPageUpAndDownWalkTheHistoryAndF1TheScre
   EXPECT_EQ(LastSaid(reader), newGame) << "the help joined the history";
 }
 
+TEST(ReaderReviewTest, APadReachesTheHelpWithTheLeftStickAndTheLastAgainWithTheLeftTrigger) {
+  FrontFixture f;
+  f.Open("StartScene");
+  SdlDevices pad(f.world);
+  ASSERT_TRUE(pad.IsReady());
+  ASSERT_TRUE(pad.PlugInPad());
+  engine::RecordingScreenReader& reader = f.Reader();
+  pad.Pull(SDL_CONTROLLER_AXIS_TRIGGERLEFT);
+  pad.Press(SDL_CONTROLLER_BUTTON_LEFTSTICK);
+  EXPECT_TRUE(reader.Spoken().empty()) << "with the reader off the review buttons say nothing";
+
+  pad.Press(SDL_SCANCODE_F8);
+  pad.Press(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
+  const std::string focused = LastSaid(reader);
+  ASSERT_FALSE(focused.empty());
+  pad.Press(SDL_CONTROLLER_BUTTON_LEFTSTICK);
+  EXPECT_TRUE(Has(LastSaid(reader), CardUtils::Translate("HELP_START"))) << LastSaid(reader);
+  EXPECT_TRUE(Has(LastSaid(reader),
+                  "A presses, B backs out, LS this help, LT the last announcement again, "
+                  "View the details"))
+      << "the help names the pad's own buttons: " << LastSaid(reader);
+  const size_t said = reader.Spoken().size();
+  pad.Pull(SDL_CONTROLLER_AXIS_TRIGGERLEFT);
+  ASSERT_EQ(reader.Spoken().size(), said + 1) << "one pull, said once";
+  EXPECT_TRUE(Has(LastSaid(reader), CardUtils::Translate("HELP_START")));
+  pad.Frames(5);
+  EXPECT_EQ(reader.Spoken().size(), said + 1) << "a trigger let go says nothing more";
+}
+
 class ReaderDetailsTest : public ::testing::Test {
  protected:
   void SetUp() override {

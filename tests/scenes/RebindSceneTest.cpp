@@ -131,6 +131,51 @@ TEST_F(RebindSceneTest, AKeyIsRebound_RefusedWhenTakenOrKept_CancelledWithEscape
   EXPECT_EQ(ActionsOf(SDL_SCANCODE_D), std::vector<std::string>{"Secondary"});
 }
 
+TEST_F(RebindSceneTest, WithTheReaderOnAWaitTakesTheKeyAndNothingElse) {
+  engine::RecordingScreenReader& reader = f.Reader();
+  devices.Press(SDL_SCANCODE_F8);
+  ASSERT_TRUE(reader.IsActive());
+  const auto readTo = [&](const engine::Node* target) {
+    for (int i = 0; i < 40 && reader.GetFocus() != target; ++i) devices.Press(SDL_SCANCODE_TAB);
+    return reader.GetFocus() == target;
+  };
+  ASSERT_TRUE(readTo(f.Find("Canvas/Panel/Controls/Change")));
+  devices.Press(SDL_SCANCODE_RETURN);
+  ASSERT_TRUE(ListShown());
+  const engine::Node* cell = Cell("Secondary", "Key");
+  ASSERT_TRUE(readTo(cell));
+
+  // Each is refused by the wait and does nothing else: the reader's focus stays, the reader stays
+  // on, and the only thing said is the refusal.
+  const struct {
+    SDL_Scancode key;
+    const char* message;
+  } refused[] = {{SDL_SCANCODE_DOWN, "↓ stays with the menus (moving, pressing, going back)"},
+                 {SDL_SCANCODE_TAB, "Tab stays with the menus (moving, pressing, going back)"},
+                 {SDL_SCANCODE_RETURN, "Return stays with the menus (moving, pressing, going back)"},
+                 {SDL_SCANCODE_F2, "F2 already does: Reader: say the last again"},
+                 {SDL_SCANCODE_F8, "F8 already does: Screen reader on / off"}};
+  for (const auto& attempt : refused) {
+    SCOPED_TRACE(attempt.message);
+    devices.Press(SDL_SCANCODE_RETURN);
+    ASSERT_EQ(CellText("Secondary", "Key"), "...");
+    const size_t said = reader.Spoken().size();
+    devices.Press(attempt.key);
+    devices.Frames(3);
+    EXPECT_EQ(reader.GetFocus(), cell);
+    EXPECT_TRUE(reader.IsActive());
+    ASSERT_EQ(reader.Spoken().size(), said + 1);
+    EXPECT_EQ(reader.Spoken().back().text, attempt.message);
+    EXPECT_EQ(CellText("Secondary", "Key"), "D");
+  }
+
+  devices.Press(SDL_SCANCODE_RETURN);
+  devices.Press(SDL_SCANCODE_K);
+  EXPECT_EQ(CellText("Secondary", "Key"), "K");
+  devices.Press(SDL_SCANCODE_TAB);
+  EXPECT_NE(reader.GetFocus(), cell) << "once the wait is over the reader moves again";
+}
+
 TEST_F(RebindSceneTest, APadPlayerRebindsAPadButtonAndCancelsWithTheBackButton) {
   ASSERT_TRUE(devices.PlugInPad());
   OpenAndSteer("Secondary", "Pad", true);
@@ -142,10 +187,10 @@ TEST_F(RebindSceneTest, APadPlayerRebindsAPadButtonAndCancelsWithTheBackButton) 
   devices.Press(SDL_CONTROLLER_BUTTON_Y);
   EXPECT_EQ(Message(), "Y already does: End the turn / class info");
   Confirm(true);
-  devices.Press(SDL_CONTROLLER_BUTTON_LEFTSTICK);
-  EXPECT_EQ(CellText("Secondary", "Pad"), "LS");
+  devices.Press(SDL_CONTROLLER_BUTTON_RIGHTSTICK);
+  EXPECT_EQ(CellText("Secondary", "Pad"), "RS");
   EXPECT_EQ(OnDisk(), std::vector<std::string>{
-                          "UI/Secondary|<XInputController>/buttonWest|<XInputController>/leftStickPress"});
+                          "UI/Secondary|<XInputController>/buttonWest|<XInputController>/rightStickPress"});
 
   // The back button gives up a wait without closing the list; a second press closes it.
   Confirm(true);
@@ -154,11 +199,13 @@ TEST_F(RebindSceneTest, APadPlayerRebindsAPadButtonAndCancelsWithTheBackButton) 
   EXPECT_TRUE(ListShown());
   devices.Press(SDL_CONTROLLER_BUTTON_B);
   EXPECT_FALSE(ListShown());
+  EXPECT_FALSE(f.world.GetService<engine::InputService>().GetInput().IsCaptured())
+      << "with every button let go the game's actions hear the pad again";
 
   // The button pictures follow: the Secondary hint now shows the stick press.
   auto& icon = f.Find("Canvas")->AddComponent<ButtonIcon>();
   icon.type = ButtonIcon::TYPE::SECONDARY;
-  EXPECT_EQ(icon.GetIcon(), "Controller/Xbox/LS");
+  EXPECT_EQ(icon.GetIcon(), "Controller/Xbox/RS");
   icon.type = ButtonIcon::TYPE::TERTIARY;
   EXPECT_EQ(icon.GetIcon(), "Controller/Xbox/Y");
 }

@@ -65,6 +65,15 @@ void SdlDevices::Press(SDL_GameControllerButton button) {
   Frame();
 }
 
+void SdlDevices::Pull(SDL_GameControllerAxis trigger) {
+  ASSERT_NE(pad_, nullptr) << "no pad plugged in";
+  SDL_JoystickSetVirtualAxis(pad_, trigger, 32767);
+  Frame();
+  // SDL reads a virtual pad's trigger over the axis' whole range: let go is its lowest value.
+  SDL_JoystickSetVirtualAxis(pad_, trigger, -32768);
+  Frame();
+}
+
 void SdlDevices::TiltLeftStick(float down) {
   ASSERT_NE(pad_, nullptr) << "no pad plugged in";
   // SDL's y axis grows downward.
@@ -132,7 +141,7 @@ bool SdlDevices::SteerTo(const engine::Node* target, bool pad) {
   auto& events = world_.GetService<engine::EventSystem>();
   auto centre = [](const engine::Node& node) { return node.LocalToWorld(node.GetLocalRect().center()); };
   auto step = [&](SDL_GameControllerButton button, SDL_Scancode key) { pad ? Press(button) : Press(key); };
-  for (int i = 0; i < 10 && target && events.GetSelected() != target; ++i) {
+  for (int i = 0; i < 24 && target && events.GetSelected() != target; ++i) {
     const engine::Node* at = events.GetSelected();
     const engine::Vec2 d = at ? centre(*target) - centre(*at) : engine::Vec2{0, -1};
     if (std::abs(d.x) > std::abs(d.y)) {

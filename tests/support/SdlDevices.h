@@ -37,6 +37,8 @@ class SdlDevices {
   bool HasPad() const { return pad_ != nullptr; }
 
   void Press(SDL_GameControllerButton button);
+  // Pulls a trigger (SDL_CONTROLLER_AXIS_TRIGGERLEFT or ...RIGHT) all the way for a frame, then lets it go.
+  void Pull(SDL_GameControllerAxis trigger);
   // Holds the pad's left stick down by `amount` (0 to 1) for a frame; 0 lets it go.
   void TiltLeftStick(float down);
   // `key`, with `held` (Alt, say) held down around it.
