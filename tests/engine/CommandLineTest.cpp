@@ -14,12 +14,33 @@ bool Parse(CommandLine& line, std::vector<const char*> args) {
 
 TEST(CommandLine, ReadsEveryOption) {
   CommandLine line;
-  ASSERT_TRUE(
-      Parse(line, {"--headless",  "--real-clock", "--screenshot", "out.png",      "--after=2.5",
-                   "--scene",     "ShopScene",    "--seed",       "4294967295",   "--data-dir",
-                   "/tmp/v",      "--crt",        "on",           "--quit-after", "3",
-                   "--new-run",   "HARD",         "--click",      "Canvas/Open",  "--click=Canvas/Close",
-                   "--resources", "/mods/neon",   "--layout",     "phone",        "--profile"}))
+  ASSERT_TRUE(Parse(line, {"--headless",
+                           "--real-clock",
+                           "--screenshot",
+                           "out.png",
+                           "--after=2.5",
+                           "--scene",
+                           "ShopScene",
+                           "--seed",
+                           "4294967295",
+                           "--data-dir",
+                           "/tmp/v",
+                           "--crt",
+                           "on",
+                           "--quit-after",
+                           "3",
+                           "--new-run",
+                           "HARD",
+                           "--click",
+                           "Canvas/Open",
+                           "--click=Canvas/Close",
+                           "--resources",
+                           "/mods/neon",
+                           "--layout",
+                           "phone",
+                           "--profile",
+                           "--monkey",
+                           "60"}))
       << line.GetError();
   EXPECT_TRUE(line.headless);
   EXPECT_TRUE(line.realClock);
@@ -35,6 +56,7 @@ TEST(CommandLine, ReadsEveryOption) {
   EXPECT_EQ(line.resources, "/mods/neon");
   EXPECT_EQ(line.layout, "phone");
   EXPECT_TRUE(line.profile);
+  EXPECT_EQ(line.monkey, 60.0);
 
   CommandLine defaults;
   ASSERT_TRUE(Parse(defaults, {}));
@@ -65,6 +87,8 @@ TEST(CommandLine, RejectsWhatItCannotRead) {
       {"--resources="},
       {"--new-run"},
       {"--click="},
+      {"--monkey", "60"},  // random input only headless, never at a player's window
+      {"--headless", "--monkey", "a while"},
       {"extra"},
   };
   for (const auto& args : bad) {
