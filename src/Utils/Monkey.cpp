@@ -205,8 +205,8 @@ void Monkey::Send(const Step& step) {
       return;
     case Step::Kind::MouseMove:
       e.type = SDL_MOUSEMOTION;
-      e.motion.x = x;
-      e.motion.y = y;
+      e.motion.x = mouse_.x = x;
+      e.motion.y = mouse_.y = y;
       e.motion.state = step.a ? SDL_BUTTON(step.a) : 0;
       ++pointer_;
       break;
@@ -222,6 +222,8 @@ void Monkey::Send(const Step& step) {
       break;
     case Step::Kind::Wheel:
       e.type = SDL_MOUSEWHEEL;
+      e.wheel.mouseX = mouse_.x;
+      e.wheel.mouseY = mouse_.y;
       e.wheel.y = step.a;
       e.wheel.preciseY = static_cast<float>(step.a);
       e.wheel.direction = SDL_MOUSEWHEEL_NORMAL;

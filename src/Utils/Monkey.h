@@ -112,6 +112,7 @@ class Monkey {
   int padIndex_ = -1;
 
   std::vector<Step> plan_;  // the current gesture, last step first
+  SDL_Point mouse_{0, 0};   // where the mouse was last moved, in window points
   int64_t frames_ = 0;
   int64_t inputs_ = 0;
   int64_t pointer_ = 0, keys_ = 0, padInputs_ = 0, touches_ = 0, texts_ = 0;
