@@ -331,6 +331,10 @@ SavedRunFuzz::SavedRunFuzz(const std::filesystem::path& resources, const std::fi
 
 SavedRunFuzz::~SavedRunFuzz() = default;
 
+const std::filesystem::path& SavedRunFuzz::GetFolder() const {
+  return stage_->folder;
+}
+
 void SavedRunFuzz::Run(const uint8_t* data, std::size_t size) {
   Stage& stage = *stage_;
   Choices in(data, size);
