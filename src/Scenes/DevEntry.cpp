@@ -1,5 +1,7 @@
 #include "Scenes/DevEntry.h"
 
+#include <algorithm>
+
 #include "Accessible/AccessibleUtils.h"
 #include "Battler/Battler.h"
 #include "Battler/BattlerWeapon.h"
@@ -126,9 +128,11 @@ bool DevEntry::StartNewRun(const std::string& difficulty, const std::filesystem:
   }
   saveData.GetData().zone = zone;
   saveData.GetData().battle = battle;
-  // The development run skips the hints a first-time player sees.
+  // The development run skips the hints a first-time player sees; each is noted once, however many
+  // runs one program starts (a save with a list grown past its cap would be set aside as damaged).
+  auto& tutorials = saveData.settings.tutorials;
   for (const char* key : {"start", "energy", "drawCard", "enemyAttack", "shop", "implant"})
-    saveData.settings.tutorials.push_back(key);
+    if (std::find(tutorials.begin(), tutorials.end(), key) == tutorials.end()) tutorials.push_back(key);
   if (scene == ShopScene::kName) {
     // Into the shop as after a won first battle: the battle counter moved on, and the credits of a
     // typical first win to spend.
