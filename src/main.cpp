@@ -2,7 +2,10 @@
 // off-screen screenshot.
 #include <SDL2/SDL.h>
 
+#include <atomic>
+#include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <thread>
@@ -22,6 +25,7 @@
 #include "UI/CanvasManager.h"
 #include "UI/ProfileInfo.h"
 #include "UI/StartScreen.h"
+#include "Utils/Monkey.h"
 #include "engine/audio/OpenALAudioDevice.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -182,6 +186,79 @@ class Game {
     return 0;
   }
 
+  // Random input through SDL's queue for `seconds` of real time; the walk is the seed's, so a
+  // failure comes back with the same seed (and frame for frame on the same build). A frame that does not end
+  // within a minute is a hang: the watch aborts with the frame's number.
+  int RunMonkey(double seconds, uint32_t seed) {
+    Monkey monkey(world_, seed);
+    if (!monkey.IsReady()) {
+      engine::Log::Error("The monkey has no input: SDL's event queue or its virtual pad is missing");
+      return 1;
+    }
+    int warnings = 0, errors = 0;
+    auto previous = engine::Log::SetSink([&](engine::LogLevel level, std::string_view line) {
+      warnings += level == engine::LogLevel::Warning;
+      errors += level == engine::LogLevel::Error;
+      std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
+    });
+    std::atomic<int64_t> frame{0};
+    std::atomic<bool> done{false};
+    std::thread watch([&] {
+      using Clock = std::chrono::steady_clock;
+      int64_t seen = -1;
+      auto since = Clock::now();
+      while (!done) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        const int64_t now = frame;
+        if (now != seen) {
+          seen = now, since = Clock::now();
+        } else if (Clock::now() - since > std::chrono::minutes(1)) {
+          std::fprintf(stderr, "monkey: hang: frame %lld has not ended in a minute (seed %u)\n",
+                       static_cast<long long>(now + 1), seed);
+          std::abort();
+        }
+      }
+    });
+    const auto start = std::chrono::steady_clock::now();
+    auto elapsed = [&] {
+      return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    };
+    double nextReport = 60;
+    // --quit-after ends the walk sooner, at a point of play rather than of real time.
+    while (!engine::Platform::Get().IsQuitRequested() && elapsed() < seconds && !TimeIsUp()) {
+      monkey.Frame(kFrame);
+      frame = monkey.GetFrames();
+      if (monkey.TakeRunEnded() && monkey.Draw(2) == 0) RestartRun(monkey);
+      if (elapsed() >= nextReport) {
+        std::fprintf(stderr, "monkey: seed %u, %.0f s: %s\n", seed, elapsed(), monkey.Report().c_str());
+        nextReport += 60;
+      }
+    }
+    done = true;
+    watch.join();
+    engine::Log::SetSink(std::move(previous));
+    std::printf("monkey: seed %u, %.0f s: %s; %d warnings, %d errors logged\n", seed, elapsed(),
+                monkey.Report().c_str(), warnings, errors);
+    // An error line is a fault the walk found (a missing sprite, a save that failed).
+    return errors > 0 ? 1 : 0;
+  }
+
+  // Random input rarely wins a battle: half the runs that end start again straight in a scene of a
+  // fresh run, anywhere in it (the credits as if it were won), so the shop with its inventory, the
+  // late sectors and the credits get their share of the walk.
+  void RestartRun(Monkey& monkey) {
+    static const char* const scenes[] = {BattleScene::kName, NewsScene::kName, ShopScene::kName,
+                                         ShopScene::kName, CreditsScene::kName};
+    static const char* const difficulties[] = {"NORMAL", "HARD", "EXPERT", "NIGHTMARE"};
+    const char* scene = scenes[monkey.Draw(std::size(scenes))];
+    const char* difficulty = difficulties[monkey.Draw(std::size(difficulties))];
+    // Seeds within what the save keeps for a run's seed; sectors every difficulty has.
+    const int seed = 1 + static_cast<int>(monkey.Draw(100'000'000));
+    const int zone = static_cast<int>(monkey.Draw(3)), battle = static_cast<int>(monkey.Draw(4));
+    if (world_.GetService<DevEntry>().StartNewRun(difficulty, resources_, seed, scene, zone, battle))
+      monkey.CountRestart();
+  }
+
   int RunWindow() {
     engine::SdlLibrary sdl(true);
     if (!sdl.IsReady()) return 1;
@@ -311,6 +388,9 @@ int main(int argc, char** argv) {
   auto platform = std::make_unique<engine::DesktopPlatform>();
   if (!options.dataDir.empty()) {
     platform->SetDataFolder(options.dataDir);
+  } else if (options.monkey) {
+    // Random input plays and saves; never over the player's own run.
+    platform->SetDataFolder(platform->GetDataFolder() / "monkey");
   } else if (!options.newRun.empty() || IsRunScene(options.scene)) {
     // A development run saves (its defeat resets the run); it must never touch the player's own save.
     platform->SetDataFolder(platform->GetDataFolder() / "dev-run");
@@ -330,6 +410,7 @@ int main(int argc, char** argv) {
   Game game(options, resources);
   if (!game.LoadFirstScene()) return 2;
   if (!options.screenshot.empty()) return game.RunScreenshot();
+  if (options.monkey) return game.RunMonkey(*options.monkey, options.seed.value_or(0));
   if (options.headless) return game.RunHeadless();
   return game.RunWindow();
 }

@@ -39,6 +39,9 @@ const char* CommandLine::Usage() {
          "                        held upright) to a PNG file and exit\n"
          "  --after SECONDS       seconds of play before the screenshot (default 1)\n"
          "  --quit-after SECONDS  quit after this many seconds of play\n"
+         "  --monkey SECONDS      with --headless: send random pointer, key and pad input for this many\n"
+         "                        seconds of real time, then report the scenes reached (--seed repeats a "
+         "walk)\n"
          "  --scene NAME          start in the scene NAME\n"
          "  --new-run DIFFICULTY  start a fresh run (NORMAL, HARD, EXPERT, NIGHTMARE) in its first battle;\n"
          "                        with --scene CreditsScene, the run already won\n"
@@ -102,7 +105,7 @@ bool CommandLine::Parse(std::span<const char* const> args) {
         error_ = "--screenshot needs a file name";
         return false;
       }
-    } else if (option == "--after" || option == "--quit-after") {
+    } else if (option == "--after" || option == "--quit-after" || option == "--monkey") {
       if (!value(text)) return false;
       double seconds = 0;
       if (!ParseSeconds(text, seconds)) {
@@ -111,6 +114,8 @@ bool CommandLine::Parse(std::span<const char* const> args) {
       }
       if (option == "--after") {
         after = seconds;
+      } else if (option == "--monkey") {
+        monkey = seconds;
       } else {
         quitAfter = seconds;
       }
@@ -177,6 +182,10 @@ bool CommandLine::Parse(std::span<const char* const> args) {
       error_ = "unknown option " + option;
       return false;
     }
+  }
+  if (monkey && !headless) {
+    error_ = "--monkey needs --headless";
+    return false;
   }
   return true;
 }

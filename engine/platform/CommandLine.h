@@ -21,6 +21,8 @@ class CommandLine {
   std::string screenshot;  // write a PNG of the scene after `after` seconds and exit
   double after = 1.0;      // virtual seconds of play before the screenshot
   std::optional<double> quitAfter;  // seconds of play before quitting
+  // With --headless: wall-clock seconds of random input across the scenes (--seed picks the walk).
+  std::optional<double> monkey;
   std::string scene;
   std::string newRun;    // a difficulty: start a fresh standard run and open its first battle
   bool opening = false;  // with --new-run: place the crew and play the first weapon, as a player would

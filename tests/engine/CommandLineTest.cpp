@@ -14,13 +14,35 @@ bool Parse(CommandLine& line, std::vector<const char*> args) {
 
 TEST(CommandLine, ReadsEveryOption) {
   CommandLine line;
-  ASSERT_TRUE(
-      Parse(line, {"--headless",    "--real-clock", "--screenshot", "out.png",      "--after=2.5",
-                   "--scene",       "ShopScene",    "--seed",       "4294967295",   "--data-dir",
-                   "/tmp/v",        "--crt",        "on",           "--quit-after", "3",
-                   "--new-run",     "HARD",         "--click",      "Canvas/Open",  "--click=Canvas/Close",
-                   "--resources",   "/mods/neon",   "--layout",     "phone",        "--profile",
-                   "--orientation", "landscape"}))
+  ASSERT_TRUE(Parse(line, {"--headless",
+                           "--real-clock",
+                           "--screenshot",
+                           "out.png",
+                           "--after=2.5",
+                           "--scene",
+                           "ShopScene",
+                           "--seed",
+                           "4294967295",
+                           "--data-dir",
+                           "/tmp/v",
+                           "--crt",
+                           "on",
+                           "--quit-after",
+                           "3",
+                           "--new-run",
+                           "HARD",
+                           "--click",
+                           "Canvas/Open",
+                           "--click=Canvas/Close",
+                           "--resources",
+                           "/mods/neon",
+                           "--layout",
+                           "phone",
+                           "--profile",
+                           "--orientation",
+                           "landscape",
+                           "--monkey",
+                           "60"}))
       << line.GetError();
   EXPECT_TRUE(line.headless);
   EXPECT_TRUE(line.realClock);
@@ -37,6 +59,7 @@ TEST(CommandLine, ReadsEveryOption) {
   EXPECT_EQ(line.layout, "phone");
   EXPECT_EQ(line.orientation, "landscape");
   EXPECT_TRUE(line.profile);
+  EXPECT_EQ(line.monkey, 60.0);
 
   CommandLine defaults;
   ASSERT_TRUE(Parse(defaults, {}));
@@ -69,6 +92,8 @@ TEST(CommandLine, RejectsWhatItCannotRead) {
       {"--resources="},
       {"--new-run"},
       {"--click="},
+      {"--monkey", "60"},  // random input only headless, never at a player's window
+      {"--headless", "--monkey", "a while"},
       {"extra"},
   };
   for (const auto& args : bad) {

@@ -35,6 +35,10 @@ struct Recorder : engine::NullInputSink {
     positions.push_back(at);
   }
   void OnPointerLeave() override { events.push_back("leave"); }
+  void OnScroll(Vec2 at, Vec2 delta) override {
+    events.push_back("scroll " + std::to_string(static_cast<int>(delta.y)));
+    positions.push_back(at);
+  }
   void OnKeyDown(Key key, uint8_t modifiers, bool repeat) override {
     events.push_back("key " + std::string(engine::KeyName(key)) + " " + std::to_string(modifiers) +
                      (repeat ? " repeat" : ""));
@@ -79,11 +83,20 @@ TEST(SdlInput, PointersArriveInCanvasUnitsThroughTheLetterbox) {
   EXPECT_FALSE(input.Handle(e));
   e.window.event = SDL_WINDOWEVENT_LEAVE;
   EXPECT_TRUE(input.Handle(e));
-  ASSERT_EQ(sink.events, (std::vector<std::string>{"mouse move 0", "touch down 0", "leave"}));
+  // The wheel turns where the event says the pointer is, not where SDL last saw a real mouse.
+  e = {};
+  e.type = SDL_MOUSEWHEEL;
+  e.wheel.preciseY = -2;
+  e.wheel.mouseX = 250;
+  e.wheel.mouseY = 500;
+  EXPECT_TRUE(input.Handle(e));
+  ASSERT_EQ(sink.events, (std::vector<std::string>{"mouse move 0", "touch down 0", "leave", "scroll -2"}));
   EXPECT_NEAR(sink.positions[0].x, 288, 0.01f);
   EXPECT_NEAR(sink.positions[0].y, 162, 0.3f);  // the bars are whole pixels
   EXPECT_NEAR(sink.positions[1].x, 0, 0.01f);
   EXPECT_NEAR(sink.positions[1].y, 162, 0.3f);
+  EXPECT_NEAR(sink.positions[2].x, 144, 0.01f);
+  EXPECT_NEAR(sink.positions[2].y, 162, 0.3f);
 }
 
 TEST(SdlInput, KeysModifiersButtonsAndAxesTranslate) {

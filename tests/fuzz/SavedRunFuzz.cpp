@@ -2,6 +2,8 @@
 // tests/fuzz/CMakeLists.txt).
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
+#include <filesystem>
 #include <new>
 
 #include "support/SavedRunFuzzTarget.h"
@@ -12,6 +14,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   alignas(datatest::SavedRunFuzz) static unsigned char storage[sizeof(datatest::SavedRunFuzz)];
   static datatest::SavedRunFuzz& fuzz =
       *::new (storage) datatest::SavedRunFuzz(VEX_SOURCE_RESOURCES, VEX_FUZZ_SEEDS);
+  // Its data folder goes at exit all the same: a long run starts a process per job.
+  static const int removed = std::atexit([] {
+    std::error_code ec;
+    std::filesystem::remove_all(fuzz.GetFolder(), ec);
+  });
+  (void)removed;
   fuzz.Run(data, size);
   return 0;
 }

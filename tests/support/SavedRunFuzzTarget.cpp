@@ -67,15 +67,27 @@ std::string ReadText(const std::filesystem::path& file) {
   return text.str();
 }
 
+// Every value in the tree with the object that holds it (null for the root), so that an edit can
+// pick one. Plain pointers, not JSON pointers: an input makes up to eight edits of a tree of a few
+// thousand values, and building a path string for every value took longer than playing the save.
+struct Place {
+  Json* value;
+  Json* parent;
+  const std::string* key;  // in an object parent; null in an array
+};
+
 }  // namespace
 
 // What stays the same from one input to the next: the world with the shipped content and every
 // scene registered, the seed saves and the names found in them.
 struct SavedRunFuzz::Stage {
   Stage(const std::filesystem::path& resources, const std::filesystem::path& seeds) {
-    char pattern[] = "/tmp/vexlane-runfuzz-XXXXXX";
-    Require(mkdtemp(pattern) != nullptr, "no temporary folder");
-    folder = pattern;
+    // In memory where there is a memory file system: each played save writes the settings and the
+    // run a few times, and a flush to a disk that builds share can take longer than the play.
+    std::string pattern = std::filesystem::is_directory("/dev/shm") ? "/dev/shm/vexlane-runfuzz-XXXXXX"
+                                                                    : "/tmp/vexlane-runfuzz-XXXXXX";
+    Require(mkdtemp(pattern.data()) != nullptr, "no temporary folder");
+    folder = pattern.c_str();
     previousPlatform = engine::Platform::Install(std::make_unique<FixedPlatform>(folder));
     previousSink = engine::Log::SetSink([this](engine::LogLevel, std::string_view line) {
       if (logging) log.emplace_back(line);
@@ -132,17 +144,17 @@ struct SavedRunFuzz::Stage {
   std::vector<std::string> names;
   std::vector<std::string> log;
   bool logging = false;
+  std::vector<Place> places;  // kept from one edit to the next, so that it is not grown again
 };
 
 namespace {
 
-// Every value in the tree, by its pointer, so that an edit can pick one.
-void Paths(const Json& value, const Json::json_pointer& at, std::vector<Json::json_pointer>& out) {
-  out.push_back(at);
+void Places(Json& value, Json* parent, const std::string* key, std::vector<Place>& out) {
+  out.push_back({&value, parent, key});
   if (value.is_object()) {
-    for (const auto& [key, element] : value.items()) Paths(element, at / key, out);
+    for (auto it = value.begin(); it != value.end(); ++it) Places(it.value(), &value, &it.key(), out);
   } else if (value.is_array()) {
-    for (std::size_t i = 0; i < value.size(); ++i) Paths(value[i], at / i, out);
+    for (auto& element : value) Places(element, &value, nullptr, out);
   }
 }
 
@@ -259,17 +271,17 @@ std::size_t Length(Choices& in, std::size_t current) {
   return lengths[in.Next(static_cast<uint32_t>(std::size(lengths)))];
 }
 
-void Edit(Choices& in, Json& save, const std::vector<std::string>& names) {
-  std::vector<Json::json_pointer> paths;
-  Paths(save, Json::json_pointer(), paths);
-  const Json::json_pointer at = paths[in.Next(static_cast<uint32_t>(paths.size()))];
-  Json& value = save[at];
+void Edit(Choices& in, Json& save, const std::vector<std::string>& names, std::vector<Place>& places) {
+  places.clear();
+  Places(save, nullptr, nullptr, places);
+  const Place at = places[in.Next(static_cast<uint32_t>(places.size()))];
+  Json& value = *at.value;
   // Now and then any value becomes one of another type, or its key goes.
   if (in.Next(16) == 0) {
-    if (at.empty()) return;
-    Json& parent = save[at.parent_pointer()];
-    if (parent.is_object() && in.Next(2)) {
-      parent.erase(at.back());
+    if (!at.parent) return;
+    if (at.parent->is_object() && in.Next(2)) {
+      const std::string key = *at.key;
+      at.parent->erase(key);
       return;
     }
     static const Json others[] = {nullptr, "1", 1.5, Json::array(), Json::object(), true, -1};
@@ -319,11 +331,15 @@ SavedRunFuzz::SavedRunFuzz(const std::filesystem::path& resources, const std::fi
 
 SavedRunFuzz::~SavedRunFuzz() = default;
 
+const std::filesystem::path& SavedRunFuzz::GetFolder() const {
+  return stage_->folder;
+}
+
 void SavedRunFuzz::Run(const uint8_t* data, std::size_t size) {
   Stage& stage = *stage_;
   Choices in(data, size);
   Json save = stage.saves[in.Next(static_cast<uint32_t>(stage.saves.size()))];
-  for (uint32_t edits = 1 + in.Next(8); edits > 0; --edits) Edit(in, save, stage.names);
+  for (uint32_t edits = 1 + in.Next(8); edits > 0; --edits) Edit(in, save, stage.names, stage.places);
   const bool reader = in.Next(4) == 0;
 
   const SaveSystem files(stage.folder, VEXLANE_SAVE_KEY);

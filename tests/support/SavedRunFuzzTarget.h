@@ -26,6 +26,8 @@ class SavedRunFuzz {
   SavedRunFuzz& operator=(const SavedRunFuzz&) = delete;
 
   void Run(const uint8_t* data, std::size_t size);
+  // The data folder of its own, removed with it.
+  const std::filesystem::path& GetFolder() const;
   // How many inputs loaded and were played in the scenes, and how many were refused.
   int played = 0;
   int refused = 0;

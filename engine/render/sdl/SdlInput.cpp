@@ -70,8 +70,14 @@ bool SdlInput::Handle(const SDL_Event& event) {
     }
     case SDL_MOUSEWHEEL: {
       if (event.wheel.which == SDL_TOUCH_MOUSEID) return true;
+        // Where the pointer was as the wheel turned, which the event carries since SDL 2.26 (events
+        // pushed by a test or a soak move no state of SDL's own).
+#if SDL_VERSION_ATLEAST(2, 26, 0)
+      const int x = event.wheel.mouseX, y = event.wheel.mouseY;
+#else
       int x = 0, y = 0;
       SDL_GetMouseState(&x, &y);
+#endif
       const float flip = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
       sink_->OnScroll(FromWindow(x, y), Vec2{event.wheel.preciseX, event.wheel.preciseY} * flip);
       return true;
