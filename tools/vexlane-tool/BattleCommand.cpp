@@ -23,24 +23,6 @@ int Fail(const std::string& message) {
   return 1;
 }
 
-bool ParseSeeds(const std::string& text, long long& first, long long& last) {
-  const size_t dash = text.find('-');
-  try {
-    size_t used = 0;
-    first = std::stoll(text.substr(0, dash), &used);
-    if (used != (dash == std::string::npos ? text.size() : dash)) return false;
-    last = first;
-    if (dash != std::string::npos) {
-      const std::string rest = text.substr(dash + 1);
-      last = std::stoll(rest, &used);
-      if (used != rest.size()) return false;
-    }
-  } catch (const std::exception&) {
-    return false;
-  }
-  return first >= 0 && last >= first && last <= 0x7fffffffll;
-}
-
 // The battles save (a defeat resets the run): they do it in a folder of their own, never the
 // player's.
 std::filesystem::path UseScratchDataFolder() {
@@ -78,7 +60,7 @@ int RunBattleCommand(int argc, char** argv) {
 
   if (record) {
     long long first = 0, last = 0;
-    if (!ParseSeeds(options.Get("seeds").value_or(""), first, last))
+    if (!ToolOptions::ReadRange(options.Get("seeds").value_or(""), 0, 0x7fffffffll, first, last))
       return Fail("--seeds takes A-B, 0 <= A <= B");
     const std::string difficulty = options.Get("difficulty").value_or("all");
     std::ofstream file;

@@ -34,25 +34,6 @@ int Fail(const std::string& message) {
   return 1;
 }
 
-bool ParseSeeds(const std::string& text, long long& first, long long& last) {
-  const size_t dash = text.find('-');
-  try {
-    size_t used = 0;
-    first = std::stoll(text.substr(0, dash), &used);
-    if (used != (dash == std::string::npos ? text.size() : dash)) return false;
-    last = first;
-    if (dash != std::string::npos) {
-      const std::string rest = text.substr(dash + 1);
-      last = std::stoll(rest, &used);
-      if (used != rest.size()) return false;
-    }
-  } catch (const std::exception&) {
-    return false;
-  }
-  // The seeds a player can type on the crew screen's pad.
-  return first >= 1 && last >= first && last <= 999'999'999ll;
-}
-
 std::filesystem::path MakeFolder(const char* pattern);
 
 // The platform's data folder for the runs: a scratch folder of their own, never the player's.
@@ -115,7 +96,8 @@ int RunPlayCommand(int argc, char** argv) {
         "runs are played through the scenes only for now (--scenes): the battle's rules model the fast path "
         "would play is not built yet");
   long long first = 0, last = 0;
-  if (!ParseSeeds(*options.Get("seeds"), first, last))
+  // The seeds a player can type on the crew screen's pad.
+  if (!ToolOptions::ReadRange(*options.Get("seeds"), 1, 999'999'999ll, first, last))
     return Fail("--seeds takes A-B, 1 <= A <= B <= 999999999 (the seeds the crew screen takes)");
   const std::string difficulty = options.Get("difficulty").value_or("NORMAL");
   if (difficulty != "all" &&

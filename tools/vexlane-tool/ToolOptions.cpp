@@ -1,6 +1,7 @@
 #include "ToolOptions.h"
 
 #include <algorithm>
+#include <stdexcept>
 #include <system_error>
 
 ToolOptions ToolOptions::Parse(int argc, char** argv, int first, const std::vector<std::string>& withValue) {
@@ -37,4 +38,23 @@ std::filesystem::path ToolOptions::Resources() const {
   const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", error);
   if (error) return "resources";
   return (exe.parent_path() / ".." / "resources").lexically_normal();
+}
+
+bool ToolOptions::ReadRange(const std::string& text, long long lowest, long long highest, long long& first,
+                            long long& last) {
+  const size_t dash = text.find('-');
+  try {
+    size_t used = 0;
+    first = std::stoll(text.substr(0, dash), &used);
+    if (used != (dash == std::string::npos ? text.size() : dash)) return false;
+    last = first;
+    if (dash != std::string::npos) {
+      const std::string rest = text.substr(dash + 1);
+      last = std::stoll(rest, &used);
+      if (used != rest.size()) return false;
+    }
+  } catch (const std::exception&) {
+    return false;
+  }
+  return first >= lowest && last >= first && last <= highest;
 }
