@@ -10,7 +10,7 @@
 #include "Battler/BattlerHover.h"
 #include "Battler/BattlerWeapon.h"
 #include "Battler/BattlerWeaponView.h"
-#include "Cards/CardCore.h"
+#include "Cards/CardView.h"
 #include "Controller/InputBindings.h"
 #include "Data/SaveData.h"
 #include "Player/ActorCard.h"
@@ -80,10 +80,11 @@ std::string ImplantText(std::string_view name) {
   return implant ? CardUtils::TranslateTemplate(implant->GetDescription()) : std::string();
 }
 
-std::string CardText(const CardCore& card) {
+std::string CardText(const CardView& view) {
+  const CardCore& card = view.Card();
   if (card.glitched) return CardUtils::Translate("CARD_OBSCURED");
   std::string text = card.cardData ? CardUtils::Translate(card.cardData->GetName()) : std::string();
-  Append(text, card.GetDescription());
+  Append(text, view.GetDescription());
   return text;
 }
 
@@ -108,7 +109,7 @@ std::string TooltipOf(const engine::Node& node) {
       if (index < battler.effects.size() && battler.effects[index])
         return CardUtils::TranslateTemplate(battler.effects[index]->GetDescription());
     }
-    if (const auto* card = at->GetComponent<CardCore>()) return CardText(*card);
+    if (const auto* card = at->GetComponent<CardView>()) return CardText(*card);
     if (const auto* shop = at->GetComponent<ShopCard>(); shop && shop->cardCore)
       return CardText(*shop->cardCore);
     if (const auto* pick = at->GetComponent<SelectableCard>(); pick && pick->cardCore)

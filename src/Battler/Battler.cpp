@@ -8,7 +8,7 @@
 #include "Battler/BattlerHealthView.h"
 #include "Battler/BattlerWeaponView.h"
 #include "Battler/BattlerXP.h"
-#include "Cards/CardCore.h"
+#include "Cards/CardView.h"
 #include "Data/SaveData.h"
 #include "Data/SaveJson.h"
 #include "Player/ActorCard.h"
@@ -250,8 +250,8 @@ void Battler::HandleClick() {
     return;
   }
   if (!player->IsActive()) return;
-  if (auto* card = dynamic_cast<CardCore*>(player->GetActiveCard())) {
-    if (canTarget) player->PlayCard(*card, this);
+  if (auto* card = dynamic_cast<CardView*>(player->GetActiveCard())) {
+    if (canTarget) player->PlayCard(card->Card(), this);
     return;
   }
   if (isHero) {

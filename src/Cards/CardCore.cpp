@@ -1,124 +1,74 @@
 #include "Cards/CardCore.h"
 
 #include <algorithm>
+#include <vector>
 
-#include "AudioManager/AudioManager.h"
-#include "Battler/Battler.h"
 #include "Cards/CardEffect.h"
-#include "Cards/CardTarget.h"
-#include "Cards/EnergyIcon.h"
-#include "Data/SaveData.h"
-#include "Player/PlayerHand.h"
-#include "Player/PlayerMana.h"
-#include "Player/PlayerState.h"
-#include "States/Battle.h"
-#include "UI/Bonus.h"
-#include "UI/Display.h"
-#include "UI/TextFit.h"
-#include "UI/Tooltip.h"
-#include "Utils/CardUtils.h"
 #include "Utils/IListExtensions.h"
-#include "engine/access/ScreenReader.h"
-#include "engine/core/World.h"
-#include "engine/ui/Image.h"
 
-namespace {
-
-// The battle a hand card's effects act on; none for a card shown outside one.
-Battle* CurrentBattle() {
-  return PlayerState::Current();
-}
-
-}  // namespace
-
-void CardCore::Init(const CardDataPtr& mCardData, SOURCE mSource, SaveData* mSaveData) {
-  cardData = mCardData;
-  saveData = mSaveData;
+void CardCore::Init(const CardDataPtr& record, SOURCE mSource, Battle* battle) {
+  cardData = record;
   source = mSource;
+  battle_ = battle;
   if (!cardData) return;
-  Display::SetText(nameLabel, CardUtils::Translate(cardData->GetDisplayName()));
-  if (auto* name = nameLabel ? nameLabel->GetComponent<engine::Text>() : nullptr)
-    TextFit::Fit(*name, TextFit::kNameSize, TextFit::kNameMinSize);
-  if (energyIcon) energyIcon->UpdateText(cardData->GetCost(), cardData->GetCost(), true);
-  Display::SetSprite(art, cardData->GetIcon());
   color = cardData->GetColor();
   damage = cardData->GetDamage();
   charges = cardData->GetCharges();
   cost = cardData->GetCost();
-  foil = cardData->IsUpgraded();
-  if (background) {
-    static const char* const types[] = {"Weapon", "Standard", "Item", "Voucher"};
-    static const char* const colours[] = {"None", "Red", "Green", "Blue", "Yellow"};
-    Display::SetSprite(background, framePrefix + types[static_cast<int>(cardData->GetCardType()) & 3] + "_" +
-                                       colours[std::clamp(static_cast<int>(color), 0, 4)]);
-    if (auto* face = background->GetComponent<engine::Image>())
-      face->material = foil ? engine::Material::Foil : engine::Material::Default;
-  }
-  const bool noCost =
-      cardData->GetCardType() == CardData::TYPE::ITEM || cardData->GetCardType() == CardData::TYPE::VOUCHER;
-  if (noCost) {
-    if (energyIcon) energyIcon->GetNode().SetActive(false);
-    Display::Show(iconBg, false);
-  } else {
-    if (energyIcon) energyIcon->GetNode().SetActive(true);
-    UpdateColor();
-  }
-  RefreshWeaponLabel();
-  if (Battle* battle = CurrentBattle()) {
-    for (const auto& effect : cardData->GetEffects())
-      if (effect) effect->OnCreated(*battle, *this);
-  }
+}
+
+void CardCore::RunCreatedHooks() {
+  if (!cardData || !battle_) return;
+  ::Battle* battle = battle_->HookBattle();
+  if (!battle) return;
+  CardDataPtr record = cardData;
+  for (const auto& effect : record->GetEffects())
+    if (effect) effect->OnCreated(*battle, *this);
 }
 
 int CardCore::GetCost() const {
   int total = cost;
-  PlayerState* player = PlayerState::instance;
-  if (source != SOURCE::PREVIEW && player && cardData) {
-    total += player->tempCostBuff;
-    for (const auto& effect : cardData->GetEffects())
-      if (effect) total += effect->GetCostBonus(player->GetBattle(), const_cast<CardCore&>(*this));
-    if (color == CardData::COLOR::BLUE) total += player->ongoingBlueBuff;
-    if (color == CardData::COLOR::RED) total += player->ongoingRedBuff;
+  if (source != SOURCE::PREVIEW && battle_ && cardData) {
+    total += battle_->CostBuff(color);
+    if (::Battle* battle = battle_->HookBattle())
+      for (const auto& effect : cardData->GetEffects())
+        if (effect) total += effect->GetCostBonus(*battle, const_cast<CardCore&>(*this));
   }
   return std::max(total, 0);
 }
 
-void CardCore::Pop(const char* sound, const std::string& text, const char* colour) {
-  AudioManager::PlaySound(sound);
-  if (bonus) bonus->Show(text, colour);
+void CardCore::Emit(CardCoreEvent::Kind kind, int amount) {
+  if (listener_) listener_->OnCardEvent(CardCoreEvent{kind, amount});
 }
 
 void CardCore::IncreaseDamage(int increment) {
   damage += increment;
-  Pop("PowerUp", CardUtils::Signed('+', increment), "green");
-  RefreshWeaponLabel();
+  Emit(CardCoreEvent::Kind::DamageRaised, increment);
 }
 
 void CardCore::ReduceDamage(int increment) {
   damage = std::max(damage - increment, 0);
-  Pop("Error", CardUtils::Signed('-', increment), "red");
-  RefreshWeaponLabel();
+  Emit(CardCoreEvent::Kind::DamageLowered, increment);
 }
 
 void CardCore::IncreaseCost(int increment) {
   cost += increment;
-  Pop("Error", CardUtils::Signed('+', increment), "blue");
+  Emit(CardCoreEvent::Kind::CostRaised, increment);
 }
 
 void CardCore::IncreaseCharges(int increment) {
   charges += increment;
-  Pop("PowerUp", CardUtils::Signed('+', increment), "yellow");
-  RefreshWeaponLabel();
+  Emit(CardCoreEvent::Kind::ChargesGained, increment);
 }
 
 void CardCore::ReduceCost(int increment) {
   cost = std::max(cost - increment, 0);
-  Pop("CostDown", CardUtils::Signed('-', increment), "red");
+  Emit(CardCoreEvent::Kind::CostLowered, increment);
 }
 
 void CardCore::ChangeColor(CardData::COLOR newColor) {
   color = newColor;
-  UpdateColor();
+  Emit(CardCoreEvent::Kind::ColorChanged);
 }
 
 void CardCore::RandomiseColor() {
@@ -129,166 +79,46 @@ void CardCore::RandomiseColor() {
   ChangeColor(colours[0]);
 }
 
-void CardCore::UpdateColor() {
-  if (energyIcon) energyIcon->UpdateColor(color);
-  const bool stripe =
-      cardData && cardData->GetCardType() != CardData::TYPE::WEAPON && color != CardData::COLOR::NONE;
-  Display::Show(iconBg, stripe);
-  if (!stripe) return;
-  switch (color) {
-    case CardData::COLOR::RED:
-      Display::SetSprite(iconBg, redBg);
-      break;
-    case CardData::COLOR::GREEN:
-      Display::SetSprite(iconBg, greenBg);
-      break;
-    case CardData::COLOR::BLUE:
-      Display::SetSprite(iconBg, blueBg);
-      break;
-    case CardData::COLOR::YELLOW:
-      Display::SetSprite(iconBg, yellowBg);
-      break;
-    default:
-      break;
-  }
+void CardCore::Glitch() {
+  glitched = true;
+  Emit(CardCoreEvent::Kind::Glitched);
 }
 
-void CardCore::Glitch() {
-  Display::Show(glitchOverlay, true);
-  glitched = true;
-  Display::PunchRotation(engine::Ref<engine::Node>(&GetNode()), 2.5f, 0.2f, 20, 1);
+namespace {
+
+// Runs `hook` on each effect of the card's record, with the battle the card belongs to; a card
+// outside a battle runs none. The record is held, as a hook may replace the card's.
+template <typename F>
+void EachEffect(CardCore& card, CardCore::Battle* owner, F hook) {
+  if (!card.cardData || !owner) return;
+  ::Battle* battle = owner->HookBattle();
+  if (!battle) return;
+  CardDataPtr record = card.cardData;
+  for (const auto& effect : record->GetEffects())
+    if (effect) hook(*effect, *battle);
 }
+
+}  // namespace
 
 void CardCore::OnTurnStart() {
-  Battle* battle = CurrentBattle();
-  if (!cardData || !battle) return;
-  CardDataPtr card = cardData;
-  for (const auto& effect : card->GetEffects())
-    if (effect) effect->OnTurnStart(*battle, *this);
+  EachEffect(*this, battle_, [this](const CardEffect& e, ::Battle& b) { e.OnTurnStart(b, *this); });
 }
 
 void CardCore::OnTurnEnd() {
-  Battle* battle = CurrentBattle();
-  if (!cardData || !battle) return;
-  CardDataPtr card = cardData;
-  for (const auto& effect : card->GetEffects())
-    if (effect) effect->OnTurnEnd(*battle, *this);
+  EachEffect(*this, battle_, [this](const CardEffect& e, ::Battle& b) { e.OnTurnEnd(b, *this); });
 }
 
 void CardCore::OnBlock() {
-  Battle* battle = CurrentBattle();
-  if (!cardData || !battle) return;
-  CardDataPtr card = cardData;
-  for (const auto& effect : card->GetEffects())
-    if (effect) effect->OnBlock(*battle, *this);
+  EachEffect(*this, battle_, [this](const CardEffect& e, ::Battle& b) { e.OnBlock(b, *this); });
 }
 
 void CardCore::OnDamageTaken(int damageTaken) {
-  Battle* battle = CurrentBattle();
-  if (!cardData || !battle) return;
-  CardDataPtr card = cardData;
-  for (const auto& effect : card->GetEffects())
-    if (effect) effect->OnDamageTaken(*battle, *this, damageTaken);
+  EachEffect(*this, battle_, [this, damageTaken](const CardEffect& e, ::Battle& b) {
+    e.OnDamageTaken(b, *this, damageTaken);
+  });
 }
 
 void CardCore::OnCardPlayed(CardCore& played) {
-  Battle* battle = CurrentBattle();
-  if (!cardData || !battle) return;
-  CardDataPtr card = cardData;
-  for (const auto& effect : card->GetEffects())
-    if (effect) effect->OnCardPlayed(*battle, *this, played);
-}
-
-std::string CardCore::GetDescription() const {
-  if (!cardData) return {};
-  const bool showColor = saveData && saveData->settings.colorBlindLabels &&
-                         cardData->GetCardType() != CardData::TYPE::ITEM &&
-                         cardData->GetCardType() != CardData::TYPE::VOUCHER;
-  return CardUtils::GetDescription(*cardData, damage, charges, true, color, showColor);
-}
-
-void CardCore::ShowTooltip() {
-  if (!showTooltip || !tooltip) return;
-  PlayerState* player = PlayerState::instance;
-  bool flipped = false;
-  if (player && player->playerHand) {
-    const int index = player->playerHand->IndexOf(*this);
-    flipped = index >= 0 && index < static_cast<int>(player->playerHand->HandSize()) / 2;
-  }
-  if (glitched) {
-    tooltip->Show(CardUtils::Translate("CARD_OBSCURED"), flipped);
-  } else if (!player || !player->GetActiveCard()) {
-    tooltip->Show(GetDescription(), flipped);
-  }
-}
-
-void CardCore::HideTooltip() {
-  if (showTooltip && tooltip) tooltip->Hide();
-}
-
-void CardCore::HandleClick() {
-  PlayerState* player = PlayerState::instance;
-  if (!player || !cardData || !player->CanPlayCard(*this)) return;
-  const auto& rule = cardData->GetTarget();
-  if (rule && rule->TargetRequired()) {
-    player->ShowClickTargets(*this, *rule);
-  } else {
-    player->PlayCard(*this, nullptr);
-  }
-}
-
-void CardCore::OnDragStart() {
-  PlayerState* player = PlayerState::instance;
-  if (!player || !cardData) return;
-  if (cardData->GetTarget()) player->HighlightTargets(*cardData->GetTarget());
-  player->SetActiveCard(this);
-}
-
-bool CardCore::OnDragEnd() {
-  PlayerState* player = PlayerState::instance;
-  if (!player || !cardData) return false;
-  const auto& rule = cardData->GetTarget();
-  const bool required = rule && rule->TargetRequired();
-  const bool released =
-      required ? static_cast<bool>(player->activeTarget) : GetNode().anchoredPosition.y > 65;
-  // Only a card let go where it would play is checked (and a refusal said); one put back is not.
-  bool played = false;
-  if (released && player->CanPlayCard(*this)) {
-    player->PlayCard(*this, required ? player->activeTarget.Get() : nullptr);
-    played = true;
-  }
-  player->ClearTargets();
-  return played;
-}
-
-bool CardCore::IsUnplayableShown() const {
-  return Display::IsShown(overlay);
-}
-
-void CardCore::RefreshWeaponLabel() {
-  const bool weapon = cardData && cardData->GetCardType() == CardData::TYPE::WEAPON;
-  Display::Show(weaponLabel, weapon);
-  Display::Show(chargesLabel, weapon);
-  if (!weapon || (damage == shownDamage_ && charges == shownCharges_)) return;
-  shownDamage_ = damage;
-  shownCharges_ = charges;
-  Display::SetText(weaponLabel, std::to_string(damage));
-  Display::SetText(chargesLabel, std::to_string(charges));
-}
-
-void CardCore::Update() {
-  PlayerState* player = PlayerState::instance;
-  if (!player || !cardData || source == SOURCE::PREVIEW) return;
-  const int current = GetCost();
-  if (energyIcon && current != shownCost_) {
-    shownCost_ = current;
-    energyIcon->UpdateText(cardData->GetCost(), current, false);
-  }
-  const int energy = player->GetBattle().Mana()->energy;
-  const bool disabled = std::find(player->disabledColors.begin(), player->disabledColors.end(), color) !=
-                        player->disabledColors.end();
-  Display::Show(overlay, energy < current || disabled);
-  if (engine::ScreenReader::Get().IsActive())
-    Display::SetText(accessibleButton,
-                     CardUtils::GetAudioDescription(*cardData, color, current, damage, charges));
+  EachEffect(*this, battle_,
+             [this, &played](const CardEffect& e, ::Battle& b) { e.OnCardPlayed(b, *this, played); });
 }

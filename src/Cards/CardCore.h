@@ -1,27 +1,49 @@
 #pragma once
 
-#include <array>
-#include <string>
-
 #include "Cards/CardData.h"
-#include "engine/core/Behaviour.h"
-#include "engine/core/Node.h"
-#include "engine/core/Ref.h"
-#include "engine/ui/EventHandlers.h"
 
-class SaveData;
-class EnergyIcon;
-class Tooltip;
-class Bonus;
+class Battle;
 
-// A card on screen: in the hand during a battle, or a card face shown elsewhere. It keeps the
-// values that change in a battle and never writes them back to its record.
-class CardCore : public engine::Behaviour,
-                 public engine::PointerEnterHandler,
-                 public engine::SelectHandler,
-                 public engine::DeselectHandler {
+// What happened to one card, in the order the rules did it.
+struct CardCoreEvent {
+  enum class Kind {
+    DamageRaised,
+    DamageLowered,
+    CostRaised,
+    CostLowered,
+    ChargesGained,
+    ColorChanged,
+    Glitched,
+  };
+  Kind kind = Kind::ColorChanged;
+  int amount = 0;
+};
+
+// One card instance: in the hand during a battle, or a card face shown elsewhere. It keeps the
+// values that change in a battle and never writes them back to its record. Plain rules: what a
+// card shows is its view's business, told through the listener.
+class CardCore {
  public:
   using SOURCE = CardData::SOURCE;
+
+  // The battle as a card sees it: its cost modifiers, and the battle its effects' hooks receive.
+  class Battle {
+   public:
+    virtual ~Battle() = default;
+    virtual ::Battle* HookBattle() = 0;
+    // What the turn adds to the cost of a card of `colour` on top of the card's own effects.
+    virtual int CostBuff(CardData::COLOR colour) const = 0;
+  };
+
+  class Listener {
+   public:
+    virtual ~Listener() = default;
+    virtual void OnCardEvent(const CardCoreEvent& event) = 0;
+  };
+
+  CardCore() = default;
+  CardCore(const CardCore&) = delete;
+  CardCore& operator=(const CardCore&) = delete;
 
   CardDataPtr cardData;
   SOURCE source = SOURCE::OTHER;
@@ -30,31 +52,17 @@ class CardCore : public engine::Behaviour,
   int cost = 0;
   int damage = 0;
   int charges = 0;
-  SaveData* saveData = nullptr;
 
-  // Presentation.
-  engine::Ref<EnergyIcon> energyIcon;
-  engine::Ref<engine::Node> overlay;
-  engine::Ref<engine::Node> glitchOverlay;
-  engine::Ref<engine::Node> nameLabel;
-  engine::Ref<Tooltip> tooltip;
-  engine::Ref<engine::Node> art;
-  bool showTooltip = true;
-  engine::Ref<Bonus> bonus;
-  engine::Ref<engine::Node> iconBg;
-  std::string redBg = "UI/CardStripeRed";
-  std::string greenBg = "UI/CardStripeGreen";
-  std::string blueBg = "UI/CardStripeBlue";
-  std::string yellowBg = "UI/CardStripeYellow";
-  engine::Ref<engine::Node> background;
-  engine::Ref<engine::Node> accessibleButton;
-  engine::Ref<engine::Node> weaponLabel;   // damage of a weapon card
-  engine::Ref<engine::Node> chargesLabel;  // and its charges
-  bool foil = false;
-  // The card face is "<framePrefix><Type>_<Colour>" ("Cards/Frame/Weapon_Red").
-  std::string framePrefix = "Cards/Frame/";
+  // The record's values; the battle is the one the card belongs to (none for a card shown outside
+  // one, whose cost nothing modifies).
+  void Init(const CardDataPtr& record, SOURCE mSource, Battle* battle);
+  // The record's on-created hooks, once the card exists in the battle.
+  void RunCreatedHooks();
+  Battle* GetBattle() const { return battle_; }
+  // One view shows a card at a time.
+  void SetListener(Listener* listener) { listener_ = listener; }
+  Listener* GetListener() const { return listener_; }
 
-  void Init(const CardDataPtr& mCardData, SOURCE mSource, SaveData* mSaveData);
   int GetCost() const;
   int GetDamage() const { return damage; }
   int GetCharges() const { return charges; }
@@ -70,7 +78,6 @@ class CardCore : public engine::Behaviour,
   void SetCharges(int newCharges) { charges = newCharges; }
   void ChangeColor(CardData::COLOR newColor);
   void RandomiseColor();
-  void UpdateColor();
   void Glitch();
 
   void OnTurnStart();
@@ -79,23 +86,8 @@ class CardCore : public engine::Behaviour,
   void OnDamageTaken(int damageTaken);
   void OnCardPlayed(CardCore& played);
 
-  std::string GetDescription() const;
-  void ShowTooltip();
-  void HideTooltip();
-  void OnPointerEnter(const engine::PointerEvent&) override { ShowTooltip(); }
-  void OnSelect() override { ShowTooltip(); }
-  void OnDeselect() override { HideTooltip(); }
-  void HandleClick();
-  void OnDragStart();
-  bool OnDragEnd();
-  bool IsUnplayableShown() const;
-
-  void Update() override;
-
  private:
-  void Pop(const char* sound, const std::string& text, const char* colour);
-  void RefreshWeaponLabel();
-  int shownCost_ = -1000;
-  int shownDamage_ = -1000;
-  int shownCharges_ = -1000;
+  void Emit(CardCoreEvent::Kind kind, int amount = 0);
+  Battle* battle_ = nullptr;
+  Listener* listener_ = nullptr;
 };

@@ -1,6 +1,6 @@
 #include "Cards/CardDrag.h"
 
-#include "Cards/CardCore.h"
+#include "Cards/CardView.h"
 #include "Cards/CardVisual.h"
 #include "Controller/InputGroup.h"
 #include "Player/ActorCard.h"

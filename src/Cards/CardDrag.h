@@ -8,7 +8,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/EventHandlers.h"
 
-class CardCore;
+class CardView;
 class ActorCard;
 class Tooltip;
 
@@ -20,7 +20,7 @@ class CardDrag : public engine::Behaviour,
                  public engine::PointerExitHandler {
  public:
   engine::Ref<engine::Node> button;
-  engine::Ref<CardCore> cardCore;
+  engine::Ref<CardView> cardCore;
   engine::Ref<ActorCard> actorCard;
   std::vector<engine::Ref<Tooltip>> tooltips;
   engine::Ref<engine::Node> container;

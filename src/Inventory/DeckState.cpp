@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <tuple>
 
-#include "Cards/CardCore.h"
+#include "Cards/CardView.h"
 #include "Data/SaveData.h"
 #include "Inventory/InventoryCard.h"
 #include "UI/Display.h"

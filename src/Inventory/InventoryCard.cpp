@@ -1,6 +1,6 @@
 #include "Inventory/InventoryCard.h"
 
-#include "Cards/CardCore.h"
+#include "Cards/CardView.h"
 #include "UI/Tooltip.h"
 #include "engine/core/World.h"
 

@@ -5,7 +5,7 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/EventHandlers.h"
 
-class CardCore;
+class CardView;
 class Tooltip;
 
 // One card of the deck view. Pointing at it or focusing it brings it to the front and shows its
@@ -16,7 +16,7 @@ class InventoryCard : public engine::Behaviour,
                       public engine::SelectHandler,
                       public engine::DeselectHandler {
  public:
-  engine::Ref<CardCore> cardCore;
+  engine::Ref<CardView> cardCore;
   engine::Ref<Tooltip> tooltip;        // large screens
   engine::Ref<Tooltip> topTooltip;     // small screens: above the card
   engine::Ref<Tooltip> bottomTooltip;  // small screens: below the card

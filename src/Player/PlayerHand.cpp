@@ -1,42 +1,29 @@
 #include "Player/PlayerHand.h"
 
 #include <algorithm>
-#include <cmath>
 
-#include "AudioManager/AudioManager.h"
-#include "Battler/Battler.h"
-#include "Battler/BattlerWeapon.h"
 #include "Cards/CardEffect.h"
-#include "Cards/CardTarget.h"
-#include "Cards/CardVisual.h"
-#include "Data/SaveData.h"
 #include "Player/PlayerMana.h"
-#include "Player/PlayerState.h"
-#include "States/Battle.h"
-#include "States/EnemyState.h"
-#include "UI/Display.h"
-#include "UI/FxGroup.h"
-#include "UI/TutorialPopup.h"
-#include "Utils/CardUtils.h"
-#include "Utils/CollectionManager.h"
 #include "Utils/IListExtensions.h"
-#include "engine/access/ScreenReader.h"
-#include "engine/core/Log.h"
-#include "engine/core/World.h"
+#include "engine/core/Random.h"
 
-void PlayerHand::Start() {
-  Display::OnClick(drawCardButton, [this] { DrawAtCost(); });
-  UpdateDeckText();
-  UpdateDrawButton();
+void PlayerHand::Subscribe(Listener& listener) {
+  if (std::find(listeners_.begin(), listeners_.end(), &listener) == listeners_.end())
+    listeners_.push_back(&listener);
 }
 
-bool PlayerHand::AnyFighterHasTag(CardTag tag) const {
-  return playerState && playerState->AnyFighterHasTag(tag);
+void PlayerHand::Unsubscribe(Listener& listener) {
+  std::erase(listeners_, &listener);
+}
+
+void PlayerHand::Emit(PlayerHandEvent::Kind kind, CardCore* card, int index, bool played, bool leaving) {
+  const PlayerHandEvent event{kind, card, index, played, leaving};
+  for (size_t i = 0; i < listeners_.size(); ++i) listeners_[i]->OnHandEvent(event);
 }
 
 int PlayerHand::GetMaxHandSize() const {
-  if (EnemyState::instance && EnemyState::instance->AnyLivingHasTag("RESTRICT_HAND_SIZE")) return 4;
-  if (playerState && playerState->AnyLivingHeroHasTag("INCREASE_HAND_SIZE")) return 9;
+  if (battle_->AnyLivingEnemyHasTag("RESTRICT_HAND_SIZE")) return 4;
+  if (battle_->AnyLivingHeroHasTag("INCREASE_HAND_SIZE")) return 9;
   return 7;
 }
 
@@ -45,40 +32,36 @@ bool PlayerHand::CanDraw() const {
 }
 
 bool PlayerHand::HandLocked() const {
-  if (playerState)
-    for (Battler* hero : playerState->GetCrew())
-      if (hero->battlerWeapon && hero->battlerWeapon->cardData) return false;
-  for (const auto& card : cards)
-    if (card && card->cardData && card->cardData->GetCardType() == CardData::TYPE::WEAPON) return false;
+  if (battle_->CrewArmed()) return false;
+  for (const CardCore* card : cards)
+    if (card->cardData && card->cardData->GetCardType() == CardData::TYPE::WEAPON) return false;
   return true;
 }
 
 void PlayerHand::CreateDeck() {
-  if (!saveData) return;
-  for (const auto& name : saveData->GetData().deck) {
-    CardDataPtr record =
-        CollectionManager::instance ? CollectionManager::instance->GetCardData(name) : nullptr;
-    if (!record) {
-      engine::Log::Error("Cannot find card ", name);
-      continue;
-    }
-    deck.push_back(record);
-  }
+  for (auto& record : battle_->DeckRecords()) deck.push_back(std::move(record));
   IListExtensions::Shuffle(deck);
-  UpdateDeckText();
+  Emit(PlayerHandEvent::Kind::DeckChanged);
 }
 
-engine::Routine PlayerHand::DrawStartingHand(int total) {
-  co_await engine::Wait(0.5);
+void PlayerHand::StartDeal(int total) {
+  if (dealer_) {
+    dealer_->Deal(total);
+    return;
+  }
+  for (int i = 0; i < total && DealOne(); ++i) {
+  }
+  HandSettled();
+}
+
+bool PlayerHand::DealOne() {
   // Each card leaves the pile as it is dealt (a card with no room in the hand is lost all the
   // same), so a draw between two deals takes the next card. A short pile gives what it has.
-  for (int i = 0; i < total && !deck.empty(); ++i) {
-    CardDataPtr record = deck.front();
-    RemoveFromDeck(0);
-    CreateCard(record, CardCore::SOURCE::DECK, false);
-    co_await engine::Wait(0.3);
-  }
-  if (playerState) playerState->SelectMiddleCard();
+  if (deck.empty()) return false;
+  CardDataPtr record = deck.front();
+  RemoveFromDeck(0);
+  CreateCard(record, CardCore::SOURCE::DECK, false);
+  return true;
 }
 
 std::vector<CardCore*> PlayerHand::DrawCard(int total) {
@@ -97,7 +80,7 @@ std::vector<CardCore*> PlayerHand::DrawCard(int total) {
     CardDataPtr record = deck[index];
     CardCore* card = CreateCard(record, CardCore::SOURCE::DECK, false);
     deck.erase(deck.begin() + static_cast<std::ptrdiff_t>(index));
-    UpdateDeckText();
+    Emit(PlayerHandEvent::Kind::DeckChanged);
     if (card) created.push_back(card);
   }
   return created;
@@ -108,69 +91,48 @@ bool PlayerHand::IsDrawButtonUsable() const {
   return CanDraw() && drawLocks.empty() && mana && mana->energy > 0;
 }
 
-PlayerMana* PlayerHand::Mana() const {
-  return playerState ? playerState->GetBattle().Mana() : nullptr;
-}
-
-void PlayerHand::UpdateDrawButton() {
-  Display::SetInteractable(drawCardButton, IsDrawButtonUsable());
-  Display::Show(lockIcon, !drawLocks.empty());
-}
-
 void PlayerHand::AddDrawLock(const std::string& name) {
   drawLocks.push_back(name);
-  Display::Show(lockIcon, true);
-  UpdateDrawButton();
+  Emit(PlayerHandEvent::Kind::LocksChanged);
 }
 
 void PlayerHand::RemoveDrawLock(const std::string& name) {
   auto it = std::find(drawLocks.begin(), drawLocks.end(), name);
   if (it != drawLocks.end()) drawLocks.erase(it);
-  Display::Show(lockIcon, !drawLocks.empty());
-  UpdateDrawButton();
+  Emit(PlayerHandEvent::Kind::LocksChanged);
 }
 
 void PlayerHand::DrawAtCost() {
   PlayerMana* mana = Mana();
   if (!CanDraw() || !mana || mana->energy <= 0 || !drawLocks.empty()) return;
   mana->ReduceMana(1);
-  if (saveData && saveData->GetData().difficulty.drawCardIsRandom == 1 && CollectionManager::instance) {
-    auto offer = CollectionManager::instance->GetCardsForSale(*saveData, 1);
-    if (!offer.empty()) CreateCard(offer[0], CardCore::SOURCE::OTHER, false);
+  if (battle_->DrawIsRandom()) {
+    if (CardDataPtr offer = battle_->CardForSale()) CreateCard(offer, CardCore::SOURCE::OTHER, false);
   } else {
     DrawCard(1);
   }
-  if (drawCardTutorial && drawCardTutorial->IsOpen()) drawCardTutorial->Close();
-  if (mana->energy == 0 && playerState) playerState->SelectMiddleCard();
-  if (AnyFighterHasTag("RESTRICT_DRAW_CARD")) AddDrawLock("temp");
-  UpdateDrawButton();
+  Emit(PlayerHandEvent::Kind::DrewAtCost);
+  if (mana->energy == 0) HandSettled();
+  if (battle_->AnyFighterHasTag("RESTRICT_DRAW_CARD")) AddDrawLock("temp");
+  Emit(PlayerHandEvent::Kind::LocksChanged);
 }
 
 CardCore* PlayerHand::CreateCard(const CardDataPtr& record, CardCore::SOURCE source, bool forced, int index) {
   if (!record) return nullptr;
   if (!forced && static_cast<int>(cards.size()) >= GetMaxHandSize()) return nullptr;
-  if (!cardPrefab || !handParent) return nullptr;
-  AudioManager::PlaySound("Card", true);
-  CardCore* card = cardPrefab(*handParent);
-  if (!card) return nullptr;
-  card->Init(record, source, saveData);
+  CardCore* card = made_.emplace_back(std::make_shared<CardCore>()).get();
+  card->Init(record, source, battle_);
+  Emit(PlayerHandEvent::Kind::CardCreating, card);
+  card->RunCreatedHooks();
   if (index >= 0 && index <= static_cast<int>(cards.size())) {
-    cards.insert(cards.begin() + index, engine::Ref<CardCore>(card));
+    cards.insert(cards.begin() + index, card);
   } else {
-    cards.emplace_back(card);
+    cards.push_back(card);
   }
-  const int position = IndexOf(*card);
-  if (source != CardCore::SOURCE::DECK) {
-    card->GetNode().anchoredPosition = GetCardPosition(position);
-    FxGroup::SpawnAt(poofFx, &card->GetNode());
-  } else if (deckImage) {
-    card->GetNode().SetWorldPosition(deckImage->GetWorldPosition());
-  }
-  engine::Ref<CardCore> alive(card);
-  if (playerState)
-    for (Battler* fighter : playerState->GetAllBattlers()) fighter->OnCardCreated(*card);
-  UpdateHandPositions();
-  return alive.Get();
+  Emit(PlayerHandEvent::Kind::CardCreated, card, IndexOf(*card));
+  battle_->CardCreated(*card);
+  Emit(PlayerHandEvent::Kind::HandChanged);
+  return card;
 }
 
 CardCore* PlayerHand::CreateCopy(CardCore& card) {
@@ -180,83 +142,63 @@ CardCore* PlayerHand::CreateCopy(CardCore& card) {
   copy->SetDamage(card.damage);
   copy->SetCharges(card.charges);
   copy->ChangeColor(card.color);
-  AudioManager::PlaySound("Card", true);
+  Emit(PlayerHandEvent::Kind::CardCopied, copy);
   return copy;
 }
 
 void PlayerHand::AddToDeck(const CardDataPtr& record) {
   if (!record) return;
   deck.push_back(record);
-  UpdateDeckText();
-  UpdateDrawButton();
+  Emit(PlayerHandEvent::Kind::DeckChanged);
 }
 
 void PlayerHand::AddRangeToDeck(const std::vector<CardDataPtr>& records) {
   for (const auto& record : records)
     if (record) deck.push_back(record);
-  UpdateDeckText();
-  UpdateDrawButton();
+  Emit(PlayerHandEvent::Kind::DeckChanged);
 }
 
 void PlayerHand::RemoveFromDeck(int index) {
   if (index < 0 || index >= static_cast<int>(deck.size())) return;
   deck.erase(deck.begin() + index);
-  UpdateDeckText();
-  UpdateDrawButton();
+  Emit(PlayerHandEvent::Kind::DeckChanged);
 }
 
 void PlayerHand::RemoveRangeFromDeck(int index, int count) {
   if (index < 0 || index >= static_cast<int>(deck.size()) || count <= 0) return;
   const int end = std::min(index + count, static_cast<int>(deck.size()));
   deck.erase(deck.begin() + index, deck.begin() + end);
-  UpdateDeckText();
-  UpdateDrawButton();
+  Emit(PlayerHandEvent::Kind::DeckChanged);
 }
 
 int PlayerHand::IndexOf(const CardCore& card) const {
   for (size_t i = 0; i < cards.size(); ++i)
-    if (cards[i].Get() == &card) return static_cast<int>(i);
+    if (cards[i] == &card) return static_cast<int>(i);
   return -1;
 }
 
-void PlayerHand::RemoveCard(CardCore& card, engine::Node* keepUnder) {
-  const int index = IndexOf(card);
-  if (index >= 0) cards.erase(cards.begin() + index);
-  if (engine::ScreenReader::Get().IsActive()) {
-    const bool needsTarget =
-        card.cardData && card.cardData->GetTarget() && card.cardData->GetTarget()->TargetRequired();
-    if (!needsTarget) {
-      if (!cards.empty() && cards[0]) {
-        engine::ScreenReader::Get().SetFocus(&cards[0]->GetNode());
-      } else {
-        engine::ScreenReader::Get().SetFocus(drawCardButton.Get());
-      }
-    }
-  }
-  if (keepUnder) {
-    card.GetNode().SetParent(keepUnder);
-    card.GetNode().SetActive(false);
-  } else {
-    GetWorld().Destroy(card.GetNode());
-  }
-  UpdateHandPositions();
+std::shared_ptr<CardCore> PlayerHand::Share(const CardCore& card) const {
+  for (auto it = made_.rbegin(); it != made_.rend(); ++it)
+    if (it->get() == &card) return *it;
+  return nullptr;
 }
 
-std::vector<CardCore*> PlayerHand::GetHandCopy() const {
-  std::vector<CardCore*> copy;
-  for (const auto& card : cards)
-    if (card) copy.push_back(card.Get());
-  return copy;
+void PlayerHand::RemoveCard(CardCore& card, bool played) {
+  const int index = IndexOf(card);
+  if (index >= 0) cards.erase(cards.begin() + index);
+  Emit(PlayerHandEvent::Kind::CardRemoved, &card, index, played);
+  Emit(PlayerHandEvent::Kind::HandChanged);
 }
 
 void PlayerHand::Discard(CardCore& card) {
   // A nested effect may already have discarded, equipped or replaced it.
-  if (IndexOf(card) < 0) return;
+  if (!Holds(card)) return;
   bool mayLeave = true;
-  if (card.cardData && playerState) {
+  if (card.cardData) {
     CardDataPtr record = card.cardData;
-    for (const auto& effect : record->GetEffects())
-      if (effect) mayLeave = effect->OnDiscarded(playerState->GetBattle(), card) && mayLeave;
+    if (::Battle* battle = battle_->HookBattle())
+      for (const auto& effect : record->GetEffects())
+        if (effect) mayLeave = effect->OnDiscarded(*battle, card) && mayLeave;
   }
   discardedThisTurn += 1;
   discardedThisBattle += 1;
@@ -264,52 +206,31 @@ void PlayerHand::Discard(CardCore& card) {
     const int index = IndexOf(card);
     if (index >= 0) cards.erase(cards.begin() + index);
   }
-  bool allYes = true;
-  if (playerState)
-    for (Battler* fighter : playerState->GetAllBattlers()) allYes = fighter->OnCardDiscarded(card) && allYes;
+  const bool allYes = battle_->CardDiscarded(card);
   if (mayLeave && allYes && card.source == CardCore::SOURCE::DECK && card.cardData) AddToDeck(card.cardData);
-  AudioManager::PlaySound("Discard");
-  engine::Ref<CardCore> handle(&card);
-  if (mayLeave) Display::SetInteractable(engine::Ref<engine::Node>(&card.GetNode()), false);
-  if (IsActiveAndEnabled()) StartRoutine(DiscardAnimation(handle, mayLeave));
-  UpdateHandPositions();
-}
-
-engine::Routine PlayerHand::DiscardAnimation(engine::Ref<CardCore> card, bool leaving) {
-  if (!card) co_return;
-  engine::Ref<engine::Node> node(&card->GetNode());
-  const float y = node->anchoredPosition.y;
-  Display::FadeTo(node, 0, 0.4f);
-  Display::MoveY(node, y + 40, 0.4f);
-  co_await engine::Wait(0.4);
-  if (!node) co_return;
-  if (leaving) {
-    GetWorld().Destroy(*node);
-    co_return;
-  }
-  Display::MoveY(node, GetCardPosition(card ? IndexOf(*card) : 0).y, 0.2f);
-  Display::FadeTo(node, 1, 0.2f);
+  Emit(PlayerHandEvent::Kind::CardDiscarded, &card, -1, false, mayLeave);
+  Emit(PlayerHandEvent::Kind::HandChanged);
 }
 
 void PlayerHand::Discard(int total) {
   for (int i = 0; i < total; ++i) {
     if (cards.empty()) return;
     const int index = engine::Random::Range(0, static_cast<int>(cards.size()));
-    if (CardCore* card = cards[static_cast<size_t>(index)].Get()) Discard(*card);
+    Discard(*cards[static_cast<size_t>(index)]);
   }
 }
 
 void PlayerHand::Discard(CardData::COLOR colour) {
   std::vector<CardCore*> matching;
-  for (const auto& card : cards)
-    if (card && card->color == colour) matching.push_back(card.Get());
+  for (CardCore* card : cards)
+    if (card->color == colour) matching.push_back(card);
   if (matching.empty()) return;
   Discard(*matching[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(matching.size())))]);
 }
 
 void PlayerHand::Discard(const std::vector<CardCore*>& list) {
-  std::vector<engine::Ref<CardCore>> handles(list.begin(), list.end());
-  for (auto& card : handles)
+  const std::vector<CardCore*> copy = list;
+  for (CardCore* card : copy)
     if (card) Discard(*card);
 }
 
@@ -318,7 +239,7 @@ void PlayerHand::Replace(CardCore& card, const CardDataPtr& record) {
   const int index = IndexOf(card);
   if (index < 0) return;
   cards.erase(cards.begin() + index);
-  GetWorld().Destroy(card.GetNode());
+  Emit(PlayerHandEvent::Kind::CardReplaced, &card, index);
   CreateCard(record, CardCore::SOURCE::OTHER, true, index);
 }
 
@@ -326,70 +247,66 @@ void PlayerHand::RandomiseCards(int total) {
   std::vector<CardCore*> copy = GetHandCopy();
   IListExtensions::Shuffle(copy);
   const size_t n = std::min(static_cast<size_t>(std::max(total, 0)), copy.size());
-  std::vector<engine::Ref<CardCore>> chosen(copy.begin(), copy.begin() + static_cast<std::ptrdiff_t>(n));
-  for (auto& card : chosen) {
-    if (!card || !CollectionManager::instance || !saveData) continue;
-    auto offer = CollectionManager::instance->GetCardsForSale(*saveData, 1);
-    if (!offer.empty()) Replace(*card, offer[0]);
-  }
+  copy.resize(n);
+  for (CardCore* card : copy)
+    if (CardDataPtr offer = battle_->CardForSale()) Replace(*card, offer);
 }
 
 void PlayerHand::RandomiseCards(const std::string& cardName) {
-  std::vector<engine::Ref<CardCore>> matching;
-  for (const auto& card : cards)
-    if (card && card->cardData && card->cardData->GetName() == cardName) matching.push_back(card);
-  for (auto& card : matching) {
-    if (!card || !CollectionManager::instance || !saveData) continue;
-    auto offer = CollectionManager::instance->GetCardsForSale(*saveData, 1);
-    if (!offer.empty()) Replace(*card, offer[0]);
-  }
+  std::vector<CardCore*> matching;
+  for (CardCore* card : cards)
+    if (card->cardData && card->cardData->GetName() == cardName) matching.push_back(card);
+  for (CardCore* card : matching)
+    if (CardDataPtr offer = battle_->CardForSale()) Replace(*card, offer);
 }
 
 void PlayerHand::RandomiseIntoWeapons(const std::vector<int>& positions) {
-  if (!CollectionManager::instance) return;
-  std::vector<CardDataPtr> weapons = CollectionManager::instance->GetWeapons();
+  const std::vector<CardDataPtr> weapons = battle_->AllWeapons();
+  if (weapons.empty()) return;
   for (int p : positions) {
     if (p < 0 || p >= static_cast<int>(cards.size()) || p >= static_cast<int>(weapons.size())) continue;
-    if (CardCore* card = cards[static_cast<size_t>(p)].Get()) Replace(*card, weapons[static_cast<size_t>(p)]);
+    Replace(*cards[static_cast<size_t>(p)], weapons[static_cast<size_t>(p)]);
   }
 }
 
+namespace {
+
+// Up to `total` cards of `pool`, shuffled with the game's generator.
+std::vector<CardCore*> Some(std::vector<CardCore*> pool, int total) {
+  IListExtensions::Shuffle(pool);
+  pool.resize(std::min(static_cast<size_t>(std::max(total, 0)), pool.size()));
+  return pool;
+}
+
+}  // namespace
+
 void PlayerHand::RandomReduceCost(int total) {
   std::vector<CardCore*> pool;
-  for (const auto& card : cards)
-    if (card && card->cardData && card->cardData->GetCardType() != CardData::TYPE::ITEM)
-      pool.push_back(card.Get());
-  IListExtensions::Shuffle(pool);
-  for (size_t i = 0; i < std::min(static_cast<size_t>(std::max(total, 0)), pool.size()); ++i)
-    pool[i]->ReduceCost(1);
+  for (CardCore* card : cards)
+    if (card->cardData && card->cardData->GetCardType() != CardData::TYPE::ITEM) pool.push_back(card);
+  for (CardCore* card : Some(std::move(pool), total)) card->ReduceCost(1);
 }
 
 void PlayerHand::RandomIncreaseCost(int total) {
   std::vector<CardCore*> pool;
-  for (const auto& card : cards)
-    if (card && card->cardData && card->cardData->GetCardType() != CardData::TYPE::ITEM)
-      pool.push_back(card.Get());
-  IListExtensions::Shuffle(pool);
-  for (size_t i = 0; i < std::min(static_cast<size_t>(std::max(total, 0)), pool.size()); ++i)
-    pool[i]->IncreaseCost(1);
+  for (CardCore* card : cards)
+    if (card->cardData && card->cardData->GetCardType() != CardData::TYPE::ITEM) pool.push_back(card);
+  for (CardCore* card : Some(std::move(pool), total)) card->IncreaseCost(1);
 }
 
 void PlayerHand::RandomIncreaseCost(CardData::COLOR colour) {
   std::vector<CardCore*> pool;
-  for (const auto& card : cards)
-    if (card && card->color == colour) pool.push_back(card.Get());
+  for (CardCore* card : cards)
+    if (card->color == colour) pool.push_back(card);
   if (pool.empty()) return;
   pool[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(pool.size())))]->IncreaseCost(1);
 }
 
 void PlayerHand::RandomReduceDamage(int total) {
   std::vector<CardCore*> pool;
-  for (const auto& card : cards)
-    if (card && card->cardData && card->cardData->GetCardType() == CardData::TYPE::WEAPON)
-      pool.push_back(card.Get());
-  IListExtensions::Shuffle(pool);
-  for (size_t i = 0; i < std::min(static_cast<size_t>(std::max(total, 0)), pool.size()); ++i)
-    pool[i]->ReduceDamage(1);
+  for (CardCore* card : cards)
+    if (card->cardData && card->cardData->GetCardType() == CardData::TYPE::WEAPON) pool.push_back(card);
+  for (CardCore* card : Some(std::move(pool), total)) card->ReduceDamage(1);
 }
 
 void PlayerHand::OnTurnStart(int turn) {
@@ -398,31 +315,28 @@ void PlayerHand::OnTurnStart(int turn) {
   if (turn == 1) {
     CreateDeck();
     int total = 5;
-    if (AnyFighterHasTag("START_DRAW_THREE")) {
+    if (battle_->AnyFighterHasTag("START_DRAW_THREE")) {
       total = 3;
-    } else if (playerState && playerState->AnyLivingHeroHasTag("STARTING_HAND_PLUS_ONE")) {
+    } else if (battle_->AnyLivingHeroHasTag("STARTING_HAND_PLUS_ONE")) {
       total = 6;
     }
-    if (IsActiveAndEnabled()) StartRoutine(DrawStartingHand(total));
+    StartDeal(total);
   } else {
     DrawCard(1);
-    if (playerState) playerState->SelectMiddleCard();
+    HandSettled();
   }
   if (lockDrawCardNextTurn) {
     lockDrawCardNextTurn = false;
     AddDrawLock("temp");
   }
-  UpdateDrawButton();
+  Emit(PlayerHandEvent::Kind::LocksChanged);
 }
 
 void PlayerHand::OnTurnEnd() {
   std::erase(drawLocks, std::string("temp"));
-  Display::SetInteractable(drawCardButton, false);
-  Display::Show(lockIcon, !drawLocks.empty());
-  std::vector<engine::Ref<CardCore>> copy(cards.begin(), cards.end());
-  for (auto& card : copy)
-    if (card) card->OnTurnEnd();
-  if (AnyFighterHasTag("RESHUFFLE")) Reshuffle();
+  Emit(PlayerHandEvent::Kind::TurnEnded);
+  for (CardCore* card : GetHandCopy()) card->OnTurnEnd();
+  if (battle_->AnyFighterHasTag("RESHUFFLE")) Reshuffle();
 }
 
 void PlayerHand::OnDamageTaken(int damage) {
@@ -434,45 +348,13 @@ void PlayerHand::OnBlock() {
 }
 
 void PlayerHand::Reshuffle() {
-  for (auto& card : cards) {
-    if (!card) continue;
+  for (CardCore* card : cards) {
     if (card->source == CardCore::SOURCE::DECK && card->cardData) deck.push_back(card->cardData);
-    GetWorld().Destroy(card->GetNode());
+    Emit(PlayerHandEvent::Kind::CardCleared, card);
   }
   cards.clear();
   IListExtensions::Shuffle(deck);
-  UpdateDeckText();
-  UpdateHandPositions();
-  if (IsActiveAndEnabled()) StartRoutine(DrawStartingHand(2));
-}
-
-engine::Vec2 PlayerHand::GetCardPosition(int index) const {
-  const int n = std::max(static_cast<int>(cards.size()), 1);
-  const float width = std::min({static_cast<float>(n) * 50 - 2, 260.0f, canvasWidth - 20});
-  const float x =
-      width / static_cast<float>(n) * (static_cast<float>(index) - static_cast<float>(n - 1) / 2.0f);
-  const float y = 3 - std::abs(x) / 16;
-  return {x, y};
-}
-
-void PlayerHand::UpdateHandPositions() {
-  for (size_t i = 0; i < cards.size(); ++i) {
-    CardCore* card = cards[i].Get();
-    if (!card) continue;
-    card->GetNode().SetSiblingIndex(static_cast<int>(i));
-    const engine::Vec2 position = GetCardPosition(static_cast<int>(i));
-    if (auto* visual = card->GetComponent<CardVisual>()) {
-      visual->MoveTo(position);
-    } else {
-      Display::MoveTo(engine::Ref<engine::Node>(&card->GetNode()), position, 0.3f);
-    }
-  }
-  UpdateDrawButton();
-}
-
-void PlayerHand::UpdateDeckText() {
-  const int count = static_cast<int>(deck.size());
-  if (count == shownDeckCount_) return;
-  shownDeckCount_ = count;
-  Display::SetText(deckText, std::to_string(count));
+  Emit(PlayerHandEvent::Kind::DeckChanged);
+  Emit(PlayerHandEvent::Kind::HandChanged);
+  StartDeal(2);
 }

@@ -1,49 +1,100 @@
 #pragma once
 
-#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "Cards/CardCore.h"
 #include "Cards/CardData.h"
 #include "Cards/CardTag.h"
-#include "engine/core/Behaviour.h"
-#include "engine/core/Node.h"
-#include "engine/core/Ref.h"
 
-class SaveData;
-class PlayerState;
 class PlayerMana;
-class TutorialPopup;
+
+// What happened to the hand and the draw pile, in the order the rules did it.
+struct PlayerHandEvent {
+  enum class Kind {
+    CardCreating,   // `card` exists, before its own hooks run and before it joins the hand
+    CardCreated,    // `card` joined the hand at `index`
+    CardRemoved,    // `card` left the hand: played (kept for the turn) or gone
+    CardDiscarded,  // `card` was discarded; `leaving` when it left the hand
+    CardReplaced,   // `card` left the hand for a new card in its place
+    CardCleared,    // `card` went back with the whole hand (a reshuffle)
+    DeckChanged,    // the draw pile's size may have changed
+    LocksChanged,   // a draw lock came or went
+    DrewAtCost,     // the player paid for a draw
+    CardCopied,     // `card` was made as a copy of another
+    HandChanged,    // the hand's cards moved: lay them out again
+    HandSettled,    // the turn's draw or a deal is done: a good moment to offer the hand
+    TurnEnded,
+  };
+  Kind kind = Kind::DeckChanged;
+  CardCore* card = nullptr;
+  int index = -1;
+  bool played = false;
+  bool leaving = false;
+};
 
 // The battle deck (a queue: drawn from the front, returned cards go to the back), the hand, and
-// the paid draw with its locks.
-class PlayerHand : public engine::Behaviour {
+// the paid draw with its locks. Plain rules: each call applies at once and reports what it did.
+// Every card the battle makes is kept until the battle ends, so a card an effect still holds is
+// never freed under it; a card is in the hand exactly while `cards` lists it.
+class PlayerHand {
  public:
+  // The battle as the hand sees it.
+  class Battle : public CardCore::Battle {
+   public:
+    virtual bool AnyFighterHasTag(CardTag tag) const = 0;
+    virtual bool AnyLivingHeroHasTag(CardTag tag) const = 0;
+    virtual bool AnyLivingEnemyHasTag(CardTag tag) const = 0;
+    // Whether any hero of the crew holds a weapon.
+    virtual bool CrewArmed() const = 0;
+    virtual PlayerMana* Mana() = 0;
+    // The run's deck as records (a name without one is left out, and said so).
+    virtual std::vector<CardDataPtr> DeckRecords() const = 0;
+    // Whether the paid draw gives a random card for sale instead of the pile's next card.
+    virtual bool DrawIsRandom() const = 0;
+    // A random card of those for sale; none without a catalog.
+    virtual CardDataPtr CardForSale() = 0;
+    virtual std::vector<CardDataPtr> AllWeapons() const = 0;
+    // Every fighter's hooks for a card made in the hand.
+    virtual void CardCreated(CardCore& card) = 0;
+    // Every fighter's hooks for a discarded card; false keeps it out of the pile.
+    virtual bool CardDiscarded(CardCore& card) = 0;
+  };
+
+  class Listener {
+   public:
+    virtual ~Listener() = default;
+    virtual void OnHandEvent(const PlayerHandEvent& event) = 0;
+  };
+
+  // Paces the starting deal for whoever watches it; without one the deal is made at once.
+  class Dealer {
+   public:
+    virtual ~Dealer() = default;
+    // Deals up to `total` cards through DealOne, then reports HandSettled through HandSettled().
+    virtual void Deal(int total) = 0;
+  };
+
+  explicit PlayerHand(Battle& battle) : battle_(&battle) {}
+  PlayerHand(const PlayerHand&) = delete;
+  PlayerHand& operator=(const PlayerHand&) = delete;
+
   std::vector<CardDataPtr> deck;
-  std::vector<engine::Ref<CardCore>> cards;
+  std::vector<CardCore*> cards;
   std::vector<std::string> drawLocks;
   bool lockDrawCardNextTurn = false;
   int discardedThisTurn = 0;
   int discardedThisBattle = 0;
-  SaveData* saveData = nullptr;
-  engine::Ref<PlayerState> playerState;
 
-  engine::Ref<engine::Node> drawCardButton;
-  engine::Ref<engine::Node> lockIcon;
-  engine::Ref<engine::Node> deckText;
-  engine::Ref<engine::Node> deckImage;
-  engine::Ref<TutorialPopup> drawCardTutorial;
-  // Makes a card object under the hand container; the scene supplies it.
-  std::function<CardCore*(engine::Node& parent)> cardPrefab;
-  engine::Ref<engine::Node> handParent;
-  float canvasWidth = 576;
-  engine::Ref<engine::Node> poofFx;  // template
-
-  void Start() override;
+  void Subscribe(Listener& listener);
+  void Unsubscribe(Listener& listener);
+  void SetDealer(Dealer* dealer) { dealer_ = dealer; }
 
   void CreateDeck();
-  engine::Routine DrawStartingHand(int total);
+  // The next card of a deal: false once the pile is empty.
+  bool DealOne();
+  void HandSettled() { Emit(PlayerHandEvent::Kind::HandSettled); }
   std::vector<CardCore*> DrawCard(int total);
   void DrawAtCost();
   bool CanDraw() const;
@@ -51,9 +102,7 @@ class PlayerHand : public engine::Behaviour {
   bool HandLocked() const;
   void AddDrawLock(const std::string& name);
   void RemoveDrawLock(const std::string& name);
-  void UpdateDrawButton();
-  // The energy pool of the battle the hand belongs to; none without a player's turn.
-  PlayerMana* Mana() const;
+  PlayerMana* Mana() const { return battle_->Mana(); }
   bool IsDrawButtonUsable() const;
 
   CardCore* CreateCard(const CardDataPtr& record, CardCore::SOURCE source, bool forced, int index = -1);
@@ -62,10 +111,9 @@ class PlayerHand : public engine::Behaviour {
   void AddRangeToDeck(const std::vector<CardDataPtr>& records);
   void RemoveFromDeck(int index);
   void RemoveRangeFromDeck(int index, int count);
-  // Takes the card out of the hand; a played card is kept, hidden under `keepUnder`, instead of
-  // being destroyed.
-  void RemoveCard(CardCore& card, engine::Node* keepUnder = nullptr);
-  std::vector<CardCore*> GetHandCopy() const;
+  // Takes the card out of the hand; a played card is kept for the turn's effects to read.
+  void RemoveCard(CardCore& card, bool played);
+  std::vector<CardCore*> GetHandCopy() const { return cards; }
 
   void Discard(int total);
   void Discard(CardCore& card);
@@ -86,16 +134,20 @@ class PlayerHand : public engine::Behaviour {
   void OnBlock();
   void Reshuffle();
 
-  engine::Vec2 GetCardPosition(int index) const;
-  void UpdateHandPositions();
-  void UpdateDeckText();
   int IndexOf(const CardCore& card) const;
+  bool Holds(const CardCore& card) const { return IndexOf(card) >= 0; }
   size_t HandSize() const { return cards.size(); }
-  CardCore* GetCard(size_t index) const { return cards[index].Get(); }
+  CardCore* GetCard(size_t index) const { return cards[index]; }
+  // The card object behind a card of this battle, to share with its view.
+  std::shared_ptr<CardCore> Share(const CardCore& card) const;
 
  private:
-  engine::Routine DiscardAnimation(engine::Ref<CardCore> card, bool leaving);
+  void Emit(PlayerHandEvent::Kind kind, CardCore* card = nullptr, int index = -1, bool played = false,
+            bool leaving = false);
+  void StartDeal(int total);
   void Replace(CardCore& card, const CardDataPtr& record);
-  bool AnyFighterHasTag(CardTag tag) const;
-  int shownDeckCount_ = -1;
+  Battle* battle_;
+  Dealer* dealer_ = nullptr;
+  std::vector<Listener*> listeners_;
+  std::vector<std::shared_ptr<CardCore>> made_;
 };

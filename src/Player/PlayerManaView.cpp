@@ -1,7 +1,7 @@
 #include "Player/PlayerManaView.h"
 
 #include "AudioManager/AudioManager.h"
-#include "Player/PlayerHand.h"
+#include "Player/PlayerHandView.h"
 #include "Player/PlayerState.h"
 #include "States/Battle.h"
 #include "UI/Bonus.h"

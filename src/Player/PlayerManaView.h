@@ -8,14 +8,14 @@
 #include "engine/core/Ref.h"
 
 class Bonus;
-class PlayerHand;
+class PlayerHandView;
 class PlayerState;
 
 // Shows the energy pool: the energy text and its spoken label, the pool's colour, the bonus of a
 // gain, and whether the draw button can be used, as the battle's PlayerMana reports them.
 class PlayerManaView : public engine::Component, public PlayerMana::Listener {
  public:
-  engine::Ref<PlayerHand> playerHand;
+  engine::Ref<PlayerHandView> playerHand;
   engine::Ref<engine::Node> manaText;
   engine::Ref<engine::Node> energyIcon;
   std::string noEnergy = "UI/EnergyPool";

@@ -9,11 +9,13 @@
 #include "Battler/BattlerWeapon.h"
 #include "Cards/CardCore.h"
 #include "Cards/CardTarget.h"
+#include "Cards/CardView.h"
 #include "Controller/InputGroup.h"
 #include "Data/SaveData.h"
 #include "Player/ActorCard.h"
 #include "Player/PlayerCrewHand.h"
 #include "Player/PlayerHand.h"
+#include "Player/PlayerHandView.h"
 #include "Player/PlayerMana.h"
 #include "Player/PlayerManaView.h"
 #include "Settings/OptionsOverlay.h"
@@ -37,7 +39,9 @@
 
 PlayerState* PlayerState::instance = nullptr;
 
-PlayerState::PlayerState() : battle_(std::make_unique<Battle>(*this)) {}
+PlayerState::PlayerState() : battle_(std::make_unique<Battle>(*this)) {
+  playerHand = battle_->Hand();
+}
 
 PlayerState::~PlayerState() = default;
 
@@ -119,8 +123,8 @@ bool PlayerState::IsActive() const {
 }
 
 void PlayerState::ClearPlayedCards() {
-  for (auto& card : cardsPlayedThisTurn)
-    if (card) GetWorld().Destroy(card->GetNode());
+  for (CardCore* card : cardsPlayedThisTurn)
+    if (CardView* view = CardView::Of(*card)) GetWorld().Destroy(view->GetNode());
   cardsPlayedThisTurn.clear();
 }
 
@@ -245,19 +249,15 @@ bool PlayerState::CanPlayCard(CardCore& card) {
 
 void PlayerState::PlayCard(CardCore& card, Battler* target) {
   if (!card.cardData) return;
-  engine::Ref<CardCore> handle(&card);
+  CardCore* handle = &card;
   engine::Ref<Battler> targetRef(target);
   CardDataPtr record = card.cardData;
   const int cost = card.GetCost();
   tempCostBuff = 0;
   battle_->Mana()->ReduceMana(cost);
   battle_->Mana()->UpdateColor(card.color);
-  // The played card leaves the hand but is kept, hidden, for the turn's effects to read.
-  if (playerHand) {
-    playerHand->RemoveCard(card, playedParent ? playedParent.Get() : &playerHand->GetNode());
-  } else {
-    card.GetNode().SetActive(false);
-  }
+  // The played card leaves the hand but is kept for the turn's effects to read.
+  playerHand->RemoveCard(card, true);
   const auto type = record->GetCardType();
   if (type == CardData::TYPE::STANDARD && card.source == CardCore::SOURCE::DECK && playerHand) {
     playerHand->AddToDeck(record);
@@ -268,15 +268,13 @@ void PlayerState::PlayCard(CardCore& card, Battler* target) {
   }
   for (const auto& effect : record->GetEffects())
     if (effect) effect->OnPlayed(*battle_, record, targetRef.Get());
-  if (handle)
-    for (Battler* fighter : GetAllBattlers()) fighter->OnCardPlayed(*handle);
-  if (type == CardData::TYPE::WEAPON && targetRef && targetRef->battlerWeapon && handle)
+  for (Battler* fighter : GetAllBattlers()) fighter->OnCardPlayed(*handle);
+  if (type == CardData::TYPE::WEAPON && targetRef && targetRef->battlerWeapon)
     targetRef->battlerWeapon->AddWeapon(*handle);
   cardsPlayedThisTurn.push_back(handle);
   if (saveData) saveData->GetData().totalCards += 1;
   UpdateCardText();
-  if (playerHand && handle)
-    for (CardCore* other : playerHand->GetHandCopy()) other->OnCardPlayed(*handle);
+  for (CardCore* other : playerHand->GetHandCopy()) other->OnCardPlayed(*handle);
   ClearTargets();
 }
 
@@ -383,8 +381,8 @@ void PlayerState::SelectMiddleCard() {
   if (inputGroup && !inputGroup->IsActive()) return;
   engine::EventSystem& events = GetWorld().GetService<engine::EventSystem>();
   engine::Node* target = nullptr;
-  if (playerHand && playerHand->HandSize() > 0) {
-    CardCore* middle = playerHand->GetCard(playerHand->HandSize() / 2);
+  if (playerHand->HandSize() > 0) {
+    CardView* middle = playerHandView ? playerHandView->CardAt(playerHand->HandSize() / 2) : nullptr;
     if (middle) target = &middle->GetNode();
   } else if (playerCrewHand && !playerCrewHand->cards.empty() && playerCrewHand->cards[0]) {
     target = &playerCrewHand->cards[0]->GetNode();

@@ -17,6 +17,7 @@ class Battler;
 class CardCore;
 class CardTarget;
 class PlayerHand;
+class PlayerHandView;
 class PlayerMana;
 class PlayerManaView;
 class PlayerCrewHand;
@@ -44,7 +45,9 @@ class PlayerState : public State {
   static Battle* Current() { return instance ? instance->battle_.get() : nullptr; }
 
   std::vector<engine::Ref<Battler>> battlers;
-  engine::Ref<PlayerHand> playerHand;
+  // The battle's hand (never null), and the view that shows it, if the scene has one.
+  PlayerHand* playerHand = nullptr;
+  engine::Ref<PlayerHandView> playerHandView;
   engine::Ref<PlayerManaView> playerManaView;
   engine::Ref<PlayerCrewHand> playerCrewHand;
   engine::Ref<EnemyState> enemyState;
@@ -53,8 +56,8 @@ class PlayerState : public State {
   int turn = 0;
   double turnStart = 0;
   int turnsLimit = -1;
-  // Played cards are kept, hidden, until the list is emptied, so effects can still read them.
-  std::vector<engine::Ref<CardCore>> cardsPlayedThisTurn;
+  // Played cards are kept until the list is emptied, so effects can still read them.
+  std::vector<CardCore*> cardsPlayedThisTurn;
   engine::Ref<engine::Node> playedParent;
   int damageDealtThisTurn = 0;
   int damageTakenThisTurn = 0;
@@ -64,7 +67,7 @@ class PlayerState : public State {
   int ongoingRedBuff = 0;
   int ongoingBlueBuff = 0;
   int tempCostBuff = 0;
-  engine::RefBase activeCardHandle;  // a CardCore or an ActorCard
+  engine::RefBase activeCardHandle;  // a CardView or an ActorCard
   engine::Ref<Battler> activeTarget;
   engine::Ref<Battler> activeBattler;
 
@@ -106,7 +109,7 @@ class PlayerState : public State {
   void PlayCard(CardCore& card, Battler* target);
   void UpdateCardText();
 
-  // `card` is a CardCore or an ActorCard.
+  // `card` is a CardView or an ActorCard.
   void ShowClickTargets(engine::Object& card, const CardTarget& rule);
   void HighlightTargets(const CardTarget& rule);
   void SetActiveBattler(Battler& hero);

@@ -11,10 +11,10 @@
 #include "Battler/BattlerHover.h"
 #include "Battler/BattlerWeaponView.h"
 #include "Battler/BattlerXP.h"
-#include "Cards/CardCore.h"
 #include "Cards/CardDrag.h"
 #include "Cards/CardPop.h"
 #include "Cards/CardTilt.h"
+#include "Cards/CardView.h"
 #include "Cards/CardVisual.h"
 #include "Cards/EnergyIcon.h"
 #include "Cards/Targets/TargetCrew.h"
@@ -24,6 +24,7 @@
 #include "Player/ActorCard.h"
 #include "Player/PlayerCrewHand.h"
 #include "Player/PlayerHand.h"
+#include "Player/PlayerHandView.h"
 #include "Player/PlayerManaView.h"
 #include "Player/PlayerState.h"
 #include "Scenes/BackgroundsBuilder.h"
@@ -322,12 +323,12 @@ Battler& MakeSlot(Node& side, int index, bool hero, const Templates& fx, LineGro
   return battler;
 }
 
-CardCore* MakeCard(Node& parent, SaveData* saveData) {
+CardView* MakeCard(Node& parent, SaveData* saveData) {
   Node& card = Place(parent, "Card", {0.5f, 0.5f}, {0, 0}, {48, 66});
   AddImage(card, nullptr, Color::Clear(), true);
   card.AddComponent<engine::Button>();
   card.AddComponent<engine::CanvasGroup>();
-  auto& core = card.AddComponent<CardCore>();
+  auto& core = card.AddComponent<CardView>();
   core.saveData = saveData;
   // The face tilts toward the pointer while the card itself sways and fans.
   Node& face = Place(card, "Face", {0.5f, 0.5f}, {0, 0}, {48, 66});
@@ -605,7 +606,7 @@ void BattleScene::Build(engine::Scene& scene, SaveData& saveData, const Options&
   played.SetActive(false);
 
   auto& mana = bottom.AddComponent<PlayerManaView>();
-  auto& hand = bottom.AddComponent<PlayerHand>();
+  auto& hand = bottom.AddComponent<PlayerHandView>();
   mana.playerHand = &hand;
   mana.manaText = &energyText;
   mana.energyIcon = &energy;
@@ -617,7 +618,6 @@ void BattleScene::Build(engine::Scene& scene, SaveData& saveData, const Options&
   mana.bonusBox = &energyPop;
   mana.accessibleLabel = &energyLabel;
   hand.saveData = &saveData;
-  hand.playerState = &player;
   hand.drawCardButton = &draw;
   hand.lockIcon = &lock;
   hand.deckText = &deckText;
@@ -758,7 +758,6 @@ void BattleScene::Build(engine::Scene& scene, SaveData& saveData, const Options&
   start.playerState = &player;
   start.enemyState = &enemy;
   start.stateMachine = &machine;
-  start.playerHand = &hand;
   start.playerCrewHand = &crewHand;
   start.finishSelectionButton = &finish;
   start.bottomGameGroup = &bottom;
@@ -770,7 +769,8 @@ void BattleScene::Build(engine::Scene& scene, SaveData& saveData, const Options&
   player.inputSystem = options.input;
   player.controlsAsset = options.controls;
 
-  player.playerHand = &hand;
+  player.playerHandView = &hand;
+  hand.Attach(player);
   mana.Attach(player);
   player.playerCrewHand = &crewHand;
   player.enemyState = &enemy;

@@ -1,6 +1,6 @@
 #include "Scenes/CardFaceBuilder.h"
 
-#include "Cards/CardCore.h"
+#include "Cards/CardView.h"
 #include "Cards/EnergyIcon.h"
 #include "Scenes/BattleSprites.h"
 #include "Scenes/SceneKit.h"
@@ -13,7 +13,7 @@ using SceneKit::AddText;
 using SceneKit::Hex;
 using SceneKit::Place;
 
-void CardFaceBuilder::Build(Node& face, CardCore& core) {
+void CardFaceBuilder::Build(Node& face, CardView& core) {
   core.background = &face;
   core.framePrefix = S::cardFramePrefix;
   core.redBg = S::stripeRed;

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "Cards/CardCore.h"
+#include "Cards/CardView.h"
 #include "Controller/InputGroup.h"
 #include "Scenes/BattleSprites.h"
 #include "Scenes/SceneKit.h"
@@ -34,10 +34,10 @@ engine::Text& AddText(Node& node, float size, engine::TextAnchor alignment, Colo
 }
 
 // A card face for show only: no dragging, no tooltip (the rules text stands under it).
-CardCore& MakeFace(Node& parent, SaveData& saveData) {
+CardView& MakeFace(Node& parent, SaveData& saveData) {
   Node& card = Place(parent, "Card", {0, 40}, {48, 66});
   card.localScale = {1.5f, 1.5f, 1};
-  auto& core = card.AddComponent<CardCore>();
+  auto& core = card.AddComponent<CardView>();
   core.saveData = &saveData;
   core.showTooltip = false;
   Node& face = Place(card, "Face", {0, 0}, {48, 66});

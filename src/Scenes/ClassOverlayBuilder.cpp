@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "Cards/CardCore.h"
+#include "Cards/CardView.h"
 #include "Cards/EnergyIcon.h"
 #include "Controller/InputGroup.h"
 #include "CrewScreen/ClassOverlay.h"
@@ -53,7 +53,7 @@ Node* MakeCardView(Node& parent, SaveData* saveData, const CardDataPtr& card, en
   Node& node = Place(parent, "Card", {0.5f, 1}, {0, 0}, {48, 66});
   AddImage(node, nullptr, Color::Clear(), true);
   node.AddComponent<engine::Button>();
-  auto& core = node.AddComponent<CardCore>();
+  auto& core = node.AddComponent<CardView>();
   core.saveData = saveData;
   core.showTooltip = false;
   core.accessibleButton = &node;

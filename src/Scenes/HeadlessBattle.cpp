@@ -7,7 +7,7 @@
 #include "Battler/BattlerHealthView.h"
 #include "Battler/BattlerWeapon.h"
 #include "Battler/BattlerWeaponView.h"
-#include "Cards/CardCore.h"
+#include "Cards/CardView.h"
 #include "Player/PlayerHand.h"
 #include "Player/PlayerState.h"
 #include "States/Battle.h"
@@ -40,13 +40,6 @@ Battle& HeadlessBattle::Build(engine::World& world, SaveData& save, CollectionMa
   player.enemyState = &enemies;
   enemies.playerState = &player;
 
-  engine::Node& handNode = world.CreateNode("Hand");
-  PlayerHand& hand = handNode.AddComponent<PlayerHand>();
-  hand.saveData = &save;
-  hand.playerState = &player;
-  hand.handParent = &handNode.CreateChild("Cards");
-  hand.cardPrefab = [](engine::Node& parent) { return &parent.CreateChild("Card").AddComponent<CardCore>(); };
-  player.playerHand = &hand;
   player.playedParent = &world.CreateNode("Played");
 
   for (int i = 0; i < 3; ++i) MakeSlot(world, player, enemies, true, i);
@@ -57,7 +50,7 @@ Battle& HeadlessBattle::Build(engine::World& world, SaveData& save, CollectionMa
   chooser.saveData = &save;
   chooser.canvasGroup = &overlay.CreateChild("Group");
   for (size_t i = 0; i < 3; ++i) {
-    chooser.cardCores[i] = &chooser.canvasGroup->CreateChild("Card").AddComponent<CardCore>();
+    chooser.cardCores[i] = &chooser.canvasGroup->CreateChild("Card").AddComponent<CardView>();
     chooser.cardText[i] = &chooser.canvasGroup->CreateChild("Text");
     chooser.buttons[i] = &chooser.canvasGroup->CreateChild("Button");
   }

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "Battler/XpBar.h"
-#include "Cards/CardCore.h"
+#include "Cards/CardView.h"
 #include "Cards/EnergyIcon.h"
 #include "Inventory/CrewState.h"
 #include "Inventory/DeckState.h"
@@ -84,7 +84,7 @@ Node& MakeCardView(Node& parent, SaveData& saveData) {
   Node& card = Place(parent, "Card", {0.5f, 1}, {0, 0}, {48, 66});
   AddImage(card, nullptr, Color::Clear(), true);
   card.AddComponent<engine::Button>();
-  auto& core = card.AddComponent<CardCore>();
+  auto& core = card.AddComponent<CardView>();
   core.saveData = &saveData;
   core.showTooltip = false;
   Node& face = Place(card, "Face", {0.5f, 0.5f}, {0, 0}, {48, 66});

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "Cards/CardCore.h"
+#include "Cards/CardView.h"
 #include "Scenes/PreviewCardBuilder.h"
 #include "Scenes/ShopKit.h"
 #include "Shop/MultiSelectOverlay.h"
@@ -46,7 +46,7 @@ SelectableCard* MakeSelectable(Node& parent, SaveData& saveData) {
   root.AddComponent<engine::CanvasGroup>();
   auto& view = root.AddComponent<SelectableCard>();
   view.canvasGroup = &root;
-  CardCore& core = PreviewCardBuilder::Build(root, saveData);
+  CardView& core = PreviewCardBuilder::Build(root, saveData);
   view.cardCore = &core;
   view.rect = &core.GetNode();
   view.button = &core.GetNode();

@@ -1,6 +1,6 @@
 #include "Scenes/PreviewCardBuilder.h"
 
-#include "Cards/CardCore.h"
+#include "Cards/CardView.h"
 #include "Cards/EnergyIcon.h"
 #include "Scenes/BattleSprites.h"
 #include "Scenes/CardFaceBuilder.h"
@@ -17,11 +17,11 @@ using SceneKit::AddText;
 using SceneKit::Hex;
 using SceneKit::Place;
 
-CardCore& PreviewCardBuilder::Build(Node& parent, SaveData& saveData, std::string name) {
+CardView& PreviewCardBuilder::Build(Node& parent, SaveData& saveData, std::string name) {
   Node& card = Place(parent, std::move(name), {0.5f, 0.5f}, {0, 0}, {48, 66});
   AddImage(card, nullptr, Color::Clear(), true);
   card.AddComponent<engine::Button>();
-  auto& core = card.AddComponent<CardCore>();
+  auto& core = card.AddComponent<CardView>();
   core.saveData = &saveData;
   core.showTooltip = false;
   Node& face = Place(card, "Face", {0.5f, 0.5f}, {0, 0}, {48, 66});

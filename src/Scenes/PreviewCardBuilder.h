@@ -4,7 +4,7 @@
 
 #include "engine/core/Node.h"
 
-class CardCore;
+class CardView;
 class SaveData;
 
 // A card face for showing a card outside play (the shop's shelves, the deck-editing grid): the
@@ -12,5 +12,5 @@ class SaveData;
 // dragging. Its tooltip is its owner's business, so the card keeps none of its own.
 class PreviewCardBuilder {
  public:
-  static CardCore& Build(engine::Node& parent, SaveData& saveData, std::string name = "Card");
+  static CardView& Build(engine::Node& parent, SaveData& saveData, std::string name = "Card");
 };

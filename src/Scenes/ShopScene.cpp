@@ -4,7 +4,7 @@
 
 #include "Accessible/AccessibleUtils.h"
 #include "AudioManager/AudioManager.h"
-#include "Cards/CardCore.h"
+#include "Cards/CardView.h"
 #include "Controller/GroupController.h"
 #include "Controller/InputGroup.h"
 #include "CrewScreen/ClassOverlay.h"
@@ -74,7 +74,7 @@ ShopCard& MakeSlot(Node& shelf, int index, float x, SaveData& saveData, bool con
   Node& slot = Centered(shelf, "Slot" + std::to_string(index), {x, -6}, {58, 110});
   auto& shopCard = slot.AddComponent<ShopCard>();
   shopCard.controllerInUse = controller;
-  CardCore& core = PreviewCardBuilder::Build(slot, saveData);
+  CardView& core = PreviewCardBuilder::Build(slot, saveData);
   core.GetNode().anchoredPosition = {0, 16};
   shopCard.cardCore = &core;
 

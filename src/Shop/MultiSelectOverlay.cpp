@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "AudioManager/AudioManager.h"
-#include "Cards/CardCore.h"
+#include "Cards/CardView.h"
 #include "Controller/InputGroup.h"
 #include "Controller/PlayerControls.h"
 #include "Data/SaveData.h"

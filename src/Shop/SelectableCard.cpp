@@ -1,7 +1,7 @@
 #include "Shop/SelectableCard.h"
 
 #include "AudioManager/AudioManager.h"
-#include "Cards/CardCore.h"
+#include "Cards/CardView.h"
 #include "UI/Display.h"
 #include "UI/Tooltip.h"
 #include "Utils/CardUtils.h"
@@ -85,10 +85,11 @@ void SelectableCard::OnDeselect() {
 }
 
 void SelectableCard::Update() {
-  if (!engine::ScreenReader::Get().IsActive() || !cardCore || !cardCore->cardData) return;
+  if (!engine::ScreenReader::Get().IsActive() || !cardCore || !cardCore->Record()) return;
+  const CardCore& card = cardCore->Card();
   std::string label = selected ? CardUtils::Translate("SELECTED") + ", " : std::string();
-  label += CardUtils::GetAudioDescription(*cardCore->cardData, cardCore->GetColor(), cardCore->GetCost(),
-                                          cardCore->GetDamage(), cardCore->GetCharges());
+  label += CardUtils::GetAudioDescription(*card.cardData, card.GetColor(), card.GetCost(), card.GetDamage(),
+                                          card.GetCharges());
   if (label != lastLabel_) {
     Display::SetText(accessibleLabel, label);
     lastLabel_ = std::move(label);

@@ -9,7 +9,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/EventHandlers.h"
 
-class CardCore;
+class CardView;
 class MultiSelectOverlay;
 class Tooltip;
 
@@ -25,7 +25,7 @@ class SelectableCard : public engine::Behaviour,
   engine::Ref<engine::Node> rect;
   engine::Ref<Tooltip> topTooltip;
   engine::Ref<Tooltip> bottomToooltip;
-  engine::Ref<CardCore> cardCore;
+  engine::Ref<CardView> cardCore;
   engine::Ref<engine::Node> button;
   engine::Ref<engine::Node> accessibleLabel;
   engine::Ref<engine::Node> checkIcon;

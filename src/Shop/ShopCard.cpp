@@ -1,6 +1,6 @@
 #include "Shop/ShopCard.h"
 
-#include "Cards/CardCore.h"
+#include "Cards/CardView.h"
 #include "Controller/InputGroup.h"
 #include "Data/SaveData.h"
 #include "Shop/ShopState.h"
@@ -39,7 +39,7 @@ void ShopCard::Init(const CardDataPtr& card, SaveData* mSaveData) {
 }
 
 CardDataPtr ShopCard::GetCard() const {
-  return cardCore ? cardCore->cardData : nullptr;
+  return cardCore ? cardCore->Record() : nullptr;
 }
 
 void ShopCard::Refresh(SaveData& mSaveData) {

@@ -6,7 +6,7 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/EventHandlers.h"
 
-class CardCore;
+class CardView;
 class SaveData;
 class Tooltip;
 
@@ -16,7 +16,7 @@ class ShopCard : public engine::Behaviour,
                  public engine::PointerEnterHandler,
                  public engine::PointerExitHandler {
  public:
-  engine::Ref<CardCore> cardCore;
+  engine::Ref<CardView> cardCore;
   engine::Ref<engine::Node> priceLabel;
   engine::Ref<engine::Node> creditsIcon;
   engine::Ref<engine::Node> soldLabel;

@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include "AudioManager/AudioManager.h"
+#include "Data/SaveData.h"
 #include "UI/ChooseOverlay.h"
 #include "Utils/CollectionManager.h"
+#include "engine/core/Log.h"
 
 ChooseOverlay* Battle::Chooser() const {
   return chooser.Get();
@@ -25,7 +27,7 @@ std::vector<Battler*> Battle::All() const {
 }
 
 std::vector<CardCore*> Battle::HandCards() const {
-  return Hand() ? Hand()->GetHandCopy() : std::vector<CardCore*>();
+  return hand_.GetHandCopy();
 }
 
 std::vector<CardCore*> Battle::HandCards(const std::function<bool(const CardCore&)>& keep) const {
@@ -36,14 +38,11 @@ std::vector<CardCore*> Battle::HandCards(const std::function<bool(const CardCore
 }
 
 int Battle::HandSize() const {
-  return Hand() ? static_cast<int>(Hand()->HandSize()) : 0;
+  return static_cast<int>(hand_.HandSize());
 }
 
 std::vector<CardCore*> Battle::PlayedThisTurn() const {
-  std::vector<CardCore*> played;
-  for (const auto& card : player_->cardsPlayedThisTurn)
-    if (card) played.push_back(card.Get());
-  return played;
+  return player_->cardsPlayedThisTurn;
 }
 
 int Battle::PlayedCount() const {
@@ -153,11 +152,11 @@ void Battle::MoveDown(Battler* battler) {
 }
 
 std::vector<CardCore*> Battle::Draw(int total) {
-  return Hand() ? Hand()->DrawCard(total) : std::vector<CardCore*>();
+  return hand_.DrawCard(total);
 }
 
 CardCore* Battle::Create(const CardDataPtr& record, CardCore::SOURCE source, bool forced) {
-  return Hand() ? Hand()->CreateCard(record, source, forced) : nullptr;
+  return hand_.CreateCard(record, source, forced);
 }
 
 void Battle::IncreaseEnergy(int value) {
@@ -169,8 +168,7 @@ void Battle::ColorChanged(CardData::COLOR previous) {
 }
 
 CardDataPtr Battle::TakeRecordFromPile(const std::function<bool(const CardData&)>& keep) {
-  PlayerHand* hand = Hand();
-  if (!hand) return nullptr;
+  PlayerHand* hand = &hand_;
   std::vector<CardDataPtr> candidates;
   for (const auto& record : hand->deck)
     if (record && keep(*record)) candidates.push_back(record);
@@ -182,8 +180,7 @@ CardDataPtr Battle::TakeRecordFromPile(const std::function<bool(const CardData&)
 }
 
 CardCore* Battle::TakeFromPile(const std::function<bool(const CardData&)>& keep) {
-  PlayerHand* hand = Hand();
-  if (!hand) return nullptr;
+  PlayerHand* hand = &hand_;
   std::vector<CardDataPtr> candidates;
   for (const auto& record : hand->deck)
     if (record && keep(*record)) candidates.push_back(record);
@@ -211,4 +208,67 @@ std::vector<CardDataPtr> Battle::Weapons(CardData::WEAPON_TYPE kind) const {
 
 void Battle::PlaySound(std::string_view name) {
   AudioManager::PlaySound(name);
+}
+
+int Battle::CostBuff(CardData::COLOR colour) const {
+  int total = player_->tempCostBuff;
+  if (colour == CardData::COLOR::BLUE) total += player_->ongoingBlueBuff;
+  if (colour == CardData::COLOR::RED) total += player_->ongoingRedBuff;
+  return total;
+}
+
+bool Battle::AnyFighterHasTag(CardTag tag) const {
+  return player_->AnyFighterHasTag(tag);
+}
+
+bool Battle::AnyLivingHeroHasTag(CardTag tag) const {
+  return player_->AnyLivingHeroHasTag(tag);
+}
+
+bool Battle::AnyLivingEnemyHasTag(CardTag tag) const {
+  return Enemy() && Enemy()->AnyLivingHasTag(tag);
+}
+
+bool Battle::CrewArmed() const {
+  for (Battler* hero : player_->GetCrew())
+    if (hero->battlerWeapon && hero->battlerWeapon->cardData) return true;
+  return false;
+}
+
+std::vector<CardDataPtr> Battle::DeckRecords() const {
+  std::vector<CardDataPtr> records;
+  if (!player_->saveData) return records;
+  for (const auto& name : player_->saveData->GetData().deck) {
+    CardDataPtr record = catalog ? catalog->GetCardData(name) : nullptr;
+    if (!record) {
+      engine::Log::Error("Cannot find card ", name);
+      continue;
+    }
+    records.push_back(std::move(record));
+  }
+  return records;
+}
+
+bool Battle::DrawIsRandom() const {
+  return player_->saveData && player_->saveData->GetData().difficulty.drawCardIsRandom == 1 && catalog;
+}
+
+CardDataPtr Battle::CardForSale() {
+  if (!catalog || !player_->saveData) return nullptr;
+  auto offer = catalog->GetCardsForSale(*player_->saveData, 1);
+  return offer.empty() ? nullptr : offer[0];
+}
+
+std::vector<CardDataPtr> Battle::AllWeapons() const {
+  return catalog ? catalog->GetWeapons() : std::vector<CardDataPtr>();
+}
+
+void Battle::CardCreated(CardCore& card) {
+  for (Battler* fighter : player_->GetAllBattlers()) fighter->OnCardCreated(card);
+}
+
+bool Battle::CardDiscarded(CardCore& card) {
+  bool allYes = true;
+  for (Battler* fighter : player_->GetAllBattlers()) allYes = fighter->OnCardDiscarded(card) && allYes;
+  return allYes;
 }

@@ -25,9 +25,9 @@ class CollectionManager;
 // parts that are still scene components are reached through the player's turn, which holds the
 // battle; every operation is safe when a part (the hand, a weapon, a slot) is missing, so an
 // effect raised on an empty slot, or in a half-built test battle, does nothing.
-class Battle : public PlayerMana::Battle {
+class Battle : public PlayerMana::Battle, public PlayerHand::Battle {
  public:
-  explicit Battle(PlayerState& player) : player_(&player), mana_(*this) {}
+  explicit Battle(PlayerState& player) : player_(&player), mana_(*this), hand_(*this) {}
   Battle(const Battle&) = delete;
   Battle& operator=(const Battle&) = delete;
 
@@ -37,8 +37,9 @@ class Battle : public PlayerMana::Battle {
   engine::Ref<ChooseOverlay> chooser;
 
   PlayerState* Player() const { return player_; }
-  PlayerHand* Hand() const { return player_->playerHand.Get(); }
-  PlayerMana* Mana() { return &mana_; }
+  PlayerHand* Hand() { return &hand_; }
+  const PlayerHand* Hand() const { return &hand_; }
+  PlayerMana* Mana() override { return &mana_; }
   const PlayerMana* Mana() const { return &mana_; }
   EnemyState* Enemy() const { return player_->enemyState.Get(); }
   ChooseOverlay* Chooser() const;
@@ -106,14 +107,13 @@ class Battle : public PlayerMana::Battle {
   template <typename F>
   int CountHand(F keep) const {
     int count = 0;
-    if (PlayerHand* hand = Hand())
-      for (const auto& card : hand->cards) count += card && keep(*card);
+    for (const CardCore* card : hand_.cards) count += keep(*card);
     return count;
   }
   template <typename F>
   int CountPlayed(F keep) const {
     int count = 0;
-    for (const auto& card : player_->cardsPlayedThisTurn) count += card && keep(*card);
+    for (const CardCore* card : player_->cardsPlayedThisTurn) count += keep(*card);
     return count;
   }
   // Living heroes, and with `enemies` living enemies too.
@@ -137,7 +137,22 @@ class Battle : public PlayerMana::Battle {
   // A new colour of energy raises every fighter's colour hooks.
   void ColorChanged(CardData::COLOR previous) override;
 
+  // The battle as its cards and hand see it.
+  ::Battle* HookBattle() override { return this; }
+  int CostBuff(CardData::COLOR colour) const override;
+  bool AnyFighterHasTag(CardTag tag) const override;
+  bool AnyLivingHeroHasTag(CardTag tag) const override;
+  bool AnyLivingEnemyHasTag(CardTag tag) const override;
+  bool CrewArmed() const override;
+  std::vector<CardDataPtr> DeckRecords() const override;
+  bool DrawIsRandom() const override;
+  CardDataPtr CardForSale() override;
+  std::vector<CardDataPtr> AllWeapons() const override;
+  void CardCreated(CardCore& card) override;
+  bool CardDiscarded(CardCore& card) override;
+
  private:
   PlayerState* player_;
   PlayerMana mana_;
+  PlayerHand hand_;
 };

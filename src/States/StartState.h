@@ -10,7 +10,6 @@
 class PlayerState;
 class EnemyState;
 class StateMachine;
-class PlayerHand;
 class PlayerCrewHand;
 class SaveData;
 class TutorialPopup;
@@ -24,7 +23,6 @@ class StartState : public State {
   engine::Ref<PlayerState> playerState;
   engine::Ref<EnemyState> enemyState;
   engine::Ref<StateMachine> stateMachine;
-  engine::Ref<PlayerHand> playerHand;
   engine::Ref<PlayerCrewHand> playerCrewHand;
   engine::Ref<engine::Node> finishSelectionButton;
   engine::Ref<engine::Node> bottomGameGroup;

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "AudioManager/AudioManager.h"
-#include "Cards/CardCore.h"
+#include "Cards/CardView.h"
 #include "Data/SaveData.h"
 #include "Player/PlayerHand.h"
 #include "Player/PlayerState.h"
@@ -16,7 +16,7 @@ ChooseOverlay* ChooseOverlay::instance = nullptr;
 namespace {
 
 PlayerHand* Hand() {
-  return PlayerState::instance ? PlayerState::instance->playerHand.Get() : nullptr;
+  return PlayerState::instance ? PlayerState::instance->playerHand : nullptr;
 }
 
 }  // namespace
@@ -54,7 +54,7 @@ void ChooseOverlay::Open(MODE mMode) {
 void ChooseOverlay::Fill(size_t slot, const CardDataPtr& record) {
   if (slot >= cardCores.size() || !record) return;
   cards.push_back(record);
-  if (CardCore* card = cardCores[slot].Get()) {
+  if (CardView* card = cardCores[slot].Get()) {
     card->Init(record, CardCore::SOURCE::PREVIEW, saveData);
     Display::Show(engine::Ref<engine::Node>(&card->GetNode()), true);
     Display::SetText(cardText[slot], card->GetDescription());

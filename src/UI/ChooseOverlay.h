@@ -10,6 +10,7 @@
 #include "engine/core/Ref.h"
 
 class CardCore;
+class CardView;
 class SaveData;
 
 // The battle's card chooser: up to three cards side by side, one to take. Discover offers the top of
@@ -23,7 +24,7 @@ class ChooseOverlay : public engine::Behaviour {
   static ChooseOverlay* instance;
 
   SaveData* saveData = nullptr;
-  std::array<engine::Ref<CardCore>, 3> cardCores;
+  std::array<engine::Ref<CardView>, 3> cardCores;
   std::array<engine::Ref<engine::Node>, 3> cardText;
   std::array<engine::Ref<engine::Node>, 3> buttons;
   engine::Ref<engine::Node> canvasGroup;

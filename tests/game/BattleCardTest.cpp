@@ -1,10 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "Battler/Battler.h"
-#include "Cards/CardCore.h"
+#include "Cards/CardView.h"
 #include "Cards/EnergyIcon.h"
 #include "Player/PlayerCrewHand.h"
 #include "Player/PlayerHand.h"
+#include "Player/PlayerHandView.h"
 #include "Player/PlayerState.h"
 #include "UI/Bonus.h"
 #include "UI/Display.h"
@@ -36,9 +37,9 @@ CardDataPtr MakeCard(int cost, CardData::COLOR color, std::vector<CardEffectPtr>
 
 class BattleCardTest : public ::testing::Test {
  protected:
-  CardCore& NewCard(const CardDataPtr& record, CardCore::SOURCE source = CardCore::SOURCE::DECK) {
+  CardView& NewCard(const CardDataPtr& record, CardCore::SOURCE source = CardCore::SOURCE::DECK) {
     engine::Node& node = world.CreateNode("Card");
-    CardCore& core = node.AddComponent<CardCore>();
+    CardView& core = node.AddComponent<CardView>();
     engine::Node& bonusNode = node.CreateChild("Bonus");
     core.bonus = &bonusNode.AddComponent<Bonus>();
     core.bonus->destroyAfterAnimation = false;
@@ -55,31 +56,32 @@ class BattleCardTest : public ::testing::Test {
 
 TEST_F(BattleCardTest, EffectiveCostAddsTheBattleModifiersAndNeverFallsBelowZero) {
   PlayerState& battle = Battle();
-  CardCore& cheap = NewCard(MakeCard(2, CardData::COLOR::GREEN, {std::make_shared<CostBonus>(-5)}));
+  CardCore& cheap = NewCard(MakeCard(2, CardData::COLOR::GREEN, {std::make_shared<CostBonus>(-5)})).Card();
   EXPECT_EQ(cheap.GetCost(), 0);
-  CardCore& red = NewCard(MakeCard(2, CardData::COLOR::RED));
+  CardCore& red = NewCard(MakeCard(2, CardData::COLOR::RED)).Card();
   battle.tempCostBuff = 1;
   battle.ongoingRedBuff = 1;
   EXPECT_EQ(red.GetCost(), 4);
   battle.ongoingBlueBuff = 3;
   EXPECT_EQ(red.GetCost(), 4);  // only blue cards pay the blue change
-  CardCore& preview = NewCard(MakeCard(2, CardData::COLOR::RED), CardCore::SOURCE::PREVIEW);
+  CardCore& preview = NewCard(MakeCard(2, CardData::COLOR::RED), CardCore::SOURCE::PREVIEW).Card();
   EXPECT_EQ(preview.GetCost(), 2);
 }
 
 TEST_F(BattleCardTest, ValueChangesFloorAtZeroButPopTheAskedIncrement) {
-  CardCore& card = NewCard(MakeCard(3, CardData::COLOR::BLUE));
+  CardView& view = NewCard(MakeCard(3, CardData::COLOR::BLUE));
+  CardCore& card = view.Card();
   world.Step(0.016);
   card.ReduceCost(5);
   EXPECT_EQ(card.cost, 0);
-  EXPECT_EQ(Display::GetText(card.bonus->bonusText), "-5");
+  EXPECT_EQ(Display::GetText(view.bonus->bonusText), "-5");
   card.IncreaseCost(2);
   EXPECT_EQ(card.cost, 2);
-  EXPECT_EQ(Display::GetText(card.bonus->bonusText), "+2");
+  EXPECT_EQ(Display::GetText(view.bonus->bonusText), "+2");
 }
 
 TEST_F(BattleCardTest, RandomiseColorAlwaysChangesTheColour) {
-  CardCore& card = NewCard(MakeCard(1, CardData::COLOR::BLUE));
+  CardCore& card = NewCard(MakeCard(1, CardData::COLOR::BLUE)).Card();
   for (int i = 0; i < 40; ++i) {
     const CardData::COLOR before = card.color;
     card.RandomiseColor();
@@ -138,8 +140,10 @@ TEST_F(BattleCardTest, HandsSpreadByTheirWidthRule) {
   EXPECT_FLOAT_EQ(crew.GetCardPosition(4).x - crew.GetCardPosition(0).x, 228.0f / 5 * 4);
   crew.cards.resize(2);
   EXPECT_FLOAT_EQ(crew.GetCardPosition(1).x - crew.GetCardPosition(0).x, 90.0f / 2);
-  PlayerHand& hand = node.AddComponent<PlayerHand>();
-  hand.cards.resize(7);
+  PlayerState& player = Battle();
+  PlayerHandView& hand = node.AddComponent<PlayerHandView>();
+  hand.Attach(player);
+  player.playerHand->cards.resize(7);
   const engine::Vec2 end = hand.GetCardPosition(6);
   EXPECT_FLOAT_EQ(end.x, 260.0f / 7 * 3);
   EXPECT_FLOAT_EQ(end.y, 3 - end.x / 16);

@@ -403,7 +403,7 @@ EFFECT_CASES(Discover) {
          ASSERT_TRUE(card);
          EXPECT_EQ(card->cost, 0);
          f.hand->deck.clear();
-         f.hand->RemoveCard(*card);
+         f.hand->RemoveCard(*card, false);
          CardCore* other = discover(f, T::REDUCE_MELEE_WEAPON, ranged, 0);
          ASSERT_TRUE(other);
          EXPECT_EQ(other->cost, 1) << "a ranged weapon keeps its cost";
@@ -414,7 +414,7 @@ EFFECT_CASES(Discover) {
          ASSERT_TRUE(card);
          EXPECT_EQ(card->cost, 0);
          f.hand->deck.clear();
-         f.hand->RemoveCard(*card);
+         f.hand->RemoveCard(*card, false);
          CardCore* other = discover(f, T::REDUCE_RANGED_WEAPON, f.Catalog("Zap"), 0);
          ASSERT_TRUE(other);
          EXPECT_EQ(other->cost, 2);

@@ -24,7 +24,7 @@ class BattleCardDragTest : public ::testing::Test {
 
 TEST_F(BattleCardDragTest, ASmallWobbleIsNoDragAndAMouseClickPlaysNothing) {
   Begin();
-  CardCore& card = f.HandCard(0);
+  CardView& card = f.HandCard(0);
   auto& events = f.world.GetService<engine::EventSystem>();
   const engine::Vec2 at = f.CenterOf(card.GetNode());
   events.PointerMoved(at);
@@ -41,7 +41,7 @@ TEST_F(BattleCardDragTest, ASmallWobbleIsNoDragAndAMouseClickPlaysNothing) {
 
 TEST_F(BattleCardDragTest, ADragCutShortByTheEndOfTheTurnSnapsBack) {
   Begin({"Timer"});
-  CardCore& card = f.HandCard(1);
+  CardView& card = f.HandCard(1);
   const engine::Vec2 rest = card.GetNode().anchoredPosition;
   auto& events = f.world.GetService<engine::EventSystem>();
   events.PointerMoved(f.CenterOf(card.GetNode()));
@@ -70,7 +70,7 @@ TEST_F(BattleCardDragTest, ACardPickedUpWhileTheHandMovesFollowsThePointer) {
   EXPECT_EQ(f.Hand().HandSize(), 3u);
   EXPECT_EQ(f.Mana().energy, 2);
 
-  CardCore& held = f.HandCard(2);
+  CardView& held = f.HandCard(2);
   f.DragUp(f.HandCard(0).GetNode(), 90);
   ASSERT_EQ(f.Hand().HandSize(), 2u);
   auto& events = f.world.GetService<engine::EventSystem>();
@@ -83,15 +83,15 @@ TEST_F(BattleCardDragTest, ACardPickedUpWhileTheHandMovesFollowsThePointer) {
   events.PointerUp();
   f.Advance(0.5);
   EXPECT_EQ(f.Hand().HandSize(), 2u);
-  EXPECT_NEAR(held.GetNode().anchoredPosition.x, f.Hand().GetCardPosition(1).x, 0.5);
-  EXPECT_NEAR(held.GetNode().anchoredPosition.y, f.Hand().GetCardPosition(1).y, 0.5);
+  EXPECT_NEAR(held.GetNode().anchoredPosition.x, f.HandView().GetCardPosition(1).x, 0.5);
+  EXPECT_NEAR(held.GetNode().anchoredPosition.y, f.HandView().GetCardPosition(1).y, 0.5);
 }
 
 TEST_F(BattleCardDragTest, RestingCardsFanOutByTheirPlace) {
   Begin();
   f.Advance(0.5);
   for (const auto& card : f.Hand().cards) {
-    engine::Node& node = card->GetNode();
+    engine::Node& node = f.NodeOf(card);
     EXPECT_NEAR(node.localEulerAngles.z, -0.5f * Mouse::ToWorld(node.GetWorldPosition()).x, 0.01f);
   }
   // A card 4 world units right of the centre leans -2 degrees.

@@ -108,7 +108,7 @@ TEST_F(BattleCombatTest, NotEnoughEnergyIsRefusedAndSpoken) {
 
 TEST_F(BattleCombatTest, AnUntargetedCardDroppedLowReturnsToTheHand) {
   Begin({"ACE"}, {"Spark", "Spark", "Spark", "Spark", "Spark"}, "OneGrunt");
-  CardCore& card = f.HandCard(2);
+  CardView& card = f.HandCard(2);
   const engine::Vec2 rest = card.GetNode().anchoredPosition;
   // Held one world unit above the pointer, a card lifted 20 units rests below 65.
   f.DragUp(card.GetNode(), 20);

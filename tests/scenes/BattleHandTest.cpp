@@ -109,13 +109,13 @@ TEST_F(BattleHandTest, ARefusedDiscardBouncesBackYetCounts) {
   EXPECT_EQ(f.Hand().deck.size(), deck);
   EXPECT_EQ(f.Hand().discardedThisTurn, 1);
   EXPECT_EQ(f.Hand().discardedThisBattle, 1);
-  EXPECT_NEAR(Display::GetAlpha(engine::Ref<engine::Node>(&sticky.GetNode())), 1.0f, 0.01f);
+  EXPECT_NEAR(Display::GetAlpha(engine::Ref<engine::Node>(&f.NodeOf(&sticky))), 1.0f, 0.01f);
 }
 
 TEST_F(BattleHandTest, ADiscardedDeckCardReturnsToTheDeck) {
   Begin(Sparks(6), "OneGrunt");
   const size_t deck = f.Hand().deck.size();
-  f.Hand().Discard(f.HandCard(0));
+  f.Hand().Discard(f.HandCard(0).Card());
   f.Advance(0.5);
   EXPECT_EQ(f.Hand().HandSize(), 4u);
   EXPECT_EQ(f.Hand().deck.size(), deck + 1);

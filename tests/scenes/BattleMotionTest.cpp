@@ -28,7 +28,7 @@ class BattleMotionTest : public ::testing::Test {
   }
   bool AnyCardLeans() const {
     for (CardCore* card : f.Hand().GetHandCopy())
-      if (card->GetNode().localEulerAngles != engine::Vec3{}) return true;
+      if (f.NodeOf(card).localEulerAngles != engine::Vec3{}) return true;
     return false;
   }
   // The most any frame of the next `frames` moved the hero's picture from where it stood.

@@ -23,7 +23,7 @@ class BattleReaderTest : public ::testing::Test {
 TEST_F(BattleReaderTest, TargetingHidesWhatCannotBeChosenAndClearingBringsItBack) {
   Begin(1, std::vector<std::string>(5, "Zap"), "TwoGrunts");
   EXPECT_FALSE(f.Hero(1).IsShown());  // left empty at set-up
-  CardCore& zap = f.HandCard(0);
+  CardView& zap = f.HandCard(0);
   zap.HandleClick();
   EXPECT_FALSE(f.Hero(0).IsShown());
   EXPECT_TRUE(f.Foe(0).IsShown());

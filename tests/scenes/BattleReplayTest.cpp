@@ -28,7 +28,7 @@ Opening Enter(const PersitentData& stored, uint32_t before) {
     const Battler& foe = f.FoeAt(slot);
     seen.enemies.push_back(foe.enemyData ? foe.enemyData->GetName() : "");
   }
-  for (size_t i = 0; i < f.Hand().HandSize(); ++i) seen.hand.push_back(f.HandCard(i).cardData->GetName());
+  for (size_t i = 0; i < f.Hand().HandSize(); ++i) seen.hand.push_back(f.HandCard(i).Record()->GetName());
   for (const auto& card : f.Hand().deck) seen.deck.push_back(card->GetName());
   return seen;
 }

@@ -52,8 +52,8 @@ TEST_F(ChooseOverlayTest, DiscoverTakesAClickedCardFromThePileAndReturnsTheRest)
   ASSERT_TRUE(chooser->IsOpen());
   for (int i = 0; i < 3; ++i) {
     EXPECT_TRUE(Display::IsShown(engine::Ref<engine::Node>(Slot(i)))) << i;
-    EXPECT_EQ(chooser->cardCores[static_cast<size_t>(i)]->cardData, top[static_cast<size_t>(i)]);
-    EXPECT_EQ(chooser->cardCores[static_cast<size_t>(i)]->source, CardCore::SOURCE::PREVIEW);
+    EXPECT_EQ(chooser->cardCores[static_cast<size_t>(i)]->Record(), top[static_cast<size_t>(i)]);
+    EXPECT_EQ(chooser->cardCores[static_cast<size_t>(i)]->Card().source, CardCore::SOURCE::PREVIEW);
     EXPECT_EQ(Display::GetText(chooser->cardText[static_cast<size_t>(i)]),
               chooser->cardCores[static_cast<size_t>(i)]->GetDescription());
   }
@@ -67,9 +67,9 @@ TEST_F(ChooseOverlayTest, DiscoverTakesAClickedCardFromThePileAndReturnsTheRest)
   f.Advance(0.4);
   EXPECT_FALSE(Display::IsShown(chooser->canvasGroup));
   ASSERT_EQ(f.Hand().HandSize(), hand) << "the scan card left, the chosen card came";
-  CardCore& taken = f.HandCard(hand - 1);
-  EXPECT_EQ(taken.cardData, top[1]);
-  EXPECT_EQ(taken.source, CardCore::SOURCE::DECK);
+  CardView& taken = f.HandCard(hand - 1);
+  EXPECT_EQ(taken.Record(), top[1]);
+  EXPECT_EQ(taken.Card().source, CardCore::SOURCE::DECK);
   ASSERT_EQ(f.Hand().deck.size(), pile - 1);
   EXPECT_EQ(f.Hand().deck[pile - 3], top[0]) << "the others go under the pile, in slot order";
   EXPECT_EQ(f.Hand().deck[pile - 2], top[2]);
@@ -94,8 +94,8 @@ TEST_F(ChooseOverlayTest, LootOffersItemsAndTheClickedOneEntersTheHand) {
   f.Advance(0.4);
   EXPECT_FALSE(chooser->IsOpen());
   ASSERT_EQ(f.Hand().HandSize(), hand);
-  EXPECT_EQ(f.HandCard(hand - 1).cardData->GetName(), "Medkit");
-  EXPECT_EQ(f.HandCard(hand - 1).source, CardCore::SOURCE::OTHER);
+  EXPECT_EQ(f.HandCard(hand - 1).Record()->GetName(), "Medkit");
+  EXPECT_EQ(f.HandCard(hand - 1).Card().source, CardCore::SOURCE::OTHER);
 }
 
 TEST_F(ChooseOverlayTest, DiscoverOnAnEmptyPileDoesNotOpen) {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "Cards/CardCore.h"
+#include "Cards/CardView.h"
 #include "Controller/InputBindings.h"
 #include "CrewScreen/ClassOverlay.h"
 #include "CrewScreen/ClassSelectOverlay.h"
@@ -371,8 +371,9 @@ TEST_F(CrewSceneTest, TheClassPageListsBuyableClassCardsWeaponsFirstAndHoldsTheS
   // Weapons first, then by colour: the order key never falls.
   int last = -1;
   for (size_t i = 0; i < expected.size(); ++i) {
-    const CardCore* core = Page().cards[i]->GetComponent<CardCore>();
-    ASSERT_NE(core, nullptr);
+    const CardView* view = Page().cards[i]->GetComponent<CardView>();
+    ASSERT_NE(view, nullptr);
+    const CardCore* core = &view->Card();
     const int key = (core->cardData->GetCardType() == CardData::TYPE::WEAPON ? 0 : 10) +
                     static_cast<int>(core->cardData->GetColor());
     EXPECT_GE(key, last) << core->cardData->GetName();
@@ -411,7 +412,7 @@ TEST_F(CrewSceneTest, TheClassPageShowsACardsTextWhenPointedAtOrFocused) {
   events.PointerMoved(first.LocalToWorld(first.GetLocalRect().center()));
   f.Frames(3);
   ASSERT_TRUE(tipOf(first).IsShown());
-  EXPECT_EQ(Display::GetText(tipOf(first).text), first.GetComponent<CardCore>()->GetDescription());
+  EXPECT_EQ(Display::GetText(tipOf(first).text), first.GetComponent<CardView>()->GetDescription());
   EXPECT_FALSE(Display::GetText(tipOf(first).text).empty());
   EXPECT_EQ(Tooltip::Overflow(tipOf(first).GetNode()), 0.0f);
   events.PointerMoved({2, 2});

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "Cards/CardCore.h"
+#include "Cards/CardView.h"
 #include "Controller/GroupController.h"
 #include "Inventory/CrewState.h"
 #include "Inventory/DeckState.h"
@@ -56,14 +56,14 @@ TEST_F(InventoryTest, TheDeckViewListsTheDeckByTypeThenColourThenNameWithItsUpgr
   const auto& views = DeckState::instance->cardCards;
   ASSERT_EQ(views.size(), 6u);
   std::vector<std::string> shown;
-  for (const auto& view : views) shown.push_back(view->cardCore->cardData->GetSaveDataName());
+  for (const auto& view : views) shown.push_back(view->cardCore->Record()->GetSaveDataName());
   EXPECT_EQ(shown,
             (std::vector<std::string>{"Alpha", "Alpha", "Bravo:DAMAGE", "Bravo", "Charlie", "Charlie:BLUE"}));
-  const CardCore& upgraded = *views[2]->cardCore;
+  const CardCore& upgraded = views[2]->cardCore->Card();
   EXPECT_EQ(upgraded.GetDamage(), 3);
-  EXPECT_TRUE(upgraded.foil);
-  EXPECT_EQ(views[3]->cardCore->GetDamage(), 2);
-  EXPECT_EQ(views[5]->cardCore->GetColor(), CardData::COLOR::BLUE);
+  EXPECT_TRUE(views[2]->cardCore->foil);
+  EXPECT_EQ(views[3]->cardCore->Card().GetDamage(), 2);
+  EXPECT_EQ(views[5]->cardCore->Card().GetColor(), CardData::COLOR::BLUE);
   EXPECT_EQ(upgraded.source, CardCore::SOURCE::PREVIEW);
 
   // Five columns 64 apart around the middle, rows 70 apart.

@@ -26,7 +26,7 @@ engine::Node* Selected(BattleFixture& f) {
 
 bool IsHandCard(BattleFixture& f, const engine::Node* node) {
   for (const auto& card : f.Hand().cards)
-    if (card && &card->GetNode() == node) return true;
+    if (CardView::Of(*card) && &CardView::Of(*card)->GetNode() == node) return true;
   return false;
 }
 
@@ -38,7 +38,7 @@ bool FocusHandCard(BattleFixture& f, SdlDevices& pad) {
 
 CardCore* SelectedCard(BattleFixture& f) {
   for (const auto& card : f.Hand().cards)
-    if (card && &card->GetNode() == Selected(f)) return card.Get();
+    if (CardView::Of(*card) && &CardView::Of(*card)->GetNode() == Selected(f)) return card;
   return nullptr;
 }
 

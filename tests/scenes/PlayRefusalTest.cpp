@@ -59,7 +59,7 @@ TEST(PlayRefusalTest, ARefusedCardSaysWhyOnScreenAndAloud) {
 
     // Put back into the hand, the card was not tried: nothing is said.
     f.Reader().ClearSpoken();
-    f.DragUp(f.FindInHand(c.card)->GetNode(), 20);
+    f.DragUp(f.NodeOf(f.FindInHand(c.card)), 20);
     f.Advance(0.4);
     EXPECT_FALSE(PlayRefusal::instance->IsShown());
     EXPECT_FALSE(f.Said(c.why));

@@ -8,8 +8,8 @@
 
 #include "Battler/Battler.h"
 #include "Battler/BattlerHealth.h"
-#include "Cards/CardCore.h"
 #include "Cards/CardData.h"
+#include "Cards/CardView.h"
 #include "Scenes/DevEntry.h"
 #include "Shop/ShopCard.h"
 #include "States/EnemyState.h"
@@ -186,13 +186,13 @@ TEST(ScreenTextFitTest, EveryTooltipTextFitsItsTooltipInEveryLanguage) {
       f.Advance(3);
       SaveData& save = f.save();
       // The tooltips of the scene, each with the text it shows laid out as it would be.
-      CardCore* card = nullptr;
+      CardView* card = nullptr;
       Tooltip* shown = nullptr;
       const engine::Scene& active = *f.world.GetActiveScene();
       if (std::string(scene) == "BattleScene") {
-        std::vector<CardCore*> hand;
+        std::vector<CardView*> hand;
         if (engine::Node* node = f.Find("Canvas/Bottom/Hand")) node->GetComponentsInChildren(hand, false);
-        for (CardCore* held : hand) {
+        for (CardView* held : hand) {
           if (card || !held->tooltip) continue;
           card = held;
           shown = held->tooltip.Get();

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "Cards/CardCore.h"
+#include "Cards/CardView.h"
 #include "Player/PlayerHand.h"
 #include "Player/PlayerState.h"
 #include "Scenes/DevEntry.h"

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "Cards/CardCore.h"
+#include "Cards/CardView.h"
 #include "Shop/SelectableCard.h"
 #include "UI/Display.h"
 #include "UI/Tooltip.h"

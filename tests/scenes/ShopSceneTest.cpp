@@ -2,7 +2,7 @@
 // file, the paid restock, prices by difficulty, and the two ways out.
 #include <gtest/gtest.h>
 
-#include "Cards/CardCore.h"
+#include "Cards/CardView.h"
 #include "Shop/SureOverlay.h"
 #include "UI/Display.h"
 #include "UI/Tooltip.h"
@@ -28,7 +28,7 @@ TEST(ShopScene, OpeningStocksTheShelvesFromTheSalePoolAndSaves) {
   for (size_t i = 0; i < 6; ++i) {
     ASSERT_TRUE(f.CardSlot(i).GetCard());
     EXPECT_EQ(f.CardSlot(i).GetCard()->GetName(), f.run.shopCards[i]);
-    EXPECT_EQ(f.CardSlot(i).cardCore->source, CardCore::SOURCE::PREVIEW);
+    EXPECT_EQ(f.CardSlot(i).cardCore->Card().source, CardCore::SOURCE::PREVIEW);
     EXPECT_EQ(Display::GetText(f.CardSlot(i).priceLabel), "15");
   }
   // Weapons first on the shelf.

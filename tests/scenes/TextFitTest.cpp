@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "Cards/CardCore.h"
+#include "Cards/CardView.h"
 #include "Data/SaveData.h"
 #include "Language/LanguageManager.h"
 #include "Scenes/CardFaceBuilder.h"
@@ -83,7 +83,7 @@ TEST_F(TextFitTest, EveryCardNameOfEveryLanguageFitsItsCardFace) {
 
   engine::Node& face = world.CreateNode("Face");
   face.sizeDelta = {48, 66};
-  auto& core = face.AddComponent<CardCore>();
+  auto& core = face.AddComponent<CardView>();
   CardFaceBuilder::Build(face, core);
   engine::Node* name = face.FindChild("Name");
   engine::Node* badge = face.FindChild("Energy");

@@ -57,7 +57,7 @@ TEST_F(TooltipPlacementTest, HandCardTooltipsShowOverEverythingAndInsideTheCanva
   engine::DrawList list;
   for (size_t i = 0; i < count; ++i) {
     SCOPED_TRACE("card " + std::to_string(i));
-    CardCore& card = f.HandCard(i);
+    CardView& card = f.HandCard(i);
     PointAt(card.GetNode());
     f.Frames(3);
     ASSERT_TRUE(card.tooltip->IsShown()) << "hovering shows the card's own tooltip";

@@ -204,13 +204,21 @@ Battler& BattleFixture::FoeAt(int index) const {
   return *Enemies().battlers[static_cast<size_t>(index)];
 }
 
-CardCore& BattleFixture::HandCard(size_t index) const {
-  return *Hand().cards.at(index);
+CardView& BattleFixture::HandCard(size_t index) const {
+  CardView* view = CardView::Of(*Hand().cards.at(index));
+  EXPECT_NE(view, nullptr) << "hand card " << index << " has no view";
+  return *view;
+}
+
+engine::Node& BattleFixture::NodeOf(const CardCore* card) const {
+  CardView* view = card ? CardView::Of(*card) : nullptr;
+  EXPECT_NE(view, nullptr) << "the card has no view";
+  return view->GetNode();
 }
 
 CardCore* BattleFixture::FindInHand(const std::string& name) const {
-  for (const auto& card : Hand().cards)
-    if (card && card->cardData && card->cardData->GetName() == name) return card.Get();
+  for (CardCore* card : Hand().cards)
+    if (card->cardData && card->cardData->GetName() == name) return card;
   return nullptr;
 }
 
@@ -238,15 +246,17 @@ void BattleFixture::FinishSetUp() {
 void BattleFixture::PlayOn(const std::string& cardName, Battler& target) {
   CardCore* card = FindInHand(cardName);
   ASSERT_NE(card, nullptr) << cardName << " is not in the hand";
+  ASSERT_NE(CardView::Of(*card), nullptr) << cardName << " has no view";
   engine::Node* spot = target.crewData || target.enemyData ? target.portrait.Get() : target.emptyButton.Get();
-  DragTo(card->GetNode(), *spot);
+  DragTo(CardView::Of(*card)->GetNode(), *spot);
   Advance(0.35);
 }
 
 void BattleFixture::PlayUntargeted(const std::string& cardName) {
   CardCore* card = FindInHand(cardName);
   ASSERT_NE(card, nullptr) << cardName << " is not in the hand";
-  DragUp(card->GetNode(), 90);
+  ASSERT_NE(CardView::Of(*card), nullptr) << cardName << " has no view";
+  DragUp(CardView::Of(*card)->GetNode(), 90);
   Advance(0.35);
 }
 

@@ -10,10 +10,11 @@
 #include "Battler/BattlerHealthView.h"
 #include "Battler/BattlerWeaponView.h"
 #include "Battler/BattlerXP.h"
-#include "Cards/CardCore.h"
+#include "Cards/CardView.h"
 #include "Data/SaveData.h"
 #include "Player/PlayerCrewHand.h"
 #include "Player/PlayerHand.h"
+#include "Player/PlayerHandView.h"
 #include "Player/PlayerMana.h"
 #include "Player/PlayerState.h"
 #include "Scenes/BattleScene.h"
@@ -72,7 +73,8 @@ class BattleFixture {
   Battler& Foe(int slot) const;
   Battler& HeroAt(int index) const;  // by current position
   Battler& FoeAt(int index) const;
-  CardCore& HandCard(size_t index) const;
+  // The view of the hand's card at `index`.
+  CardView& HandCard(size_t index) const;
   CardCore* FindInHand(const std::string& name) const;
   engine::Node& HeroCard(size_t index) const;
 
@@ -90,6 +92,9 @@ class BattleFixture {
   PlayerState& Player() const { return *PlayerState::instance; }
   EnemyState& Enemies() const { return *EnemyState::instance; }
   PlayerHand& Hand() const { return *Player().playerHand; }
+  PlayerHandView& HandView() const { return *Player().playerHandView; }
+  // The node of the view showing a card of the hand.
+  engine::Node& NodeOf(const CardCore* card) const;
   PlayerMana& Mana() const { return *Player().GetBattle().Mana(); }
   StateMachine& Machine() const { return *Player().stateMachine; }
   bool InState(const State* state) const { return Machine().currentState.Get() == state; }

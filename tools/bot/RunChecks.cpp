@@ -7,7 +7,7 @@
 #include "Battler/Battler.h"
 #include "Battler/BattlerHealth.h"
 #include "Battler/BattlerWeapon.h"
-#include "Cards/CardCore.h"
+#include "Cards/CardView.h"
 #include "Data/SaveData.h"
 #include "Player/PlayerHand.h"
 #include "Player/PlayerMana.h"
@@ -68,14 +68,14 @@ std::optional<std::string> RunChecks::Check(const SaveData& save) {
   const PlayerHand& hand = *player->playerHand;
   std::set<const CardCore*> seen;
   int fromDeck = static_cast<int>(hand.deck.size());
-  for (const auto& card : hand.cards) {
+  for (const CardCore* card : hand.cards) {
     if (!card) return "a card of the hand is gone but still listed";
-    if (!seen.insert(card.Get()).second) return "a card is in the hand twice";
+    if (!seen.insert(card).second) return "a card is in the hand twice";
     if (!card->cardData) return "a card of the hand has no record";
     if (card->source == CardCore::SOURCE::DECK) ++fromDeck;
   }
-  for (const auto& played : player->cardsPlayedThisTurn)
-    if (played && seen.count(played.Get()))
+  for (const CardCore* played : player->cardsPlayedThisTurn)
+    if (played && seen.count(played))
       return played->cardData ? "the played " + played->cardData->GetName() + " is still in the hand"
                               : "a played card is still in the hand";
   for (Battler* hero : player->GetCrew())

@@ -8,8 +8,8 @@
 #include "Battler/Battler.h"
 #include "Battler/BattlerHealth.h"
 #include "Battler/BattlerWeapon.h"
-#include "Cards/CardCore.h"
 #include "Cards/CardTarget.h"
+#include "Cards/CardView.h"
 #include "Cards/Effects/OnPurchaseEffect.h"
 #include "Controller/GroupController.h"
 #include "Controller/InputGroup.h"
@@ -643,8 +643,10 @@ ScenePlayer::Step ScenePlayer::PlayTurn() {
     case TurnAction::Kind::Card:
       break;
   }
-  engine::Ref<CardCore> handle(subject.card);
-  engine::Node& node = subject.card->GetNode();
+  CardCore* handle = subject.card;
+  CardView* view = CardView::Of(*handle);
+  if (!view) return Step::Waiting;
+  engine::Node& node = view->GetNode();
   const engine::Vec2 at = node.LocalToWorld(node.GetLocalRect().center());
   if (subject.target) {
     engine::Node* spot = Spot(*subject.target);
@@ -653,7 +655,7 @@ ScenePlayer::Step ScenePlayer::PlayTurn() {
     Drag(node, at + engine::Vec2{0, 90});
   }
   Wait(0.35);
-  if (handle && hand.IndexOf(*handle) >= 0) {
+  if (hand.IndexOf(*handle) >= 0) {
     excluded_.insert(subject);
   } else {
     ++outcome_.cardsPlayed;
@@ -699,9 +701,9 @@ ScenePlayer::Step ScenePlayer::ActInShop() {
       std::vector<Offer> offers;
       std::vector<engine::Node*> buttons;
       for (const auto& view : editor->cards) {
-        if (!view || !view->cardCore || !view->cardCore->cardData || !view->visible || !Usable(view->button))
+        if (!view || !view->cardCore || !view->cardCore->Record() || !view->visible || !Usable(view->button))
           continue;
-        offers.push_back(OfferOf(*view->cardCore->cardData, &save));
+        offers.push_back(OfferOf(*view->cardCore->Record(), &save));
         buttons.push_back(view->button.Get());
       }
       if (offers.empty() && !editor->cards.empty()) return Step::Waiting;

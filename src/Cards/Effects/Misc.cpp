@@ -60,10 +60,9 @@ void Misc::OnPlayed(Battle& battle, const CardDataPtr&, Battler* target) const {
       CardCore* card = B::Pick(battle.HandCards([](const CardCore& c) { return B::IsWeaponCard(c); }));
       if (!card) return;
       // Out of the hand first: the weapon's equip hooks must not find it there (a discard would
-      // send it back to the pile while it is equipped). Its object lives to the frame's end.
-      engine::Ref<CardCore> equipped(card);
-      hand->RemoveCard(*card);
-      if (equipped) target->battlerWeapon->AddWeapon(*equipped);
+      // send it back to the pile while it is equipped). The battle keeps the card itself.
+      hand->RemoveCard(*card, false);
+      target->battlerWeapon->AddWeapon(*card);
       break;
     }
     case TYPE::TRANSFORM_JUNK:

@@ -46,11 +46,10 @@ void OnCardPlayedEffect::OnCardPlayed(Battle& battle, CardCore& cardCore, CardCo
   for (Battler* hero : crew)
     if (!B::HasWeapon(hero) && hero->battlerWeapon) unarmed.push_back(hero);
   if (unarmed.empty()) unarmed.push_back(B::Pick(crew));
-  // Out of the hand before any equip hook runs; its object lives to the frame's end.
-  engine::Ref<CardCore> card(&cardCore);
-  hand->RemoveCard(cardCore);
+  // Out of the hand before any equip hook runs; the battle keeps the card itself.
+  CardCore* card = &cardCore;
+  hand->RemoveCard(cardCore, false);
   for (Battler* hero : unarmed) {
-    if (!card) return;
     if (hero->battlerWeapon) hero->battlerWeapon->AddWeapon(*card);
     // One deck card: the other heroes get copies of it, which never go back to the pile.
     card->source = CardCore::SOURCE::OTHER;
