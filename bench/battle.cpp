@@ -16,6 +16,7 @@
 #include "Utils/CollectionManager.h"
 #include "Utils/StateMachine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "engine/platform/DesktopPlatform.h"
 #include "engine/render/DrawList.h"
@@ -82,6 +83,34 @@ void BM_HeadlessBattle(benchmark::State& state) {
   state.counters["won"] = static_cast<double>(won) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_HeadlessBattle)->ArgName("fps")->Arg(60)->Arg(10)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The same policy's battles with nobody watching: no scene, no views, no clock. Each battle is a
+// fresh world over a fresh copy of a run made beforehand (making the run is not the battle's work:
+// a simulator makes it once for a whole run), with the generator seeded per battle.
+void BM_UnseenBattle(benchmark::State& state) {
+  GetContent();
+  std::vector<SaveData> runs;
+  for (int seed = 1; seed <= 256; ++seed)
+    if (auto run = bot::BattlePolicy::NewRun("NORMAL", seed, 0, 0)) runs.push_back(std::move(*run));
+  size_t next = 0;
+  int turns = 0;
+  int won = 0;
+  bot::BattlePolicy policy(0);
+  for (auto _ : state) {
+    engine::World world;
+    SaveData run = runs[next % runs.size()];
+    engine::Random::Seed(static_cast<uint32_t>(++next));
+    const bot::BattleRecord record = policy.PlayUnseenBattle(world, run, bot::BattleRecord{});
+    turns += record.turns;
+    won += record.result == "victory";
+    benchmark::DoNotOptimize(record.turns);
+  }
+  state.counters["battles/s"] =
+      benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  state.counters["turns/battle"] = static_cast<double>(turns) / static_cast<double>(state.iterations());
+  state.counters["won"] = static_cast<double>(won) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_UnseenBattle)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 void BM_BattleFrame(benchmark::State& state) {
   engine::World world;

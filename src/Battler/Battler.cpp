@@ -504,19 +504,35 @@ void Battler::Died() {
 void Battler::StartDeath(bool reorder) {
   // A hidden slot has no death to play out; its health is already 0.
   if (!IsActiveAndEnabled()) return;
+  ::Battle* battle = HookBattle();
+  if (battle && !battle->shown) {
+    DeathStart();
+    engine::Ref<Battler> self = this;
+    battle->Defer([self, reorder] {
+      if (self) self->DeathEnd(reorder);
+    });
+    return;
+  }
   StartRoutine(DeathSequence(reorder));
 }
 
 engine::Routine Battler::DeathSequence(bool reorder) {
   engine::Ref<Battler> self = this;
+  DeathStart();
+  co_await engine::Wait(0.2);
+  if (self) DeathEnd(reorder);
+}
+
+void Battler::DeathStart() {
   if (battlerWeapon) battlerWeapon->RemoveWeapon();
   if (PlayerState::instance) PlayerState::instance->UpdateCardText();
   if (!CardUtils::HasTag("LIFE_LINK", *this)) {
     effects.clear();
     UpdateImplantBoxes();
   }
-  co_await engine::Wait(0.2);
-  if (!self) co_return;
+}
+
+void Battler::DeathEnd(bool reorder) {
   if (reorder) {
     if (isHero) {
       if (PlayerState::instance) PlayerState::instance->UpdatePositions();
@@ -528,7 +544,7 @@ engine::Routine Battler::DeathSequence(bool reorder) {
   if (isHero) {
     if (EnemyState::instance) EnemyState::instance->RefreshTargets();
     if (DefeatState::instance) DefeatState::instance->Check();
-    co_return;
+    return;
   }
   bool ended = false;
   if (VictoryState::instance) ended = VictoryState::instance->Check();

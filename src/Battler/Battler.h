@@ -157,6 +157,10 @@ class Battler : public engine::Behaviour, public BattlerHealth::Battle, public B
   BattlerWeapon* WeaponOf(Battler& fighter) const override { return fighter.battlerWeapon.get(); }
 
   engine::Routine DeathSequence(bool reorder);
+  // The death before and after its 0.2 s beat: the weapon and effects go, then the re-sort, the
+  // end-of-battle checks and the loot.
+  void DeathStart();
+  void DeathEnd(bool reorder);
   bool selected_ = false;
   bool hiddenForReader_ = false;
   int shownRemaining_ = -1000;

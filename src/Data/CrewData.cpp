@@ -1,5 +1,7 @@
 #include "Data/CrewData.h"
 
+#include <array>
+
 #include "Utils/IStringExtensions.h"
 
 const std::array<engine::EnumName<CrewData::RACE>, 4> CrewData::raceNames = {{
@@ -33,5 +35,14 @@ std::string CrewData::ClassName(CLASS_TYPE classType) {
 }
 
 std::string CrewData::ClassTitleName(CLASS_TYPE classType) {
-  return IStringExtensions::TitleCase(ClassName(classType));
+  // Title-casing goes through the text library's word breaking, far too slow to repeat for every
+  // class lookup of a run; the names never change, so each is made once.
+  static const std::array<std::string, 16> titles = [] {
+    std::array<std::string, 16> made;
+    for (size_t i = 0; i < made.size(); ++i)
+      made[i] = IStringExtensions::TitleCase(ClassName(static_cast<CLASS_TYPE>(i)));
+    return made;
+  }();
+  const auto index = static_cast<size_t>(classType);
+  return index < titles.size() ? titles[index] : IStringExtensions::TitleCase(ClassName(classType));
 }

@@ -216,6 +216,8 @@ void PlayerState::ForceEndTurn() {
 }
 
 void PlayerState::UpdateCardText() {
+  // A battle with no counter on screen has nothing to write.
+  if (!cardsText) return;
   if (turnsLimit < 0) {
     const bool limited = EnemyState::instance && EnemyState::instance->AnyLivingHasTag("THREE_CARD_LIMIT") &&
                          cardsPlayedThisTurn.size() > 2;

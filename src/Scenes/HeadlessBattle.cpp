@@ -8,22 +8,26 @@
 #include "Battler/BattlerWeapon.h"
 #include "Battler/BattlerWeaponView.h"
 #include "Cards/CardView.h"
+#include "Data/SaveData.h"
 #include "Player/PlayerHand.h"
 #include "Player/PlayerState.h"
 #include "States/Battle.h"
 #include "States/EnemyState.h"
 #include "UI/ChooseOverlay.h"
+#include "Utils/StateMachine.h"
 #include "engine/core/World.h"
 
 namespace {
 
-Battler& MakeSlot(engine::World& world, PlayerState& player, EnemyState& enemies, bool hero, int index) {
+Battler& MakeSlot(engine::World& world, PlayerState& player, EnemyState& enemies, bool hero, int index,
+                  bool shown) {
   engine::Node& node = world.CreateNode((hero ? "Hero" : "Enemy") + std::to_string(index));
   Battler& battler = node.AddComponent<Battler>();
-  // The death's timed sequence ends in the health view, so even a battle nobody sees has one.
-  node.AddComponent<BattlerHealthView>().Attach(battler);
-  // Enemies make their moves through the weapon view's beats, so it is here too.
-  node.AddComponent<BattlerWeaponView>().Attach(battler);
+  if (shown) {
+    // A shown battle paces a death and the enemies' moves through these views' beats.
+    node.AddComponent<BattlerHealthView>().Attach(battler);
+    node.AddComponent<BattlerWeaponView>().Attach(battler);
+  }
   battler.isHero = hero;
   battler.positionY = PlayerState::slotHeights[index];
   (hero ? player.battlers : enemies.battlers).emplace_back(&battler);
@@ -32,18 +36,26 @@ Battler& MakeSlot(engine::World& world, PlayerState& player, EnemyState& enemies
 
 }  // namespace
 
-Battle& HeadlessBattle::Build(engine::World& world, SaveData& save, CollectionManager* catalog) {
+Battle& HeadlessBattle::Build(engine::World& world, SaveData& save, CollectionManager* catalog, bool shown) {
   engine::Node& states = world.CreateNode("States");
   PlayerState& player = states.AddComponent<PlayerState>();
   EnemyState& enemies = states.AddComponent<EnemyState>();
   player.saveData = &save;
   player.enemyState = &enemies;
+  player.GetBattle().shown = shown;
+  if (!shown) {
+    // A battle nobody sees is played from turn to turn, and its enemies come from the run's wave.
+    StateMachine& machine = states.AddComponent<StateMachine>();
+    player.stateMachine = &machine;
+    enemies.stateMachine = &machine;
+    enemies.saveData = &save;
+  }
   enemies.playerState = &player;
 
   player.playedParent = &world.CreateNode("Played");
 
-  for (int i = 0; i < 3; ++i) MakeSlot(world, player, enemies, true, i);
-  for (int i = 0; i < 3; ++i) MakeSlot(world, player, enemies, false, i);
+  for (int i = 0; i < 3; ++i) MakeSlot(world, player, enemies, true, i, shown);
+  for (int i = 0; i < 3; ++i) MakeSlot(world, player, enemies, false, i, shown);
 
   engine::Node& overlay = world.CreateNode("ChooseOverlay");
   ChooseOverlay& chooser = overlay.AddComponent<ChooseOverlay>();
@@ -70,4 +82,16 @@ void HeadlessBattle::PlaceHero(Battler& slot, const CrewDataPtr& record, int hea
 void HeadlessBattle::PlaceEnemy(Battler& slot, const EnemyDataPtr& record, int health) {
   slot.enemyData = record;
   slot.battlerHealth->Init(health, health);
+}
+
+bool HeadlessBattle::Begin(Battle& battle, SaveData& save) {
+  PlayerState& player = *battle.Player();
+  if (!player.stateMachine || !battle.Enemy()) return false;
+  battle.Enemy()->SetUpWave();
+  auto& crew = save.GetData().crew;
+  for (size_t i = 0; i < crew.size() && i < player.battlers.size(); ++i)
+    if (Battler* slot = player.battlers[i].Get()) slot->Init(crew[i]);
+  player.stateMachine->ChangeState(&player);
+  battle.Settle();
+  return player.IsActive();
 }

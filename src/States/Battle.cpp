@@ -272,3 +272,15 @@ bool Battle::CardDiscarded(CardCore& card) {
   for (Battler* fighter : player_->GetAllBattlers()) allYes = fighter->OnCardDiscarded(card) && allYes;
   return allYes;
 }
+
+void Battle::Defer(std::function<void()> then) {
+  later_.push_back(std::move(then));
+}
+
+void Battle::Settle() {
+  while (!later_.empty()) {
+    std::function<void()> next = std::move(later_.front());
+    later_.erase(later_.begin());
+    next();
+  }
+}

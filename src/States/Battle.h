@@ -35,6 +35,15 @@ class Battle : public PlayerMana::Battle, public PlayerHand::Battle {
   // discover and loot effects open.
   CollectionManager* catalog = nullptr;
   engine::Ref<ChooseOverlay> chooser;
+  // Whether anyone watches the battle. A battle nobody sees plays what the scene paces for the eye
+  // (the enemies' turn, what follows a death, the targets after a move) with no clock: the enemies'
+  // turn and a death's aftermath wait only for the command that caused them to finish, and run in
+  // order when the one playing the battle calls Settle.
+  bool shown = true;
+  void Defer(std::function<void()> then);
+  // Runs what was deferred, in order, including what it defers in turn.
+  void Settle();
+  bool Unsettled() const { return !later_.empty(); }
 
   PlayerState* Player() const { return player_; }
   PlayerHand* Hand() { return &hand_; }
@@ -155,4 +164,5 @@ class Battle : public PlayerMana::Battle, public PlayerHand::Battle {
   PlayerState* player_;
   PlayerMana mana_;
   PlayerHand hand_;
+  std::vector<std::function<void()>> later_;
 };

@@ -8,6 +8,7 @@
 #include "Data/SaveData.h"
 #include "Data/Values.h"
 #include "Player/PlayerState.h"
+#include "States/Battle.h"
 #include "States/DefeatState.h"
 #include "States/VictoryState.h"
 #include "UI/Banner.h"
@@ -187,26 +188,60 @@ void EnemyState::StateEnter() {
   }
   CardUtils::Speak(CardUtils::Translate("ENEMY_TURN"));
   if (banner) banner->Show(CardUtils::Translate("ENEMY_TURN"));
+  Battle* battle = playerState ? &playerState->GetBattle() : nullptr;
+  if (battle && !battle->shown) {
+    // Nobody watches: the whole turn, once the command that ended the player's turn is done.
+    engine::Ref<EnemyState> self = this;
+    battle->Defer([self, battle] {
+      if (self) self->RunTurnAtOnce(*battle);
+    });
+    return;
+  }
   StartRoutine(RunAttacks());
 }
 
-engine::Routine EnemyState::RunAttacks() {
-  co_await engine::Wait(1.5);
+std::vector<engine::Ref<Battler>> EnemyState::BeginAttacks() {
   std::vector<engine::Ref<Battler>> slots = battlers;
   for (auto& slot : slots)
     if (slot) slot->OnTurnStart();
   std::vector<Battler*> living = GetAll();
-  std::vector<engine::Ref<Battler>> attackers(living.begin(), living.end());
-  for (auto& enemy : attackers) {
-    if (enemy && enemy->IsAlive() && enemy->battlerWeaponView)
-      co_await enemy->battlerWeaponView->PlayEnemyAttack();
-    co_await engine::Wait(0.5);
-  }
+  return std::vector<engine::Ref<Battler>>(living.begin(), living.end());
+}
+
+void EnemyState::EndAttacks() {
   SpawnClones();
   for (Battler* enemy : GetAll())
     if (enemy->battlerWeapon) enemy->battlerWeapon->SetEnemyAttack();
   for (Battler* enemy : GetAll()) enemy->OnTurnEnd();
   if (stateMachine && playerState) stateMachine->ChangeState(playerState.Get());
+}
+
+engine::Routine EnemyState::RunAttacks() {
+  co_await engine::Wait(1.5);
+  for (auto& enemy : BeginAttacks()) {
+    if (enemy && enemy->IsAlive() && enemy->battlerWeaponView)
+      co_await enemy->battlerWeaponView->PlayEnemyAttack();
+    co_await engine::Wait(0.5);
+  }
+  EndAttacks();
+}
+
+void EnemyState::RunTurnAtOnce(Battle& battle) {
+  for (auto& enemy : BeginAttacks()) {
+    if (enemy && enemy->IsAlive() && enemy->battlerWeapon) {
+      BattlerWeapon& weapon = *enemy->battlerWeapon;
+      if (weapon.HasWeapon()) {
+        if (weapon.IsSpecialMove()) {
+          weapon.RunEnemyMove();
+        } else if (weapon.StartEnemyAttack()) {
+          weapon.RunEnemyAttack();
+        }
+      }
+    }
+    // What a move's deaths and re-sorts set going is over before the next enemy moves.
+    battle.Settle();
+  }
+  EndAttacks();
 }
 
 void EnemyState::RefreshTargets() {
@@ -237,7 +272,15 @@ void EnemyState::UpdatePositions() {
   if (lineGroup) lineGroup->HideAll();
   for (auto& b : battlers)
     if (b) b->RefreshReadingOrder();
-  if (IsActiveAndEnabled()) StartRoutine(RefreshTargetsLater());
+  Battle* battle = playerState ? &playerState->GetBattle() : nullptr;
+  if (battle && !battle->shown) {
+    engine::Ref<EnemyState> self = this;
+    battle->Defer([self] {
+      if (self) self->RefreshTargets();
+    });
+  } else if (IsActiveAndEnabled()) {
+    StartRoutine(RefreshTargetsLater());
+  }
 }
 
 engine::Routine EnemyState::RefreshTargetsLater() {

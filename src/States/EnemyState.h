@@ -9,6 +9,7 @@
 #include "engine/core/Node.h"
 #include "engine/core/Ref.h"
 
+class Battle;
 class Battler;
 class PlayerState;
 class DefeatState;
@@ -39,6 +40,12 @@ class EnemyState : public State {
   void OnDestroy() override;
   void StateEnter() override;
   engine::Routine RunAttacks();
+  // The turn's rules around its moves: every enemy's turn-start hooks (the enemies that then move
+  // are returned), and after the moves the clones, the next moves chosen and the turn-end hooks.
+  std::vector<engine::Ref<Battler>> BeginAttacks();
+  void EndAttacks();
+  // The whole turn at once, for a battle nobody sees.
+  void RunTurnAtOnce(Battle& battle);
 
   std::vector<Battler*> GetAll() const;
   bool AnyLivingHasTag(CardTag tag) const;

@@ -5,6 +5,7 @@
 #include "Battler/BattlerWeapon.h"
 #include "Cards/CardTarget.h"
 #include "Cards/CardView.h"
+#include "Data/DifficultySettings.h"
 #include "Data/SaveData.h"
 #include "Player/ActorCard.h"
 #include "Player/PlayerCrewHand.h"
@@ -13,11 +14,13 @@
 #include "Player/PlayerState.h"
 #include "Scenes/DevEntry.h"
 #include "Scenes/GameServices.h"
+#include "Scenes/HeadlessBattle.h"
 #include "States/Battle.h"
 #include "States/DefeatState.h"
 #include "States/EnemyState.h"
 #include "States/StartState.h"
 #include "States/VictoryState.h"
+#include "Utils/CollectionManager.h"
 #include "Utils/StateMachine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -63,6 +66,10 @@ std::optional<BattleRecord> BattleRecord::FromJson(const nlohmann::json& json, c
 }
 
 void BattlePolicy::Wait(engine::World& world, double gameSeconds) const {
+  if (unseen_) {
+    unseen_->Settle();
+    return;
+  }
   // The policy waits for what the battle shows, which takes less real time at a faster game speed;
   // the frames keep their real length, so a fast game moves on further in each.
   world.Advance(gameSeconds / world.GetTime().speed, frame_);
@@ -89,9 +96,18 @@ bool BattlePolicy::StartBattle(engine::World& world, const std::string& difficul
   return true;
 }
 
+bool BattlePolicy::Over() const {
+  if (!unseen_) return false;
+  // Counted in place: the check runs after every action.
+  const auto any = [](const Battler&) { return true; };
+  const int heroes = unseen_->CountFighters(any, false);
+  const int enemies = unseen_->CountFighters(any, true) - heroes;
+  return heroes == 0 || enemies == 0;
+}
+
 bool BattlePolicy::PlayTurn(engine::World& world) {
   PlayerState& player = *PlayerState::instance;
-  if (!player.IsActive()) return false;
+  if (!player.IsActive() || Over()) return false;
   PlayerHand& hand = *player.playerHand;
   for (CardCore* card : hand.GetHandCopy()) {
     if (!player.IsActive()) return false;
@@ -115,7 +131,7 @@ bool BattlePolicy::PlayTurn(engine::World& world) {
     }
   }
   for (Battler* hero : player.GetCrew()) {
-    if (!player.IsActive()) return false;
+    if (!player.IsActive() || Over()) return false;
     if (!hero->battlerWeapon->CanAttack()) continue;
     for (size_t i = 0; i < player.enemyState->battlers.size(); ++i) {
       Battler* enemy = player.enemyState->battlers[i].Get();
@@ -126,14 +142,14 @@ bool BattlePolicy::PlayTurn(engine::World& world) {
       }
     }
   }
-  if (!player.IsActive()) return false;
+  if (!player.IsActive() || Over()) return false;
   player.EndTurn();
   // The enemies' turn: 1.5 s, then up to three moves of 0.4 s and 0.5 s each, then the draw.
   for (int i = 0; i < 400 && !player.IsActive(); ++i) {
     Wait(world, 0.05);
     if (player.stateMachine->currentState.Get() != player.enemyState.Get()) break;
   }
-  return player.IsActive();
+  return player.IsActive() && !Over();
 }
 
 BattleRecord BattlePolicy::PlayBattle(engine::World& world, const std::string& difficulty,
@@ -164,6 +180,71 @@ BattleRecord BattlePolicy::PlayBattle(engine::World& world, const std::string& d
   health(player.battlers, record.crewHealth);
   health(player.enemyState->battlers, record.enemyHealth);
   record.randomAfter = engine::Random::NextU32();
+  return record;
+}
+
+std::optional<SaveData> BattlePolicy::NewRun(const std::string& difficulty, int seed, int zone, int battle) {
+  const std::optional<DifficultySettings> settings = DifficultySettings::Preset(difficulty);
+  CollectionManager* catalog = CollectionManager::instance;
+  if (!settings || !catalog) {
+    engine::Log::Error("A run needs a known difficulty and the catalog: ", difficulty);
+    return std::nullopt;
+  }
+  std::optional<SaveData> save(std::in_place);
+  std::vector<CrewDataPtr> crew;
+  for (const auto& name : save->settings.unlockedCrew) {
+    if (crew.size() == 3) break;
+    if (auto member = catalog->GetCrewData(name)) crew.push_back(member);
+  }
+  engine::Random::Seed(static_cast<uint32_t>(seed));
+  if (!save->NewGame(crew, *settings, "standard", 0)) return std::nullopt;
+  const int battles = static_cast<int>(save->GetData().zones.size());
+  if (zone < 0 || battle < 0 || battle > 3 || zone * 4 + battle >= battles) {
+    engine::Log::Error("The run has no battle ", battle, " in sector ", zone);
+    return std::nullopt;
+  }
+  save->GetData().zone = zone;
+  save->GetData().battle = battle;
+  return save;
+}
+
+BattleRecord BattlePolicy::PlayUnseenBattle(engine::World& world, const std::string& difficulty, int seed,
+                                            int zone, int battle) {
+  BattleRecord record;
+  record.difficulty = difficulty;
+  record.seed = static_cast<uint32_t>(seed);
+  record.zone = zone;
+  record.battle = battle;
+  record.result = "unfinished";
+  std::optional<SaveData> run = NewRun(difficulty, seed, zone, battle);
+  if (!run) return record;
+  return PlayUnseenBattle(world, *run, std::move(record));
+}
+
+BattleRecord BattlePolicy::PlayUnseenBattle(engine::World& world, SaveData& run, BattleRecord record) {
+  cardsPlayed_ = 0;
+  Battle& unseen = HeadlessBattle::Build(world, run, CollectionManager::instance, false);
+  unseen_ = &unseen;
+  if (HeadlessBattle::Begin(unseen, run)) {
+    int turn = 0;
+    while (turn < kTurnLimit && PlayTurn(world)) ++turn;
+  }
+  if (unseen.Enemies().empty()) record.result = "victory";
+  if (unseen.Crew().empty()) record.result = "defeat";
+  PlayerState& player = *unseen.Player();
+  record.turns = player.turn;
+  record.cardsPlayed = cardsPlayed_;
+  record.credits = run.GetData().credits;
+  auto health = [](const std::vector<engine::Ref<Battler>>& slots, std::vector<int>& out) {
+    for (const auto& slot : slots) {
+      const Battler* fighter = slot.Get();
+      out.push_back(fighter && fighter->battlerHealth ? fighter->battlerHealth->health : -1);
+    }
+  };
+  health(player.battlers, record.crewHealth);
+  health(player.enemyState->battlers, record.enemyHealth);
+  record.randomAfter = engine::Random::NextU32();
+  unseen_ = nullptr;
   return record;
 }
 

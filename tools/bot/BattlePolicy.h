@@ -11,6 +11,8 @@
 namespace engine {
 class World;
 }
+class Battle;
+class SaveData;
 
 namespace bot {
 
@@ -59,6 +61,16 @@ class BattlePolicy {
   // The whole battle from its start, to its end or the turn limit.
   BattleRecord PlayBattle(engine::World& world, const std::string& difficulty,
                           const std::filesystem::path& resources, int seed, int zone = 0, int battle = 0);
+  // The same battle with nobody watching: no scene, no views and no clock, in `world` (a fresh
+  // one, with the catalog loaded). The generator is not shared with any view, so the battle is
+  // not the one the scene plays from the same seed.
+  BattleRecord PlayUnseenBattle(engine::World& world, const std::string& difficulty, int seed, int zone = 0,
+                                int battle = 0);
+  // A fresh run of `difficulty` from `seed` with the default crew, moved on to battle `battle` of
+  // sector `zone`; none (logged) when it cannot be made or has no such battle. Needs the catalog.
+  static std::optional<SaveData> NewRun(const std::string& difficulty, int seed, int zone, int battle);
+  // The unseen battle of a run made by NewRun; the generator goes on from where it is.
+  BattleRecord PlayUnseenBattle(engine::World& world, SaveData& run, BattleRecord record);
 
   int GetCardsPlayed() const { return cardsPlayed_; }
 
@@ -66,8 +78,12 @@ class BattlePolicy {
   // Lets `gameSeconds` of game time pass.
   void Wait(engine::World& world, double gameSeconds) const;
 
+  // Whether the battle is over, for a battle with no end-of-battle states to say so.
+  bool Over() const;
+
   double frame_;
   int cardsPlayed_ = 0;
+  Battle* unseen_ = nullptr;
 };
 
 }  // namespace bot
