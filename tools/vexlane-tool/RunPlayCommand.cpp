@@ -18,6 +18,7 @@
 #include "Scenes/GameServices.h"
 #include "ToolCommands.h"
 #include "ToolOptions.h"
+#include "bot/BalanceReport.h"
 #include "bot/RunNotes.h"
 #include "bot/ScenePlayer.h"
 #include "engine/core/Log.h"
@@ -213,14 +214,10 @@ int RunPlayCommand(int argc, char** argv) {
     battles += run.battlesWon;
   }
   const double n = static_cast<double>(outcomes.size());
-  // Wilson's interval: sound near 0 % and 100 % and for a few runs.
-  const double p = n > 0 ? wins / n : 0, z = 1.96;
-  const double centre = (p + z * z / (2 * n)) / (1 + z * z / n);
-  const double half = z * std::sqrt(p * (1 - p) / n + z * z / (4 * n * n)) / (1 + z * z / n);
+  const bot::Interval interval = bot::WinInterval(wins, static_cast<int>(outcomes.size()));
   std::printf("%zu runs (%s, %s): %d won, win rate %.1f %% (95 %% interval %.1f-%.1f %%), %d faults\n",
-              outcomes.size(), difficulty.c_str(), policy.c_str(), wins, 100 * p,
-              n > 0 ? 100 * std::max(0.0, centre - half) : 0.0,
-              n > 0 ? 100 * std::min(1.0, centre + half) : 0.0, faults);
+              outcomes.size(), difficulty.c_str(), policy.c_str(), wins, 100 * interval.rate,
+              100 * interval.low, 100 * interval.high, faults);
   std::printf(
       "mean battles survived %.2f; %.1f s, %.2f runs a second (%.2f a second per worker, %d workers)\n",
       n > 0 ? battles / n : 0.0, seconds, n / seconds, n / seconds / jobs, jobs);
