@@ -12,6 +12,7 @@ std::unique_ptr<RunPolicy> RunPolicy::Make(const std::string& name, uint32_t see
 }
 
 size_t RunPolicy::ChooseAction(const std::vector<TurnAction>& actions) {
+  if (notes_) notes_->Watch();
   return static_cast<size_t>(Note(static_cast<int>(DecideAction(actions))));
 }
 
@@ -28,11 +29,20 @@ std::vector<int> RunPolicy::CrewOrder(int count) {
 }
 
 size_t RunPolicy::ChooseOffer(const std::vector<Offer>& offers) {
-  return static_cast<size_t>(Note(static_cast<int>(DecideOffer(offers))));
+  const size_t chosen = static_cast<size_t>(Note(static_cast<int>(DecideOffer(offers))));
+  if (notes_) {
+    std::vector<std::string> names;
+    for (const Offer& offer : offers) names.push_back(offer.name);
+    notes_->Offered(names, chosen);
+  }
+  return chosen;
 }
 
 int RunPolicy::ChoosePurchase(const std::vector<Offer>& shelf, int credits, int weaponsInDeck, int missing) {
-  return Note(DecidePurchase(shelf, credits, weaponsInDeck, missing));
+  const int pick = Note(DecidePurchase(shelf, credits, weaponsInDeck, missing));
+  if (notes_ && pick >= 0 && static_cast<size_t>(pick) < shelf.size())
+    notes_->Bought(shelf[static_cast<size_t>(pick)].name);
+  return pick;
 }
 
 bool RunPolicy::Restock(int credits, int restocksThisVisit) {
@@ -44,6 +54,18 @@ std::vector<int> RunPolicy::PickCards(const std::vector<Offer>& cards, int most)
   Note(static_cast<int>(picks.size()));
   for (int pick : picks) Note(pick);
   return picks;
+}
+
+std::vector<int> RunPolicy::DrawThree(int available) {
+  std::vector<int> open(static_cast<size_t>(std::max(available, 0)));
+  std::iota(open.begin(), open.end(), 0);
+  std::vector<int> crew;
+  while (crew.size() < 3 && !open.empty()) {
+    const size_t pick = static_cast<size_t>(Below(static_cast<int>(open.size())));
+    crew.push_back(open[pick]);
+    open.erase(open.begin() + static_cast<std::ptrdiff_t>(pick));
+  }
+  return crew;
 }
 
 bool RunPolicy::Hit(int score) {
@@ -104,9 +126,8 @@ size_t ReasonedPolicy::DecideAction(const std::vector<TurnAction>& actions) {
 }
 
 std::vector<int> ReasonedPolicy::DecideCrew(int available) {
-  std::vector<int> crew;
-  for (int i = 0; i < available && i < 3; ++i) crew.push_back(i);
-  return crew;
+  // Any three: every class is someone's choice, and its runs should show how it fares.
+  return DrawThree(available);
 }
 
 std::vector<int> ReasonedPolicy::DecideCrewOrder(int count) {
@@ -167,15 +188,7 @@ size_t RandomPolicy::DecideAction(const std::vector<TurnAction>& actions) {
 }
 
 std::vector<int> RandomPolicy::DecideCrew(int available) {
-  std::vector<int> open(static_cast<size_t>(std::max(available, 0)));
-  std::iota(open.begin(), open.end(), 0);
-  std::vector<int> crew;
-  while (crew.size() < 3 && !open.empty()) {
-    const size_t pick = static_cast<size_t>(Below(static_cast<int>(open.size())));
-    crew.push_back(open[pick]);
-    open.erase(open.begin() + static_cast<std::ptrdiff_t>(pick));
-  }
-  return crew;
+  return DrawThree(available);
 }
 
 std::vector<int> RandomPolicy::DecideCrewOrder(int count) {

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "bot/RunNotes.h"
+
 namespace bot {
 
 // One thing the player may do on their turn, as the scene offers it.
@@ -67,6 +69,8 @@ class RunPolicy {
   bool Hit(int score);
 
   const std::vector<int>& Decisions() const { return decisions_; }
+  // Where the run's makings are written down as the policy decides (none: not written).
+  void SetNotes(RunNotes* notes) { notes_ = notes; }
   // A replay that ran out of its list, or found a choice the screen does not offer.
   virtual bool Departed() const { return false; }
 
@@ -81,6 +85,8 @@ class RunPolicy {
   virtual std::vector<int> DecidePicks(const std::vector<Offer>& cards, int most) = 0;
   virtual bool DecideHit(int score) = 0;
 
+  // Three different numbers of 0..available-1 (fewer when fewer are open), drawn in order.
+  std::vector<int> DrawThree(int available);
   int Below(int n) { return n <= 1 ? 0 : static_cast<int>(random_() % static_cast<uint32_t>(n)); }
   std::mt19937 random_;
 
@@ -90,6 +96,7 @@ class RunPolicy {
     return value;
   }
   std::vector<int> decisions_;
+  RunNotes* notes_ = nullptr;
 };
 
 // A competent player's stated score (Score: the best-scoring legal action is taken). On its turn: a
@@ -100,7 +107,8 @@ class RunPolicy {
 // first while the heroes lack at least what it gives one of them, else the card of best damage for
 // its price (weapons while the deck holds fewer than six), up to two restocks a visit from 25 credits;
 // rewards and implants by the same damage score; the editor picks the weakest cards; blackjack
-// stops at 17. The crew is the screen's first three classes: reach, front line and cards.
+// stops at 17. The crew is three open classes drawn from the seed: a player may pick any of them,
+// and a fair game is fair to each.
 class ReasonedPolicy : public RunPolicy {
  public:
   using RunPolicy::RunPolicy;

@@ -18,6 +18,7 @@ int Fail(const std::string& message) {
 int RunRunCommand(int argc, char** argv) {
   if (argc >= 2 && std::string(argv[1]) == "play") return RunPlayCommand(argc - 1, argv + 1);
   if (argc >= 2 && std::string(argv[1]) == "replay") return RunReplayCommand(argc, argv);
+  if (argc >= 2 && std::string(argv[1]) == "report") return RunReportCommand(argc, argv);
   const ToolOptions options =
       ToolOptions::Parse(argc, argv, 1, {"difficulty", "seed", "data-dir", "resources"});
   if (!options.error.empty()) return Fail(options.error);
@@ -27,8 +28,9 @@ int RunRunCommand(int argc, char** argv) {
     return Fail(
         "usage: run new --difficulty NAME [--seed N] --data-dir DIR [--resources DIR]\n"
         "       run play --difficulty NAME|all --seeds A-B --scenes [--policy reasoned|random] [--jobs N] "
-        "[--record FILE]\n"
-        "       run replay FILE");
+        "[--record FILE] [--out FILE]\n"
+        "       run replay FILE\n"
+        "       run report FILE... --out DIR [--made-with COMMAND]");
   const auto difficulty = DifficultySettings::Preset(*difficultyName);
   if (!difficulty)
     return Fail("unknown difficulty \"" + *difficultyName + "\" (NORMAL, HARD, EXPERT, NIGHTMARE)");

@@ -9,12 +9,17 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "Data/SaveData.h"
+#include "Scenes/GameServices.h"
 #include "ToolCommands.h"
 #include "ToolOptions.h"
+#include "bot/BalanceReport.h"
+#include "bot/RunNotes.h"
 #include "bot/ScenePlayer.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -24,8 +29,7 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: run play --difficulty NAME|all --seeds A-B --scenes [--policy reasoned|random] [--jobs N] "
-    "[--record "
-    "FILE]";
+    "[--record FILE] [--out FILE]";
 
 constexpr const char* kDifficulties[] = {"NORMAL", "HARD", "EXPERT", "NIGHTMARE"};
 
@@ -55,17 +59,27 @@ std::filesystem::path MakeFolder(const char* pattern) {
   return made ? std::filesystem::path(made) : std::filesystem::path();
 }
 
-// One worker's share of the runs, played in a world of its own, one line of JSON a run.
+// One worker's share of the runs, played in a world of its own, one line of JSON a run, and the
+// run's notes on the same line of a file of their own.
 void PlayShare(const std::vector<std::pair<std::string, uint32_t>>& runs, const std::string& policy,
                const std::filesystem::path& resources, const std::filesystem::path& out) {
   const std::filesystem::path data = UseScratchData();
   std::ofstream file(out, std::ios::trunc);
+  std::ofstream notesFile(std::filesystem::path(out).replace_extension(".notes"), std::ios::trunc);
   {
     engine::World world;
     bot::ScenePlayer player(world, resources);
+    bot::RunNotes notes([&world]() -> const PersitentData* {
+      return &world.GetService<GameServices>().GetSaveData().standardData;
+    });
     for (const auto& [difficulty, seed] : runs) {
-      file << player.Play(difficulty, seed, policy).ToJson().dump() << '\n';
+      notes.Clear();
+      std::unique_ptr<bot::RunPolicy> made = bot::RunPolicy::Make(policy, seed);
+      made->SetNotes(&notes);
+      file << player.Play(difficulty, seed, std::move(made)).ToJson().dump() << '\n';
+      notesFile << notes.ToJson().dump() << '\n';
       file.flush();
+      notesFile.flush();
     }
   }
   std::error_code ignored;
@@ -86,7 +100,7 @@ int RunPlayCommand(int argc, char** argv) {
   }
   const ToolOptions options =
       ToolOptions::Parse(static_cast<int>(rest.size()), rest.data(), 1,
-                         {"difficulty", "seeds", "jobs", "policy", "resources", "record"});
+                         {"difficulty", "seeds", "jobs", "policy", "resources", "record", "out"});
   if (!options.error.empty()) return Fail(options.error);
   if (!options.arguments.empty() || !options.Get("seeds"))
     return Fail(
@@ -146,25 +160,51 @@ int RunPlayCommand(int argc, char** argv) {
   }
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
 
-  std::vector<bot::RunOutcome> outcomes;
+  std::vector<std::pair<bot::RunOutcome, bot::RunNotes>> played;
   for (int job = 0; job < jobs; ++job) {
     std::ifstream file(work / ("share-" + std::to_string(job) + ".jsonl"));
-    std::string line;
+    std::ifstream notesFile(work / ("share-" + std::to_string(job) + ".notes"));
+    std::string line, notesLine;
     while (std::getline(file, line)) {
       auto run = bot::RunOutcome::FromJson(nlohmann::json::parse(line, nullptr, false));
       if (!run) return Fail("a worker wrote a line that is not a run: " + line.substr(0, 200));
-      outcomes.push_back(*run);
+      std::getline(notesFile, notesLine);
+      auto notes = bot::RunNotes::FromJson(nlohmann::json::parse(notesLine, nullptr, false));
+      played.emplace_back(*run, notes.value_or(bot::RunNotes{}));
     }
   }
   std::error_code ignored;
   std::filesystem::remove_all(work, ignored);
-  std::sort(outcomes.begin(), outcomes.end(), [](const auto& a, const auto& b) { return a.seed < b.seed; });
+  std::sort(played.begin(), played.end(),
+            [](const auto& a, const auto& b) { return a.first.seed < b.first.seed; });
+  std::vector<bot::RunOutcome> outcomes;
+  for (const auto& run : played) outcomes.push_back(run.first);
 
   if (auto record = options.Get("record")) {
     // A run is its seed and its decisions; the rest of the line is what the replay must reach.
     std::ofstream file(*record, std::ios::trunc);
     for (const auto& run : outcomes) file << run.ToJson().dump() << '\n';
     if (!file) return Fail("cannot write " + *record);
+  }
+  if (auto out = options.Get("out")) {
+    // What the balance report reads: a run a line, its outcome and what it was made of.
+    std::ofstream file(*out, std::ios::trunc);
+    for (const auto& [run, notes] : played) {
+      nlohmann::ordered_json line = {{"seed", run.seed},
+                                     {"difficulty", run.difficulty},
+                                     {"policy", run.policy},
+                                     {"result", run.result},
+                                     {"zone", run.zone},
+                                     {"battle", run.battle},
+                                     {"battlesWon", run.battlesWon},
+                                     {"turns", run.turns}};
+      line["classes"] = notes.classes;
+      line["waves"] = notes.waves;
+      line["picked"] = notes.picked;
+      line["passed"] = notes.passed;
+      file << line.dump() << '\n';
+    }
+    if (!file) return Fail("cannot write " + *out);
   }
   int wins = 0, faults = 0, battles = 0;
   for (const auto& run : outcomes) {
@@ -174,17 +214,24 @@ int RunPlayCommand(int argc, char** argv) {
     battles += run.battlesWon;
   }
   const double n = static_cast<double>(outcomes.size());
-  // Wilson's interval: sound near 0 % and 100 % and for a few runs.
-  const double p = n > 0 ? wins / n : 0, z = 1.96;
-  const double centre = (p + z * z / (2 * n)) / (1 + z * z / n);
-  const double half = z * std::sqrt(p * (1 - p) / n + z * z / (4 * n * n)) / (1 + z * z / n);
+  const bot::Interval interval = bot::WinInterval(wins, static_cast<int>(outcomes.size()));
   std::printf("%zu runs (%s, %s): %d won, win rate %.1f %% (95 %% interval %.1f-%.1f %%), %d faults\n",
-              outcomes.size(), difficulty.c_str(), policy.c_str(), wins, 100 * p,
-              n > 0 ? 100 * std::max(0.0, centre - half) : 0.0,
-              n > 0 ? 100 * std::min(1.0, centre + half) : 0.0, faults);
+              outcomes.size(), difficulty.c_str(), policy.c_str(), wins, 100 * interval.rate,
+              100 * interval.low, 100 * interval.high, faults);
   std::printf(
       "mean battles survived %.2f; %.1f s, %.2f runs a second (%.2f a second per worker, %d workers)\n",
       n > 0 ? battles / n : 0.0, seconds, n / seconds, n / seconds / jobs, jobs);
+  // Each class by the runs whose crew held it, difficulty by difficulty.
+  std::map<std::pair<std::string, std::string>, std::pair<int, int>> byClass;
+  for (const auto& [run, notes] : played)
+    for (const auto& name : notes.classes) {
+      auto& [won, of] = byClass[{run.difficulty, name}];
+      won += run.result == "victory";
+      ++of;
+    }
+  for (const auto& [key, count] : byClass)
+    std::printf("  %-9s %-13s %5d runs, win rate %5.1f %%\n", key.first.c_str(), key.second.c_str(),
+                count.second, 100.0 * count.first / count.second);
   if (crashed || static_cast<long long>(outcomes.size()) != last - first + 1)
     return Fail("a worker stopped before playing its runs");
   return faults == 0 ? 0 : 1;

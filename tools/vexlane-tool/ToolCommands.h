@@ -8,3 +8,4 @@ int RunContentCommand(int argc, char** argv);
 int RunBattleCommand(int argc, char** argv);
 int RunPlayCommand(int argc, char** argv);
 int RunReplayCommand(int argc, char** argv);
+int RunReportCommand(int argc, char** argv);
