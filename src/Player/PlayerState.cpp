@@ -399,15 +399,21 @@ void PlayerState::SelectMiddleCard() {
 
 std::vector<Battler*> PlayerState::GetCrew() const {
   std::vector<Battler*> crew;
+  crew.reserve(battlers.size());
   for (const auto& b : battlers)
     if (b && b->IsAlive()) crew.push_back(b.Get());
   return crew;
 }
 
 std::vector<Battler*> PlayerState::GetAllBattlers() const {
-  std::vector<Battler*> all = GetCrew();
+  // One list made at once: the rules ask for it around every card and hit.
+  std::vector<Battler*> all;
+  all.reserve(battlers.size() + (enemyState ? enemyState->battlers.size() : 0));
+  for (const auto& b : battlers)
+    if (b && b->IsAlive()) all.push_back(b.Get());
   if (enemyState)
-    for (Battler* b : enemyState->GetAll()) all.push_back(b);
+    for (const auto& b : enemyState->battlers)
+      if (b && b->IsAlive()) all.push_back(b.Get());
   return all;
 }
 

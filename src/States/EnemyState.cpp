@@ -112,6 +112,7 @@ int EnemyState::GetEnemyHealth(const EnemyData& record) const {
 
 std::vector<Battler*> EnemyState::GetAll() const {
   std::vector<Battler*> all;
+  all.reserve(battlers.size());
   for (const auto& b : battlers)
     if (b && b->IsAlive()) all.push_back(b.Get());
   return all;

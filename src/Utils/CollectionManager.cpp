@@ -103,10 +103,15 @@ CrewDataPtr CollectionManager::GetCrewData(std::string_view name) {
 }
 
 CardDataPtr CollectionManager::GetCardData(std::string_view savedName) {
+  if (cardsByName_.empty()) {
+    for (const auto* list : {&GetCoreCards(), &GetClassCards()})
+      for (const auto& card : *list) cardsByName_.emplace(card->GetName(), card);
+  }
+  const size_t colon = savedName.find(':');
+  auto found = cardsByName_.find(savedName.substr(0, colon));
+  CardDataPtr record = found == cardsByName_.end() ? nullptr : found->second;
+  if (!record || colon == std::string_view::npos) return record;
   std::vector<std::string> parts = Split(savedName, ':');
-  CardDataPtr record = FindByName(GetCoreCards(), parts.front());
-  if (!record) record = FindByName(GetClassCards(), parts.front());
-  if (!record || parts.size() == 1) return record;
   auto copy = std::make_shared<CardData>(*record);
   copy->ApplyUpgrades(std::vector<std::string>(parts.begin() + 1, parts.end()));
   return copy;

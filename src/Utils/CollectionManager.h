@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "Data/ContentLibrary.h"
@@ -82,4 +83,7 @@ class CollectionManager {
   Lazy<CardDataPtr> vouchers;
   Lazy<CardDataPtr> challenges;
   Lazy<EnemyDataPtr> enemies;
+  // Cards by record name (the first of that name, core cards before class cards), made once: a
+  // battle looks up every card of its deck by name.
+  std::unordered_map<std::string_view, CardDataPtr> cardsByName_;
 };
