@@ -1,8 +1,8 @@
 #include "engine/core/Random.h"
+#include <cstdio>
+#include <cstdlib>
 
 namespace engine {
-
-uint32_t Random::state_[4] = {0x9E3779B9u, 0x243F6A88u, 0xB7E15162u, 0x12345678u};
 
 namespace {
 uint32_t Rotl(uint32_t x, int k) {
@@ -16,7 +16,7 @@ uint64_t SplitMix(uint64_t& x) {
 }
 }  // namespace
 
-void Random::Seed(uint32_t seed) {
+void RandomStream::Seed(uint32_t seed) {
   uint64_t x = seed;
   const uint64_t a = SplitMix(x), b = SplitMix(x);
   state_[0] = static_cast<uint32_t>(a);
@@ -26,8 +26,15 @@ void Random::Seed(uint32_t seed) {
   if ((state_[0] | state_[1] | state_[2] | state_[3]) == 0) state_[0] = 1;
 }
 
-uint32_t Random::NextU32() {
+uint32_t RandomStream::NextU32() {
   const uint32_t result = Rotl(state_[1] * 5, 7) * 9;
+  static const bool trace = std::getenv("VEX_TRACE_RANDOM") != nullptr;
+  static long count = 0;
+  if (trace && this != &Random::Presentation()) {
+    std::fprintf(stderr, "R %ld %u\n", ++count, result);
+    static const long at = std::getenv("VEX_TRACE_AT") ? std::atol(std::getenv("VEX_TRACE_AT")) : -1;
+    if (count == at) __builtin_trap();
+  }
   const uint32_t t = state_[1] << 9;
   state_[2] ^= state_[0];
   state_[3] ^= state_[1];
@@ -38,7 +45,7 @@ uint32_t Random::NextU32() {
   return result;
 }
 
-int Random::Range(int min, int max) {
+int RandomStream::Range(int min, int max) {
   if (max <= min) return min;
   const uint64_t span = static_cast<uint64_t>(static_cast<int64_t>(max) - min);
   // Lemire's multiply-shift with rejection keeps the draw unbiased.
@@ -54,12 +61,16 @@ int Random::Range(int min, int max) {
   return static_cast<int>(min + static_cast<int64_t>(m >> 32));
 }
 
-float Random::Value() {
+float RandomStream::Value() {
   return static_cast<float>(NextU32() >> 8) / static_cast<float>(0xFFFFFF);
 }
 
-float Random::Range(float min, float max) {
+float RandomStream::Range(float min, float max) {
   return min + (max - min) * Value();
 }
+
+// Before any seeding the main stream starts from a fixed state.
+RandomStream Random::rules_(0x9E3779B9u, 0x243F6A88u, 0xB7E15162u, 0x12345678u);
+RandomStream Random::presentation_(0x5EED5EEDu);
 
 }  // namespace engine

@@ -281,10 +281,10 @@ Tween TweenManager::Shake(Node& node, TweenProperty property, uint8_t dims, Twee
   // one-axis shake (a rotation about z) alternates sides, its swings shortened by the randomness.
   const int swings = SwingCount(vibrato, slot.duration);
   const float spread = std::clamp(randomness, 0.0f, 180.0f);
-  float angle = Random::Range(0.0f, 360.0f);
+  float angle = Random::Presentation().Range(0.0f, 360.0f);
   slot.waypoints.reserve(static_cast<size_t>(swings));
   for (int i = 0; i < swings; ++i) {
-    const float turn = Random::Range(-spread, spread);
+    const float turn = Random::Presentation().Range(-spread, spread);
     if (i > 0) angle += 180.0f + turn;
     const float fade = fadeOut ? static_cast<float>(swings - i) / static_cast<float>(swings) : 1.0f;
     const float side = (i % 2 == 0 ? 1.0f : -1.0f) * std::cos(turn * 0.5f * kDegToRad);

@@ -51,7 +51,7 @@ void AudioManager::Play(std::string_view soundName, bool oneShot) {
   }
   const int sfx = saveData ? saveData->settings.sfxVolume : 5;
   player->SetVolume(sound->volume * (static_cast<float>(sfx) / 10.0f));
-  const float r = engine::Random::Range(-sound->pitchVariance / 2, sound->pitchVariance / 2);
+  const float r = engine::Random::Presentation().Range(-sound->pitchVariance / 2, sound->pitchVariance / 2);
   player->SetPitch(sound->pitch * (1 + r));
   if (sound->delay > 0) {
     player->PlayDelayed(sound->delay);

@@ -508,7 +508,7 @@ void Battler::StartDeath(bool reorder) {
   if (battle && !battle->shown) {
     DeathStart();
     engine::Ref<Battler> self = this;
-    battle->Defer([self, reorder] {
+    battle->Defer(0.2, [self, reorder] {
       if (self) self->DeathEnd(reorder);
     });
     return;

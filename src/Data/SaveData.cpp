@@ -60,6 +60,13 @@ int SaveData::GetTotalIndex() const {
   return 4 * run.zone + run.battle;
 }
 
+uint32_t SaveData::BattleSeed() const {
+  const PersitentData& run = GetData();
+  const auto base = static_cast<uint32_t>(run.runSeed != 0 ? run.runSeed : run.seed);
+  const auto place = static_cast<uint32_t>(run.zone * 4 + run.battle + 1);
+  return base == 0 ? 0 : base * 2654435761u ^ place * 40503u;
+}
+
 std::string SaveData::GetCurrentWave() const {
   const PersitentData& run = GetData();
   const int index = GetTotalIndex();

@@ -26,6 +26,11 @@ class SaveData {
   int GetTotalIndex() const;
   // The whole layout entry of the current battle; empty when there is none.
   std::string GetCurrentWave() const;
+  // What the generator is seeded with as the current battle begins, so a battle left and entered
+  // again comes back the same: from the run's seed (a standard run's own, else the quest's day)
+  // and the battle's place in the run. 0 for a run with neither (saved before runs had seeds),
+  // which keeps the generator as it is rather than give every such run the same battles.
+  uint32_t BattleSeed() const;
   // The wave name of the current sector's boss; empty when there is none.
   std::string GetCurrentBoss() const;
 

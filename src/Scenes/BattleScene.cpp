@@ -446,14 +446,7 @@ void BattleScene::Build(engine::Scene& scene, SaveData& saveData, const Options&
   engine::World& world = scene.GetWorld();
   // A battle left and entered again comes back the same: its line-up, its shuffled deck and what
   // follows from them are drawn from the run's seed and the battle's place in the run.
-  {
-    // A standard run's own seed, else the quest's day; a run with neither (saved before runs had
-    // seeds) keeps the generator as it is rather than give every such run the same battles.
-    const PersitentData& run = saveData.GetData();
-    const auto base = static_cast<uint32_t>(run.runSeed != 0 ? run.runSeed : run.seed);
-    const auto place = static_cast<uint32_t>(run.zone * 4 + run.battle + 1);
-    if (base != 0) engine::Random::Seed(base * 2654435761u ^ place * 40503u);
-  }
+  if (const uint32_t seed = saveData.BattleSeed()) engine::Random::Seed(seed);
   world.SetBuildScene(&scene);
   const Vec2 canvasSize = world.GetCanvasSize();
   CollectionManager* catalog = CollectionManager::instance;

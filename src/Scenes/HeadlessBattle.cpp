@@ -7,14 +7,18 @@
 #include "Battler/BattlerHealthView.h"
 #include "Battler/BattlerWeapon.h"
 #include "Battler/BattlerWeaponView.h"
+#include "Battler/BattlerXP.h"
 #include "Cards/CardView.h"
 #include "Data/SaveData.h"
 #include "Player/PlayerHand.h"
 #include "Player/PlayerState.h"
 #include "States/Battle.h"
 #include "States/EnemyState.h"
+#include "States/StartState.h"
 #include "UI/ChooseOverlay.h"
+#include "Utils/CollectionManager.h"
 #include "Utils/StateMachine.h"
+#include "engine/core/Random.h"
 #include "engine/core/World.h"
 
 namespace {
@@ -27,6 +31,11 @@ Battler& MakeSlot(engine::World& world, PlayerState& player, EnemyState& enemies
     // A shown battle paces a death and the enemies' moves through these views' beats.
     node.AddComponent<BattlerHealthView>().Attach(battler);
     node.AddComponent<BattlerWeaponView>().Attach(battler);
+  } else if (hero) {
+    // A played battle's heroes earn experience and level up, as in the scene.
+    BattlerXP& xp = node.AddComponent<BattlerXP>();
+    xp.battler = &battler;
+    battler.battlerXP = &xp;
   }
   battler.isHero = hero;
   battler.positionY = PlayerState::slotHeights[index];
@@ -87,10 +96,33 @@ void HeadlessBattle::PlaceEnemy(Battler& slot, const EnemyDataPtr& record, int h
 bool HeadlessBattle::Begin(Battle& battle, SaveData& save) {
   PlayerState& player = *battle.Player();
   if (!player.stateMachine || !battle.Enemy()) return false;
+  // The content the battle scene gives its slots: the run, the loot an enemy leaves, the hits'
+  // default animations.
+  CardDataPtr loot = battle.catalog ? battle.catalog->GetCardData("Loot") : nullptr;
+  auto animation = [&](const char* name) -> AnimationDataPtr {
+    if (!battle.catalog) return nullptr;
+    for (const auto& made : battle.catalog->GetLibrary().LoadAnimations("Data/Animations"))
+      if (made && made->GetName() == name) return made;
+    return nullptr;
+  };
+  const AnimationDataPtr melee = animation("Melee"), ranged = animation("Ranged"), burn = animation("Burn");
+  for (auto* side : {&player.battlers, &battle.Enemy()->battlers}) {
+    for (auto& slot : *side) {
+      if (!slot) continue;
+      slot->saveData = &save;
+      slot->battlerWeapon->defaultMeleeAnimation = melee;
+      slot->battlerWeapon->defaultRangedAnimation = ranged;
+      slot->battlerHealth->burnAnimation = burn;
+      if (side != &player.battlers) slot->battlerHealth->lootCard = loot;
+    }
+  }
+  // As the battle scene does, so a battle comes out the same seen or not.
+  if (const uint32_t seed = save.BattleSeed()) engine::Random::Seed(seed);
   battle.Enemy()->SetUpWave();
   auto& crew = save.GetData().crew;
   for (size_t i = 0; i < crew.size() && i < player.battlers.size(); ++i)
     if (Battler* slot = player.battlers[i].Get()) slot->Init(crew[i]);
+  StartState::CloseSetUp(player);
   player.stateMachine->ChangeState(&player);
   battle.Settle();
   return player.IsActive();

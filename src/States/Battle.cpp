@@ -273,14 +273,18 @@ bool Battle::CardDiscarded(CardCore& card) {
   return allYes;
 }
 
-void Battle::Defer(std::function<void()> then) {
-  later_.push_back(std::move(then));
+void Battle::Defer(double beat, std::function<void()> then) {
+  later_.push_back(Later{settledTo_ + beat, deferred_++, std::move(then)});
 }
 
 void Battle::Settle() {
   while (!later_.empty()) {
-    std::function<void()> next = std::move(later_.front());
-    later_.erase(later_.begin());
-    next();
+    auto next = std::min_element(later_.begin(), later_.end(), [](const Later& a, const Later& b) {
+      return a.due != b.due ? a.due < b.due : a.order < b.order;
+    });
+    std::function<void()> then = std::move(next->then);
+    settledTo_ = std::max(settledTo_, next->due);
+    later_.erase(next);
+    then();
   }
 }

@@ -36,12 +36,15 @@ class Battle : public PlayerMana::Battle, public PlayerHand::Battle {
   CollectionManager* catalog = nullptr;
   engine::Ref<ChooseOverlay> chooser;
   // Whether anyone watches the battle. A battle nobody sees plays what the scene paces for the eye
-  // (the enemies' turn, what follows a death, the targets after a move) with no clock: the enemies'
-  // turn and a death's aftermath wait only for the command that caused them to finish, and run in
-  // order when the one playing the battle calls Settle.
+  // (the enemies' turn, what follows a death, the targets after a move) with no clock: each waits
+  // for the command that caused it to finish, and runs when the one playing the battle calls
+  // Settle, in the order the scene's beats would have run them.
   bool shown = true;
-  void Defer(std::function<void()> then);
-  // Runs what was deferred, in order, including what it defers in turn.
+  // `then` runs at Settle, after what is due sooner: `beat` is the scene's wait before it, in
+  // seconds, counted from when the deferring rule ran.
+  void Defer(double beat, std::function<void()> then);
+  // Runs what was deferred, soonest due first (in the order deferred when due together),
+  // including what that defers in turn.
   void Settle();
   bool Unsettled() const { return !later_.empty(); }
 
@@ -164,5 +167,13 @@ class Battle : public PlayerMana::Battle, public PlayerHand::Battle {
   PlayerState* player_;
   PlayerMana mana_;
   PlayerHand hand_;
-  std::vector<std::function<void()>> later_;
+  struct Later {
+    double due;
+    long order;
+    std::function<void()> then;
+  };
+  std::vector<Later> later_;
+  // The beats' clock while settling: the due time of what runs.
+  double settledTo_ = 0;
+  long deferred_ = 0;
 };

@@ -193,7 +193,7 @@ void EnemyState::StateEnter() {
   if (battle && !battle->shown) {
     // Nobody watches: the whole turn, once the command that ended the player's turn is done.
     engine::Ref<EnemyState> self = this;
-    battle->Defer([self, battle] {
+    battle->Defer(1.5, [self, battle] {
       if (self) self->RunTurnAtOnce(*battle);
     });
     return;
@@ -214,7 +214,11 @@ void EnemyState::EndAttacks() {
   for (Battler* enemy : GetAll())
     if (enemy->battlerWeapon) enemy->battlerWeapon->SetEnemyAttack();
   for (Battler* enemy : GetAll()) enemy->OnTurnEnd();
-  if (stateMachine && playerState) stateMachine->ChangeState(playerState.Get());
+  if (!playerState) return;
+  // A battle nobody sees has no victory or defeat to stay in: with a side gone it just stops.
+  const bool unseen = !playerState->GetBattle().shown;
+  if (unseen && (playerState->GetCrew().empty() || GetAll().empty())) return;
+  if (stateMachine) stateMachine->ChangeState(playerState.Get());
 }
 
 engine::Routine EnemyState::RunAttacks() {
@@ -241,6 +245,8 @@ void EnemyState::RunTurnAtOnce(Battle& battle) {
     }
     // What a move's deaths and re-sorts set going is over before the next enemy moves.
     battle.Settle();
+    // The battle is over once a side has nobody standing; the rest of the turn changes nothing.
+    if (!playerState || playerState->GetCrew().empty() || GetAll().empty()) return;
   }
   EndAttacks();
 }
@@ -276,7 +282,7 @@ void EnemyState::UpdatePositions() {
   Battle* battle = playerState ? &playerState->GetBattle() : nullptr;
   if (battle && !battle->shown) {
     engine::Ref<EnemyState> self = this;
-    battle->Defer([self] {
+    battle->Defer(0.2, [self] {
       if (self) self->RefreshTargets();
     });
   } else if (IsActiveAndEnabled()) {

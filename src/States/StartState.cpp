@@ -57,13 +57,15 @@ void StartState::FinishSelection() {
   if (stateMachine) stateMachine->ChangeState(playerState.Get());
 }
 
+void StartState::CloseSetUp(PlayerState& player) {
+  for (auto& slot : player.battlers)
+    if (slot && !slot->IsAlive()) slot->GetNode().SetActive(false);
+  player.UpdatePositions();
+}
+
 void StartState::StateExit() {
   if (controls) controls->Disable();
-  if (playerState) {
-    for (auto& slot : playerState->battlers)
-      if (slot && !slot->IsAlive()) slot->GetNode().SetActive(false);
-    playerState->UpdatePositions();
-  }
+  if (playerState) CloseSetUp(*playerState);
   if (playerCrewHand) playerCrewHand->StartRoutine(playerCrewHand->Hide());
   if (engine::ScreenReader::Get().IsActive()) engine::ScreenReader::Get().SetFocus(firstBattler.Get());
   Display::Show(finishSelectionButton, false);

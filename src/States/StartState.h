@@ -38,6 +38,9 @@ class StartState : public State {
   void Update() override;
   void StateEnter() override;
   void StateExit() override;
+  // The set-up's end for the battle's rules: slots nobody was placed in leave the battle, and the
+  // crew takes its places (the enemies then choose their targets).
+  static void CloseSetUp(PlayerState& player);
   void FinishSelection();
   bool IsActive() const;
 };

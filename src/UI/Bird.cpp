@@ -15,7 +15,7 @@ void Bird::Fly() {
   for (const engine::Ref<engine::Node>& bird : animatedBird) {
     if (!bird) continue;
     bird->SetActive(true);
-    const int a = engine::Random::Range(-230, 230);
+    const int a = engine::Random::Presentation().Range(-230, 230);
     tweens.MoveAnchored(*bird, {static_cast<float>(a), 230}, 1.5f).SetEase(engine::Ease::InSine);
     // The drawing faces right; a bird flying to the right is mirrored to face left, as drawn.
     bird->localScale.x = (a > 0 ? -1.0f : 1.0f) * std::fabs(bird->localScale.x);

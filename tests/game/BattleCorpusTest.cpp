@@ -10,6 +10,7 @@
 
 #include "Data/GameSettings.h"
 #include "Scenes/GameServices.h"
+#include "Utils/CollectionManager.h"
 #include "Utils/SaveSystem.h"
 #include "bot/BattlePolicy.h"
 #include "engine/core/World.h"
@@ -68,6 +69,25 @@ TEST(BattleCorpus, AtThreeTimesTheSpeedTheSampleStillPlaysAsRecorded) {
   ASSERT_EQ(world.GetTime().speed, 3);
   ExpectTheSampleToPlayAsRecorded(world);
   EXPECT_EQ(world.GetTime().speed, 3);
+}
+
+// With nobody watching (no scene, no views, no clock) the same seeds give the same battles: the
+// views draw from a stream of their own, and what the scene spreads over its beats runs in the
+// beats' order. Only the credits differ: the victory's rewards are paid by its scene sequence.
+TEST(BattleCorpus, UnseenTheSampleEndsAsRecordedButForTheVictorysCredits) {
+  datatest::LogCapture quiet;
+  CollectionManager catalog(VEX_TEST_RESOURCES);
+  const std::vector<bot::BattleRecord> corpus = ReadCorpus();
+  ASSERT_EQ(corpus.size(), 1000u);
+  for (size_t i = 0; i < corpus.size(); i += 25) {
+    bot::BattleRecord expected = corpus[i];
+    engine::World world;
+    bot::BattleRecord played = bot::BattlePolicy(0).PlayUnseenBattle(
+        world, expected.difficulty, static_cast<int>(expected.seed), expected.zone, expected.battle);
+    EXPECT_EQ(world.GetTime().time, 0.0);
+    expected.credits = played.credits = 0;
+    EXPECT_EQ(played.ToJson().dump(), expected.ToJson().dump()) << "seed " << expected.seed;
+  }
 }
 
 }  // namespace

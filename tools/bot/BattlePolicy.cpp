@@ -1,5 +1,8 @@
 #include "bot/BattlePolicy.h"
 
+#include <cstdio>
+#include <cstdlib>
+
 #include "Battler/Battler.h"
 #include "Battler/BattlerHealth.h"
 #include "Battler/BattlerWeapon.h"
@@ -19,6 +22,7 @@
 #include "States/DefeatState.h"
 #include "States/EnemyState.h"
 #include "States/StartState.h"
+#include "States/StatsState.h"
 #include "States/VictoryState.h"
 #include "Utils/CollectionManager.h"
 #include "Utils/StateMachine.h"
@@ -65,9 +69,13 @@ std::optional<BattleRecord> BattleRecord::FromJson(const nlohmann::json& json, c
   return record;
 }
 
-void BattlePolicy::Wait(engine::World& world, double gameSeconds) const {
+void BattlePolicy::Wait(engine::World& world, double gameSeconds) {
   if (unseen_) {
     unseen_->Settle();
+    // The scene's battle ends as the last death's aftermath runs, which is what Settle ran.
+    const auto any = [](const Battler&) { return true; };
+    const int heroes = unseen_->CountFighters(any, false);
+    ended_ = ended_ || heroes == 0 || unseen_->CountFighters(any, true) == heroes;
     return;
   }
   // The policy waits for what the battle shows, which takes less real time at a faster game speed;
@@ -97,18 +105,25 @@ bool BattlePolicy::StartBattle(engine::World& world, const std::string& difficul
 }
 
 bool BattlePolicy::Over() const {
-  if (!unseen_) return false;
-  // Counted in place: the check runs after every action.
-  const auto any = [](const Battler&) { return true; };
-  const int heroes = unseen_->CountFighters(any, false);
-  const int enemies = unseen_->CountFighters(any, true) - heroes;
-  return heroes == 0 || enemies == 0;
+  return unseen_ && ended_;
 }
 
 bool BattlePolicy::PlayTurn(engine::World& world) {
   PlayerState& player = *PlayerState::instance;
   if (!player.IsActive() || Over()) return false;
   PlayerHand& hand = *player.playerHand;
+  if (std::getenv("VEX_TRACE_RANDOM")) {
+    std::fprintf(stderr, "TURN %d energy %d hand", player.turn, player.GetBattle().Mana()->energy);
+    for (CardCore* c : hand.cards) std::fprintf(stderr, " %s", c->cardData->GetName().c_str());
+    std::fprintf(stderr, " | deck %zu crew", hand.deck.size());
+    for (auto& m : player.saveData->GetData().crew) std::fprintf(stderr, " %s", m.crewName.c_str());
+    std::fprintf(stderr, " | heroes");
+    for (auto& b : player.battlers)
+      std::fprintf(stderr, " %d/%d", b->battlerHealth->health, b->battlerHealth->block);
+    std::fprintf(stderr, " | enemies");
+    for (auto& b : player.enemyState->battlers) std::fprintf(stderr, " %d", b->battlerHealth->health);
+    std::fprintf(stderr, "\n");
+  }
   for (CardCore* card : hand.GetHandCopy()) {
     if (!player.IsActive()) return false;
     if (!card->cardData || card->GetCost() > player.GetBattle().Mana()->energy) continue;
@@ -168,6 +183,10 @@ BattleRecord BattlePolicy::PlayBattle(engine::World& world, const std::string& d
   const State* state = player.stateMachine->currentState.Get();
   if (VictoryState::instance && state == VictoryState::instance) record.result = "victory";
   if (DefeatState::instance && state == DefeatState::instance) record.result = "defeat";
+  // The final boss's victory goes on to the run's statistics.
+  if (VictoryState::instance && VictoryState::instance->statsState &&
+      state == VictoryState::instance->statsState.Get())
+    record.result = "victory";
   record.turns = player.turn;
   record.cardsPlayed = cardsPlayed_;
   record.credits = world.GetService<GameServices>().GetSaveData().GetData().credits;
@@ -205,6 +224,12 @@ std::optional<SaveData> BattlePolicy::NewRun(const std::string& difficulty, int 
   }
   save->GetData().zone = zone;
   save->GetData().battle = battle;
+  // As a development run is: a seeded one, its seed kept as the run's.
+  save->GetData().runSeed = seed;
+  save->GetData().seeded = true;
+  // And with the hints seen, as the development run has them: a hint would stop the first turn's end.
+  for (const char* key : {"start", "energy", "drawCard", "enemyAttack", "shop", "implant"})
+    save->settings.tutorials.emplace_back(key);
   return save;
 }
 
@@ -223,6 +248,7 @@ BattleRecord BattlePolicy::PlayUnseenBattle(engine::World& world, const std::str
 
 BattleRecord BattlePolicy::PlayUnseenBattle(engine::World& world, SaveData& run, BattleRecord record) {
   cardsPlayed_ = 0;
+  ended_ = false;
   Battle& unseen = HeadlessBattle::Build(world, run, CollectionManager::instance, false);
   unseen_ = &unseen;
   if (HeadlessBattle::Begin(unseen, run)) {

@@ -76,14 +76,16 @@ class BattlePolicy {
 
  private:
   // Lets `gameSeconds` of game time pass.
-  void Wait(engine::World& world, double gameSeconds) const;
+  void Wait(engine::World& world, double gameSeconds);
 
-  // Whether the battle is over, for a battle with no end-of-battle states to say so.
+  // Whether an unseen battle is over, as its missing end-of-battle states would have said.
   bool Over() const;
 
   double frame_;
   int cardsPlayed_ = 0;
   Battle* unseen_ = nullptr;
+  // An unseen battle is over once a settling found a side with nobody standing.
+  bool ended_ = false;
 };
 
 }  // namespace bot

@@ -9,6 +9,7 @@
 
 #include "ToolCommands.h"
 #include "ToolOptions.h"
+#include "Utils/CollectionManager.h"
 #include "bot/BattlePolicy.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -38,14 +39,26 @@ std::filesystem::path UseScratchDataFolder() {
 }  // namespace
 
 int RunBattleCommand(int argc, char** argv) {
-  const ToolOptions options = ToolOptions::Parse(argc, argv, 1, {"seeds", "difficulty", "out", "resources"});
+  // --unseen plays the battles with nobody watching (no scene, no clock) instead of through the
+  // battle scene; from the same seed both give the same battle.
+  std::vector<char*> rest;
+  bool unseen = false;
+  for (int i = 0; i < argc; ++i) {
+    if (i > 0 && std::string(argv[i]) == "--unseen") {
+      unseen = true;
+    } else {
+      rest.push_back(argv[i]);
+    }
+  }
+  const ToolOptions options = ToolOptions::Parse(static_cast<int>(rest.size()), rest.data(), 1,
+                                                 {"seeds", "difficulty", "out", "resources"});
   if (!options.error.empty()) return Fail(options.error);
   const bool record = options.arguments == std::vector<std::string>{"record"};
   const bool replay = options.arguments.size() == 2 && options.arguments[0] == "replay";
   if (!record && !replay)
     return Fail(
-        "usage: battle record --seeds A-B [--difficulty NAME|all] [--out FILE] [--resources DIR]\n"
-        "       battle replay FILE [--resources DIR]");
+        "usage: battle record --seeds A-B [--difficulty NAME|all] [--out FILE] [--resources DIR] [--unseen]\n"
+        "       battle replay FILE [--resources DIR] [--unseen]");
 
   // Quiet: a thousand battles' log lines would bury the result.
   engine::Log::SetSink([](engine::LogLevel level, std::string_view text) {
@@ -55,6 +68,14 @@ int RunBattleCommand(int argc, char** argv) {
   const std::filesystem::path scratch = UseScratchDataFolder();
   engine::World world;
   bot::BattlePolicy policy(0.1);
+  std::unique_ptr<CollectionManager> catalog;
+  if (unseen) catalog = std::make_unique<CollectionManager>(options.Resources());
+  // One battle: an unseen one in a world of its own, with the catalog loaded once.
+  auto play = [&](const std::string& difficulty, int seed, int zone, int battle) {
+    if (!unseen) return policy.PlayBattle(world, difficulty, options.Resources(), seed, zone, battle);
+    engine::World fresh;
+    return policy.PlayUnseenBattle(fresh, difficulty, seed, zone, battle);
+  };
   const auto started = std::chrono::steady_clock::now();
   int battles = 0, differences = 0;
 
@@ -74,8 +95,7 @@ int RunBattleCommand(int argc, char** argv) {
       // so any long range of seeds covers every kind of battle.
       const std::string name = difficulty == "all" ? kDifficulties[seed % 4] : difficulty;
       const int battle = static_cast<int>(seed / 4 % 4), zone = static_cast<int>(seed / 16 % 3);
-      const bot::BattleRecord result =
-          policy.PlayBattle(world, name, options.Resources(), static_cast<int>(seed), zone, battle);
+      const bot::BattleRecord result = play(name, static_cast<int>(seed), zone, battle);
       const std::string line = result.ToJson().dump();
       if (file.is_open()) {
         file << line << '\n';
@@ -95,8 +115,7 @@ int RunBattleCommand(int argc, char** argv) {
       const auto expected = bot::BattleRecord::FromJson(json, where);
       if (!expected) return Fail(where + ": not a battle record");
       const bot::BattleRecord result =
-          policy.PlayBattle(world, expected->difficulty, options.Resources(),
-                            static_cast<int>(expected->seed), expected->zone, expected->battle);
+          play(expected->difficulty, static_cast<int>(expected->seed), expected->zone, expected->battle);
       ++battles;
       if (!(result == *expected)) {
         ++differences;
