@@ -26,6 +26,7 @@
 #include "UI/ProfileInfo.h"
 #include "UI/StartScreen.h"
 #include "Utils/Monkey.h"
+#include "bot/WatchedReplay.h"
 #include "engine/audio/OpenALAudioDevice.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -92,8 +93,12 @@ void ReportScreen(engine::DesktopPlatform& platform) {
 
 class Game {
  public:
-  Game(const engine::CommandLine& options, const std::filesystem::path& resources)
-      : options_(options), resources_(resources), sprites_((resources / "Sprites").string()) {
+  Game(const engine::CommandLine& options, const std::filesystem::path& resources,
+       engine::DesktopPlatform& platform)
+      : options_(options),
+        resources_(resources),
+        platform_(platform),
+        sprites_((resources / "Sprites").string()) {
     // First among the input systems, so every frame begins with the devices up to date.
     world_.GetService<engine::InputService>().SetResourcesFolder(resources);
     // A window is heard (a machine without sound says so once and plays on silently); headless runs
@@ -130,6 +135,13 @@ class Game {
   }
 
   bool LoadFirstScene() {
+    // A replay opens the crew screen itself, in its scratch profile.
+    if (!options_.replay.empty()) {
+      auto& services = world_.GetService<GameServices>();
+      if (!services.Load(resources_)) return false;
+      services.RegisterScenes();
+      return true;
+    }
     const std::string name = !options_.scene.empty()    ? options_.scene
                              : !options_.newRun.empty() ? BattleScene::kName
                                                         : StartScene::kName;
@@ -170,6 +182,40 @@ class Game {
     if (!target.SavePng(options_.screenshot)) return 1;
     engine::Log::Info("Screenshot written to ", options_.screenshot);
     return 0;
+  }
+
+  // The recorded runs headless, for tests: as fast as they step (each frame held for its length of
+  // real time with --real-clock), failing unless each reaches its recorded end.
+  int RunReplayHeadless() {
+    bot::WatchedReplay replay(world_, platform_, resources_, [&](double step, double show) {
+      if (step > 0) world_.Step(step);
+      if (options_.realClock) std::this_thread::sleep_for(std::chrono::duration<double>(show));
+      return !engine::Platform::Get().IsQuitRequested() && !TimeIsUp();
+    });
+    return replay.Play(options_.replay, options_.speed) == bot::WatchedReplay::Result::Reached ? 0 : 1;
+  }
+
+  // The picture taken `after` seconds into the replay, or at its end when it is over sooner.
+  int RunReplayScreenshot() {
+    engine::SdlLibrary sdl(false);
+    engine::SdlOffscreen target(portrait_ ? kScreenshotHeight : kScreenshotWidth,
+                                portrait_ ? kScreenshotWidth : kScreenshotHeight);
+    if (!sdl.IsReady() || !target.IsValid()) return 1;
+    engine::SdlRenderer renderer(target.GetRenderer(), sprites_, fonts_);
+    bool taken = false;
+    auto take = [&] {
+      DrawFrame(renderer);
+      taken = target.SavePng(options_.screenshot);
+      if (taken) engine::Log::Info("Screenshot written to ", options_.screenshot);
+      return taken;
+    };
+    bot::WatchedReplay replay(world_, platform_, resources_, [&](double step, double) {
+      if (step > 0) world_.Step(step);
+      return world_.GetTime().unscaledTime < options_.after;
+    });
+    const auto result = replay.Play(options_.replay, options_.speed);
+    if (result == bot::WatchedReplay::Result::Refused) return 1;
+    return take() ? 0 : 1;
   }
 
   int RunHeadless() {
@@ -280,10 +326,22 @@ class Game {
     engine::SdlInput input(sink);
     input.LoadMappings(engine::Platform::Get().GetDataFolder() / "gamecontrollerdb.txt");
     engine::RealClock clock;
-    while (!engine::Platform::Get().IsQuitRequested() && !TimeIsUp()) {
+    bool closed = false, stop = false;
+    // The window's events. While a replay plays, its own input alone moves the run (the watcher's
+    // pointer or keys would take it elsewhere): their events are dropped but for the window's own,
+    // pads coming and going, and Escape, which stops the replay. False once the window is closing.
+    auto events = [&](bool replaying) {
       input.SetViewport(renderer.GetViewport(), window->GetPixelsPerPoint(), window->GetOutputPixels());
       SDL_Event event;
       while (SDL_PollEvent(&event)) {
+        if (replaying) {
+          if (window->Handle(event)) continue;
+          if (event.type == SDL_KEYDOWN && event.key.keysym.scancode == SDL_SCANCODE_ESCAPE) stop = true;
+          if (event.type == SDL_CONTROLLERDEVICEADDED || event.type == SDL_CONTROLLERDEVICEREMOVED ||
+              event.type == SDL_JOYDEVICEADDED || event.type == SDL_JOYDEVICEREMOVED)
+            input.Handle(event);
+          continue;
+        }
         // The pointer leaving the window is a window event that the UI needs too.
         if (!window->Handle(event) || event.type == SDL_WINDOWEVENT) input.Handle(event);
       }
@@ -291,8 +349,10 @@ class Game {
       if (window->TakeChanged())
         display.ReportWindow(
             {window->IsFullscreen(), window->GetWindowedWidth(), window->GetWindowedHeight()});
-      if (window->IsCloseRequested()) break;
-      world_.StepWithClock(clock);
+      closed = window->IsCloseRequested();
+      return !closed;
+    };
+    auto present = [&] {
       if (display.GetWindowRequests() != applied) {
         applied = display.GetWindowRequests();
         const auto& asked = display.GetWindow();
@@ -301,6 +361,38 @@ class Game {
       }
       DrawFrame(renderer);
       window->Present();
+    };
+    if (!options_.replay.empty()) {
+      // The replay's frames are the recorded run's, each shown for its own length of real time.
+      // Behind that pace, frames are stepped and not drawn until it catches up (ten a second are
+      // drawn whatever happens); a long stall (the window dragged) is not made up afterwards.
+      using Steady = std::chrono::steady_clock;
+      Steady::time_point due = Steady::now(), drawn{};
+      bot::WatchedReplay replay(world_, platform_, resources_, [&](double step, double show) {
+        if (!events(true)) return false;
+        if (step > 0) world_.Step(step);
+        due += std::chrono::duration_cast<Steady::duration>(std::chrono::duration<double>(show));
+        if (Steady::now() < due || Steady::now() - drawn > std::chrono::milliseconds(100)) {
+          present();
+          drawn = Steady::now();
+        }
+        if (Steady::now() < due) {
+          std::this_thread::sleep_until(due);
+        } else if (Steady::now() - due > std::chrono::seconds(1)) {
+          due = Steady::now();
+        }
+        return !stop && !engine::Platform::Get().IsQuitRequested() && !TimeIsUp();
+      });
+      replay.Play(options_.replay, options_.speed);
+      if (closed || engine::Platform::Get().IsQuitRequested() || TimeIsUp()) return 0;
+      // Watched to its end, stopped or refused: the game goes on at the start screen, with the
+      // player's own save and settings again.
+      if (!world_.GetService<engine::SceneManager>().Load(StartScene::kName)) return 1;
+    }
+    while (events(false)) {
+      world_.StepWithClock(clock);
+      present();
+      if (engine::Platform::Get().IsQuitRequested() || TimeIsUp()) break;
     }
     return 0;
   }
@@ -361,6 +453,7 @@ class Game {
 
   const engine::CommandLine& options_;
   std::filesystem::path resources_;
+  engine::DesktopPlatform& platform_;
   engine::TtfFontProvider fonts_;
   engine::SpriteRegistry sprites_;
   engine::World world_;
@@ -386,6 +479,7 @@ int main(int argc, char** argv) {
   }
 
   auto platform = std::make_unique<engine::DesktopPlatform>();
+  engine::DesktopPlatform& desktop = *platform;
   if (!options.dataDir.empty()) {
     platform->SetDataFolder(options.dataDir);
   } else if (options.monkey) {
@@ -407,8 +501,10 @@ int main(int argc, char** argv) {
     engine::Log::Error("Cannot find the game's resources in ", resources.string());
     return 1;
   }
-  Game game(options, resources);
+  Game game(options, resources, desktop);
   if (!game.LoadFirstScene()) return 2;
+  if (!options.replay.empty() && !options.screenshot.empty()) return game.RunReplayScreenshot();
+  if (!options.replay.empty() && options.headless) return game.RunReplayHeadless();
   if (!options.screenshot.empty()) return game.RunScreenshot();
   if (options.monkey) return game.RunMonkey(*options.monkey, options.seed.value_or(0));
   if (options.headless) return game.RunHeadless();
