@@ -10,6 +10,7 @@
 #include <memory>
 #include <thread>
 #include <utility>
+#include <vector>
 
 #include "Accessible/AccessibleUtils.h"
 #include "AudioManager/AudioOutput.h"
@@ -327,9 +328,12 @@ class Game {
     input.LoadMappings(engine::Platform::Get().GetDataFolder() / "gamecontrollerdb.txt");
     engine::RealClock clock;
     bool closed = false, stop = false;
+    // Pads that come or go during a replay, given to the game once it is over.
+    std::vector<SDL_Event> devices;
     // The window's events. While a replay plays, its own input alone moves the run (the watcher's
-    // pointer or keys would take it elsewhere): their events are dropped but for the window's own,
-    // pads coming and going, and Escape, which stops the replay. False once the window is closing.
+    // pointer or keys would take it elsewhere), and as it was recorded, without a pad (a pad in hand
+    // moves the focus of the screens): the window's own events are handled, Escape stops the
+    // replay, pads wait for its end and the rest is dropped. False once the window is closing.
     auto events = [&](bool replaying) {
       input.SetViewport(renderer.GetViewport(), window->GetPixelsPerPoint(), window->GetOutputPixels());
       SDL_Event event;
@@ -339,7 +343,7 @@ class Game {
           if (event.type == SDL_KEYDOWN && event.key.keysym.scancode == SDL_SCANCODE_ESCAPE) stop = true;
           if (event.type == SDL_CONTROLLERDEVICEADDED || event.type == SDL_CONTROLLERDEVICEREMOVED ||
               event.type == SDL_JOYDEVICEADDED || event.type == SDL_JOYDEVICEREMOVED)
-            input.Handle(event);
+            devices.push_back(event);
           continue;
         }
         // The pointer leaving the window is a window event that the UI needs too.
@@ -385,9 +389,11 @@ class Game {
       });
       replay.Play(options_.replay, options_.speed);
       if (closed || engine::Platform::Get().IsQuitRequested() || TimeIsUp()) return 0;
+      for (const SDL_Event& event : devices) input.Handle(event);
       // Watched to its end, stopped or refused: the game goes on at the start screen, with the
       // player's own save and settings again.
       if (!world_.GetService<engine::SceneManager>().Load(StartScene::kName)) return 1;
+      engine::Log::Info("The replay is over; the game goes on with your own save");
     }
     while (events(false)) {
       world_.StepWithClock(clock);
