@@ -14,6 +14,7 @@
 
 #include "Accessible/AccessibleUtils.h"
 #include "AudioManager/AudioOutput.h"
+#include "Language/TranslateText.h"
 #include "Scenes/BattleScene.h"
 #include "Scenes/CreditsScene.h"
 #include "Scenes/DevEntry.h"
@@ -188,6 +189,7 @@ class Game {
   // The recorded runs headless, for tests: as fast as they step (each frame held for its length of
   // real time with --real-clock), failing unless each reaches its recorded end.
   int RunReplayHeadless() {
+    AddReplayCorner();
     bot::WatchedReplay replay(world_, platform_, resources_, [&](double step, double show) {
       if (step > 0) world_.Step(step);
       if (options_.realClock) std::this_thread::sleep_for(std::chrono::duration<double>(show));
@@ -203,6 +205,7 @@ class Game {
                                 portrait_ ? kScreenshotWidth : kScreenshotHeight);
     if (!sdl.IsReady() || !target.IsValid()) return 1;
     engine::SdlRenderer renderer(target.GetRenderer(), sprites_, fonts_);
+    AddReplayCorner();
     bool taken = false;
     auto take = [&] {
       DrawFrame(renderer);
@@ -370,6 +373,7 @@ class Game {
       // The replay's frames are the recorded run's, each shown for its own length of real time.
       // Behind that pace, frames are stepped and not drawn until it catches up (ten a second are
       // drawn whatever happens); a long stall (the window dragged) is not made up afterwards.
+      engine::Node& corner = AddReplayCorner();
       using Steady = std::chrono::steady_clock;
       Steady::time_point due = Steady::now(), drawn{};
       bot::WatchedReplay replay(world_, platform_, resources_, [&](double step, double show) {
@@ -389,6 +393,7 @@ class Game {
       });
       replay.Play(options_.replay, options_.speed);
       if (closed || engine::Platform::Get().IsQuitRequested() || TimeIsUp()) return 0;
+      world_.Destroy(corner);
       for (const SDL_Event& event : devices) input.Handle(event);
       // Watched to its end, stopped or refused: the game goes on at the start screen, with the
       // player's own save and settings again.
@@ -427,6 +432,20 @@ class Game {
     }
     world_.GetService<engine::EventSystem>().PointerMoved(node->LocalToWorld(node->GetLocalRect().center()));
     world_.Advance(0.3, kFrame);  // the tooltip is laid out and faded in over a few frames
+  }
+
+  // The label that says a replay is playing (the watcher's input does not reach it), over every
+  // scene while it lasts; it never catches the pointer the replay clicks with.
+  engine::Node& AddReplayCorner() {
+    engine::Node& corner = world_.CreateNode("ReplayCorner");
+    corner.anchorMin = corner.anchorMax = corner.pivot = {0.5f, 1};
+    corner.anchoredPosition = {0, -2};
+    corner.sizeDelta = {240, 10};
+    SceneKit::AddText(corner, "REPLAY_CORNER", 7, engine::TextAnchor::MiddleCenter,
+                      engine::Color{1, 1, 1, 0.6f});
+    corner.AddComponent<TranslateText>();
+    world_.DontDestroyOnLoad(corner);
+    return corner;
   }
 
   // The diagnostics corner, over every scene for the whole program.

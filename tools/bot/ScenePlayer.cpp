@@ -273,8 +273,9 @@ RunOutcome ScenePlayer::Play(const std::string& difficulty, uint32_t seed,
   auto& seen = save.settings.tutorials;
   for (const char* key : {"story", "start", "energy", "drawCard", "enemyAttack", "shop", "implant"})
     if (std::find(seen.begin(), seen.end(), key) == seen.end()) seen.push_back(key);
-  // A scene of the last run may still stand; the run starts where a player starts one.
-  if (engine::Scene* current = world_.GetActiveScene())
+  // A scene of the last run may still stand; the run starts where a player starts one. What lives
+  // across scenes (the music, a label of the game's) stays.
+  if (engine::Scene* current = world_.GetActiveScene(); current && current != &world_.GetPersistentScene())
     for (size_t i = 0; i < current->GetRootCount(); ++i) current->GetRoot(i).SetActive(false);
   services.RegisterScenes();
   if (!world_.GetService<engine::SceneManager>().Load("CrewScene")) {
