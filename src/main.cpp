@@ -123,6 +123,8 @@ class Game {
     // --layout picks the phone or the desktop layout whatever the screen (pictures, tests).
     auto& choice = world_.GetService<CanvasManager::LayoutChoice>();
     if (auto layout = CanvasManager::ParseLayout(options_.layout)) choice.layout = *layout;
+    // A recorded run clicks the desktop layout's controls: a replay shows that layout on any screen.
+    if (!options_.replay.empty()) choice.layout = CanvasManager::LAYOUT::DESKTOP;
     if (auto orientation = CanvasManager::ParseOrientation(options_.orientation))
       choice.orientation = *orientation;
     // The phone layout lays out upright on an upright screen; a screenshot is taken as a phone is

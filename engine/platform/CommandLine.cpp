@@ -211,9 +211,10 @@ bool CommandLine::Parse(std::span<const char* const> args) {
     error_ = "--speed needs --replay";
     return false;
   }
-  // A replay starts its runs on the crew screen of a scratch profile, as the bot does.
-  if (!replay.empty() && (monkey || !scene.empty() || !newRun.empty())) {
-    error_ = "--replay cannot be given with --monkey, --scene or --new-run";
+  // A replay starts its runs on the crew screen of a scratch profile, as the bot does, in the
+  // desktop layout the bot clicks.
+  if (!replay.empty() && (monkey || !scene.empty() || !newRun.empty() || layout == "phone")) {
+    error_ = "--replay cannot be given with --monkey, --scene, --new-run or --layout phone";
     return false;
   }
   return true;

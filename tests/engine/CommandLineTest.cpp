@@ -105,6 +105,7 @@ TEST(CommandLine, RejectsWhatItCannotRead) {
       {"--speed", "2"},  // a pace of a replay only
       {"--replay", "runs.jsonl", "--new-run", "HARD"},
       {"--headless", "--replay", "runs.jsonl", "--monkey", "60"},
+      {"--replay", "runs.jsonl", "--layout", "phone"},  // the recorded clicks are the desktop's
       {"extra"},
   };
   for (const auto& args : bad) {
