@@ -208,20 +208,15 @@ class Game {
     if (!sdl.IsReady() || !target.IsValid()) return 1;
     engine::SdlRenderer renderer(target.GetRenderer(), sprites_, fonts_);
     AddReplayCorner();
-    bool taken = false;
-    auto take = [&] {
-      DrawFrame(renderer);
-      taken = target.SavePng(options_.screenshot);
-      if (taken) engine::Log::Info("Screenshot written to ", options_.screenshot);
-      return taken;
-    };
     bot::WatchedReplay replay(world_, platform_, resources_, [&](double step, double) {
       if (step > 0) world_.Step(step);
       return world_.GetTime().unscaledTime < options_.after;
     });
-    const auto result = replay.Play(options_.replay, options_.speed);
-    if (result == bot::WatchedReplay::Result::Refused) return 1;
-    return take() ? 0 : 1;
+    if (replay.Play(options_.replay, options_.speed) == bot::WatchedReplay::Result::Refused) return 1;
+    DrawFrame(renderer);
+    if (!target.SavePng(options_.screenshot)) return 1;
+    engine::Log::Info("Screenshot written to ", options_.screenshot);
+    return 0;
   }
 
   int RunHeadless() {
