@@ -368,8 +368,8 @@ class Game {
     };
     if (!options_.replay.empty()) {
       // The replay's frames are the recorded run's, each shown for its own length of real time.
-      // Behind that pace, frames are stepped and not drawn until it catches up (ten a second are
-      // drawn whatever happens); a long stall (the window dragged) is not made up afterwards.
+      // At a pace faster than the display, or behind it, frames are stepped and drawn only once a
+      // display frame has passed; a long stall (the window dragged) is not made up afterwards.
       engine::Node& corner = AddReplayCorner();
       using Steady = std::chrono::steady_clock;
       Steady::time_point due = Steady::now(), drawn{};
@@ -377,7 +377,7 @@ class Game {
         if (!events(true)) return false;
         if (step > 0) world_.Step(step);
         due += std::chrono::duration_cast<Steady::duration>(std::chrono::duration<double>(show));
-        if (Steady::now() < due || Steady::now() - drawn > std::chrono::milliseconds(100)) {
+        if (Steady::now() < due || Steady::now() - drawn >= std::chrono::microseconds(16'667)) {
           present();
           drawn = Steady::now();
         }
