@@ -10,9 +10,11 @@
 #include <memory>
 #include <thread>
 #include <utility>
+#include <vector>
 
 #include "Accessible/AccessibleUtils.h"
 #include "AudioManager/AudioOutput.h"
+#include "Language/TranslateText.h"
 #include "Scenes/BattleScene.h"
 #include "Scenes/CreditsScene.h"
 #include "Scenes/DevEntry.h"
@@ -26,6 +28,7 @@
 #include "UI/ProfileInfo.h"
 #include "UI/StartScreen.h"
 #include "Utils/Monkey.h"
+#include "bot/WatchedReplay.h"
 #include "engine/audio/OpenALAudioDevice.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -92,8 +95,12 @@ void ReportScreen(engine::DesktopPlatform& platform) {
 
 class Game {
  public:
-  Game(const engine::CommandLine& options, const std::filesystem::path& resources)
-      : options_(options), resources_(resources), sprites_((resources / "Sprites").string()) {
+  Game(const engine::CommandLine& options, const std::filesystem::path& resources,
+       engine::DesktopPlatform& platform)
+      : options_(options),
+        resources_(resources),
+        platform_(platform),
+        sprites_((resources / "Sprites").string()) {
     // First among the input systems, so every frame begins with the devices up to date.
     world_.GetService<engine::InputService>().SetResourcesFolder(resources);
     // A window is heard (a machine without sound says so once and plays on silently); headless runs
@@ -116,6 +123,8 @@ class Game {
     // --layout picks the phone or the desktop layout whatever the screen (pictures, tests).
     auto& choice = world_.GetService<CanvasManager::LayoutChoice>();
     if (auto layout = CanvasManager::ParseLayout(options_.layout)) choice.layout = *layout;
+    // A recorded run clicks the desktop layout's controls: a replay shows that layout on any screen.
+    if (!options_.replay.empty()) choice.layout = CanvasManager::LAYOUT::DESKTOP;
     if (auto orientation = CanvasManager::ParseOrientation(options_.orientation))
       choice.orientation = *orientation;
     // The phone layout lays out upright on an upright screen; a screenshot is taken as a phone is
@@ -130,6 +139,13 @@ class Game {
   }
 
   bool LoadFirstScene() {
+    // A replay opens the crew screen itself, in its scratch profile.
+    if (!options_.replay.empty()) {
+      auto& services = world_.GetService<GameServices>();
+      if (!services.Load(resources_)) return false;
+      services.RegisterScenes();
+      return true;
+    }
     const std::string name = !options_.scene.empty()    ? options_.scene
                              : !options_.newRun.empty() ? BattleScene::kName
                                                         : StartScene::kName;
@@ -166,6 +182,37 @@ class Game {
                                 portrait_ ? kScreenshotWidth : kScreenshotHeight);
     if (!sdl.IsReady() || !target.IsValid()) return 1;
     engine::SdlRenderer renderer(target.GetRenderer(), sprites_, fonts_);
+    DrawFrame(renderer);
+    if (!target.SavePng(options_.screenshot)) return 1;
+    engine::Log::Info("Screenshot written to ", options_.screenshot);
+    return 0;
+  }
+
+  // The recorded runs headless, for tests: as fast as they step (each frame held for its length of
+  // real time with --real-clock), failing unless each reaches its recorded end.
+  int RunReplayHeadless() {
+    AddReplayCorner();
+    bot::WatchedReplay replay(world_, platform_, resources_, [&](double step, double show) {
+      if (step > 0) world_.Step(step);
+      if (options_.realClock) std::this_thread::sleep_for(std::chrono::duration<double>(show));
+      return !engine::Platform::Get().IsQuitRequested() && !TimeIsUp();
+    });
+    return replay.Play(options_.replay, options_.speed) == bot::WatchedReplay::Result::Reached ? 0 : 1;
+  }
+
+  // The picture taken `after` seconds into the replay, or at its end when it is over sooner.
+  int RunReplayScreenshot() {
+    engine::SdlLibrary sdl(false);
+    engine::SdlOffscreen target(portrait_ ? kScreenshotHeight : kScreenshotWidth,
+                                portrait_ ? kScreenshotWidth : kScreenshotHeight);
+    if (!sdl.IsReady() || !target.IsValid()) return 1;
+    engine::SdlRenderer renderer(target.GetRenderer(), sprites_, fonts_);
+    AddReplayCorner();
+    bot::WatchedReplay replay(world_, platform_, resources_, [&](double step, double) {
+      if (step > 0) world_.Step(step);
+      return world_.GetTime().unscaledTime < options_.after;
+    });
+    if (replay.Play(options_.replay, options_.speed) == bot::WatchedReplay::Result::Refused) return 1;
     DrawFrame(renderer);
     if (!target.SavePng(options_.screenshot)) return 1;
     engine::Log::Info("Screenshot written to ", options_.screenshot);
@@ -280,10 +327,25 @@ class Game {
     engine::SdlInput input(sink);
     input.LoadMappings(engine::Platform::Get().GetDataFolder() / "gamecontrollerdb.txt");
     engine::RealClock clock;
-    while (!engine::Platform::Get().IsQuitRequested() && !TimeIsUp()) {
+    bool closed = false, stop = false;
+    // Pads that come or go during a replay, given to the game once it is over.
+    std::vector<SDL_Event> devices;
+    // The window's events. While a replay plays, its own input alone moves the run (the watcher's
+    // pointer or keys would take it elsewhere), and as it was recorded, without a pad (a pad in hand
+    // moves the focus of the screens): the window's own events are handled, Escape stops the
+    // replay, pads wait for its end and the rest is dropped. False once the window is closing.
+    auto events = [&](bool replaying) {
       input.SetViewport(renderer.GetViewport(), window->GetPixelsPerPoint(), window->GetOutputPixels());
       SDL_Event event;
       while (SDL_PollEvent(&event)) {
+        if (replaying) {
+          if (window->Handle(event)) continue;
+          if (event.type == SDL_KEYDOWN && event.key.keysym.scancode == SDL_SCANCODE_ESCAPE) stop = true;
+          if (event.type == SDL_CONTROLLERDEVICEADDED || event.type == SDL_CONTROLLERDEVICEREMOVED ||
+              event.type == SDL_JOYDEVICEADDED || event.type == SDL_JOYDEVICEREMOVED)
+            devices.push_back(event);
+          continue;
+        }
         // The pointer leaving the window is a window event that the UI needs too.
         if (!window->Handle(event) || event.type == SDL_WINDOWEVENT) input.Handle(event);
       }
@@ -291,8 +353,10 @@ class Game {
       if (window->TakeChanged())
         display.ReportWindow(
             {window->IsFullscreen(), window->GetWindowedWidth(), window->GetWindowedHeight()});
-      if (window->IsCloseRequested()) break;
-      world_.StepWithClock(clock);
+      closed = window->IsCloseRequested();
+      return !closed;
+    };
+    auto present = [&] {
       if (display.GetWindowRequests() != applied) {
         applied = display.GetWindowRequests();
         const auto& asked = display.GetWindow();
@@ -301,6 +365,42 @@ class Game {
       }
       DrawFrame(renderer);
       window->Present();
+    };
+    if (!options_.replay.empty()) {
+      // The replay's frames are the recorded run's, each shown for its own length of real time.
+      // At a pace faster than the display, or behind it, frames are stepped and drawn only once a
+      // display frame has passed; a long stall (the window dragged) is not made up afterwards.
+      engine::Node& corner = AddReplayCorner();
+      using Steady = std::chrono::steady_clock;
+      Steady::time_point due = Steady::now(), drawn{};
+      bot::WatchedReplay replay(world_, platform_, resources_, [&](double step, double show) {
+        if (!events(true)) return false;
+        if (step > 0) world_.Step(step);
+        due += std::chrono::duration_cast<Steady::duration>(std::chrono::duration<double>(show));
+        if (Steady::now() < due || Steady::now() - drawn >= std::chrono::microseconds(16'667)) {
+          present();
+          drawn = Steady::now();
+        }
+        if (Steady::now() < due) {
+          std::this_thread::sleep_until(due);
+        } else if (Steady::now() - due > std::chrono::seconds(1)) {
+          due = Steady::now();
+        }
+        return !stop && !engine::Platform::Get().IsQuitRequested() && !TimeIsUp();
+      });
+      replay.Play(options_.replay, options_.speed);
+      if (closed || engine::Platform::Get().IsQuitRequested() || TimeIsUp()) return 0;
+      world_.Destroy(corner);
+      for (const SDL_Event& event : devices) input.Handle(event);
+      // Watched to its end, stopped or refused: the game goes on at the start screen, with the
+      // player's own save and settings again.
+      if (!world_.GetService<engine::SceneManager>().Load(StartScene::kName)) return 1;
+      engine::Log::Info("The replay is over; the game goes on with your own save");
+    }
+    while (events(false)) {
+      world_.StepWithClock(clock);
+      present();
+      if (engine::Platform::Get().IsQuitRequested() || TimeIsUp()) break;
     }
     return 0;
   }
@@ -329,6 +429,20 @@ class Game {
     }
     world_.GetService<engine::EventSystem>().PointerMoved(node->LocalToWorld(node->GetLocalRect().center()));
     world_.Advance(0.3, kFrame);  // the tooltip is laid out and faded in over a few frames
+  }
+
+  // The label that says a replay is playing (the watcher's input does not reach it), over every
+  // scene while it lasts; it never catches the pointer the replay clicks with.
+  engine::Node& AddReplayCorner() {
+    engine::Node& corner = world_.CreateNode("ReplayCorner");
+    corner.anchorMin = corner.anchorMax = corner.pivot = {0.5f, 1};
+    corner.anchoredPosition = {0, -2};
+    corner.sizeDelta = {240, 10};
+    SceneKit::AddText(corner, "REPLAY_CORNER", 7, engine::TextAnchor::MiddleCenter,
+                      engine::Color{1, 1, 1, 0.6f});
+    corner.AddComponent<TranslateText>();
+    world_.DontDestroyOnLoad(corner);
+    return corner;
   }
 
   // The diagnostics corner, over every scene for the whole program.
@@ -361,6 +475,7 @@ class Game {
 
   const engine::CommandLine& options_;
   std::filesystem::path resources_;
+  engine::DesktopPlatform& platform_;
   engine::TtfFontProvider fonts_;
   engine::SpriteRegistry sprites_;
   engine::World world_;
@@ -386,6 +501,7 @@ int main(int argc, char** argv) {
   }
 
   auto platform = std::make_unique<engine::DesktopPlatform>();
+  engine::DesktopPlatform& desktop = *platform;
   if (!options.dataDir.empty()) {
     platform->SetDataFolder(options.dataDir);
   } else if (options.monkey) {
@@ -407,8 +523,10 @@ int main(int argc, char** argv) {
     engine::Log::Error("Cannot find the game's resources in ", resources.string());
     return 1;
   }
-  Game game(options, resources);
+  Game game(options, resources, desktop);
   if (!game.LoadFirstScene()) return 2;
+  if (!options.replay.empty() && !options.screenshot.empty()) return game.RunReplayScreenshot();
+  if (!options.replay.empty() && options.headless) return game.RunReplayHeadless();
   if (!options.screenshot.empty()) return game.RunScreenshot();
   if (options.monkey) return game.RunMonkey(*options.monkey, options.seed.value_or(0));
   if (options.headless) return game.RunHeadless();

@@ -42,6 +42,12 @@ const char* CommandLine::Usage() {
          "  --monkey SECONDS      with --headless: send random pointer, key and pad input for this many\n"
          "                        seconds of real time, then report the scenes reached (--seed repeats a "
          "walk)\n"
+         "  --replay FILE         play the runs recorded in FILE (vexlane-tool run play --record) on\n"
+         "                        screen, in a scratch profile; with --headless, exit 1 unless each\n"
+         "                        reaches its recorded end; with --screenshot, the picture is taken\n"
+         "                        --after SECONDS into the replay\n"
+         "  --speed X             with --replay: show the runs at X times the pace they were recorded at\n"
+         "                        (0.1 to 10) instead of the game speed of the settings\n"
          "  --scene NAME          start in the scene NAME\n"
          "  --new-run DIFFICULTY  start a fresh run (NORMAL, HARD, EXPERT, NIGHTMARE) in its first battle;\n"
          "                        with --scene CreditsScene, the run already won\n"
@@ -119,6 +125,20 @@ bool CommandLine::Parse(std::span<const char* const> args) {
       } else {
         quitAfter = seconds;
       }
+    } else if (option == "--replay") {
+      if (!value(replay)) return false;
+      if (replay.empty()) {
+        error_ = "--replay needs a file";
+        return false;
+      }
+    } else if (option == "--speed") {
+      if (!value(text)) return false;
+      double factor = 0;
+      if (!ParseSeconds(text, factor) || factor < 0.1 || factor > 10) {
+        error_ = "--speed needs a factor from 0.1 to 10, not \"" + text + "\"";
+        return false;
+      }
+      speed = factor;
     } else if (option == "--scene") {
       if (!value(scene)) return false;
     } else if (option == "--new-run") {
@@ -185,6 +205,16 @@ bool CommandLine::Parse(std::span<const char* const> args) {
   }
   if (monkey && !headless) {
     error_ = "--monkey needs --headless";
+    return false;
+  }
+  if (speed && replay.empty()) {
+    error_ = "--speed needs --replay";
+    return false;
+  }
+  // A replay starts its runs on the crew screen of a scratch profile, as the bot does, in the
+  // desktop layout the bot clicks.
+  if (!replay.empty() && (monkey || !scene.empty() || !newRun.empty() || layout == "phone")) {
+    error_ = "--replay cannot be given with --monkey, --scene, --new-run or --layout phone";
     return false;
   }
   return true;

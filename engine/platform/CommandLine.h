@@ -23,6 +23,9 @@ class CommandLine {
   std::optional<double> quitAfter;  // seconds of play before quitting
   // With --headless: wall-clock seconds of random input across the scenes (--seed picks the walk).
   std::optional<double> monkey;
+  // A recorded run (the bot's `--record` file) played on screen through the player's input path.
+  std::string replay;
+  std::optional<double> speed;  // with --replay: how fast it is shown instead of the player's game speed
   std::string scene;
   std::string newRun;    // a difficulty: start a fresh standard run and open its first battle
   bool opening = false;  // with --new-run: place the crew and play the first weapon, as a player would

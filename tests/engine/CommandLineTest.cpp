@@ -61,6 +61,11 @@ TEST(CommandLine, ReadsEveryOption) {
   EXPECT_TRUE(line.profile);
   EXPECT_EQ(line.monkey, 60.0);
 
+  CommandLine replay;
+  ASSERT_TRUE(Parse(replay, {"--replay", "runs.jsonl", "--speed=2.5", "--headless"})) << replay.GetError();
+  EXPECT_EQ(replay.replay, "runs.jsonl");
+  EXPECT_EQ(replay.speed, 2.5);
+
   CommandLine defaults;
   ASSERT_TRUE(Parse(defaults, {}));
   EXPECT_DOUBLE_EQ(defaults.after, 1.0);
@@ -94,6 +99,13 @@ TEST(CommandLine, RejectsWhatItCannotRead) {
       {"--click="},
       {"--monkey", "60"},  // random input only headless, never at a player's window
       {"--headless", "--monkey", "a while"},
+      {"--replay="},
+      {"--replay", "runs.jsonl", "--speed", "0"},
+      {"--replay", "runs.jsonl", "--speed", "11"},
+      {"--speed", "2"},  // a pace of a replay only
+      {"--replay", "runs.jsonl", "--new-run", "HARD"},
+      {"--headless", "--replay", "runs.jsonl", "--monkey", "60"},
+      {"--replay", "runs.jsonl", "--layout", "phone"},  // the recorded clicks are the desktop's
       {"extra"},
   };
   for (const auto& args : bad) {

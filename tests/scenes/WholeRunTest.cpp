@@ -16,6 +16,7 @@
 #include "Utils/SaveSystem.h"
 #include "bot/RunChecks.h"
 #include "bot/ScenePlayer.h"
+#include "engine/core/Node.h"
 #include "engine/core/World.h"
 #include "support/BattleFixture.h"
 #include "support/DataFixtures.h"
@@ -77,6 +78,21 @@ TEST(WholeRun, RandomRunsKeepEveryCheckAndPlayTheSameAgain) {
                             {"EXPERT", "random", 5},
                             {"NIGHTMARE", "random", 4},
                             {"NORMAL", "random", 6}});
+}
+
+// The game's replay plays with a label of its own over every scene: the bot starts its run where
+// a player would without switching off what lives across scenes (it hid the label).
+TEST(WholeRun, ARunLeavesWhatLivesAcrossScenesShown) {
+  datatest::TempDir data;
+  datatest::ScopedPlatform platform(data.Path());
+  datatest::LogCapture quiet;
+  engine::World world;
+  engine::Node& label = world.CreateNode("Label");
+  world.DontDestroyOnLoad(label);
+  bot::ScenePlayer player(world, VEX_TEST_RESOURCES);
+  const bot::RunOutcome run = player.Play("NORMAL", 1, "random");
+  EXPECT_TRUE(run.result == "victory" || run.result == "defeat") << run.Line();
+  EXPECT_TRUE(label.IsActiveSelf());
 }
 
 // Run after run in one world: the development entry marks its hints seen once each, so the

@@ -158,19 +158,23 @@ ChooseImplantOverlay* OpenImplantChooser(engine::World& world) {
 }  // namespace
 
 ScenePlayer::ScenePlayer(engine::World& world, std::filesystem::path resources)
-    : world_(world), resources_(std::move(resources)) {}
+    : world_(world), resources_(std::move(resources)), headless_(world), pace_(&headless_) {}
+
+ScenePlayer::ScenePlayer(engine::World& world, std::filesystem::path resources, Pace& pace)
+    : world_(world), resources_(std::move(resources)), headless_(world), pace_(&pace) {}
 
 bool ScenePlayer::Click(engine::Node* node) {
   if (!node) return false;
   auto& events = world_.GetService<engine::EventSystem>();
   const engine::Vec2 at = node->LocalToWorld(node->GetLocalRect().center());
   events.PointerMoved(at);
-  world_.Step(kClickFrame);
+  pace_->Frame(kClickFrame);
   engine::Node* hit = world_.GetService<engine::UIContext>().Raycast(at);
   events.PointerDown();
   events.PointerUp();
-  world_.Step(kClickFrame);
+  pace_->Frame(kClickFrame);
   clock_ += 2 * kClickFrame;
+  pace_->AfterInput();
   return hit && (hit == node || hit->IsChildOf(*node));
 }
 
@@ -178,22 +182,22 @@ void ScenePlayer::Drag(engine::Node& node, engine::Vec2 to) {
   auto& events = world_.GetService<engine::EventSystem>();
   const engine::Vec2 from = node.LocalToWorld(node.GetLocalRect().center());
   events.PointerMoved(from);
-  world_.Step(kClickFrame);
+  pace_->Frame(kClickFrame);
   events.PointerDown();
-  world_.Step(kClickFrame);
+  pace_->Frame(kClickFrame);
   for (int i = 1; i <= 6; ++i) {
     events.PointerMoved(from + (to - from) * (static_cast<float>(i) / 6.0f));
-    world_.Step(kClickFrame);
+    pace_->Frame(kClickFrame);
   }
   events.PointerUp();
-  world_.Step(kClickFrame);
-  world_.Step(kClickFrame);
+  pace_->Frame(kClickFrame);
+  pace_->Frame(kClickFrame);
   clock_ += 10 * kClickFrame;
+  pace_->AfterInput();
 }
 
 void ScenePlayer::Wait(double gameSeconds) {
-  // Game time: at a faster game speed the same wait takes less of the clock.
-  world_.Advance(gameSeconds / world_.GetTime().speed, kFrame);
+  pace_->Wait(gameSeconds, kFrame);
   clock_ += gameSeconds;
 }
 
@@ -269,8 +273,9 @@ RunOutcome ScenePlayer::Play(const std::string& difficulty, uint32_t seed,
   auto& seen = save.settings.tutorials;
   for (const char* key : {"story", "start", "energy", "drawCard", "enemyAttack", "shop", "implant"})
     if (std::find(seen.begin(), seen.end(), key) == seen.end()) seen.push_back(key);
-  // A scene of the last run may still stand; the run starts where a player starts one.
-  if (engine::Scene* current = world_.GetActiveScene())
+  // A scene of the last run may still stand; the run starts where a player starts one. What lives
+  // across scenes (the music, a label of the game's) stays.
+  if (engine::Scene* current = world_.GetActiveScene(); current && current != &world_.GetPersistentScene())
     for (size_t i = 0; i < current->GetRootCount(); ++i) current->GetRoot(i).SetActive(false);
   services.RegisterScenes();
   if (!world_.GetService<engine::SceneManager>().Load("CrewScene")) {
@@ -280,10 +285,11 @@ RunOutcome ScenePlayer::Play(const std::string& difficulty, uint32_t seed,
   typedSeed_ = false;
   pickedDifficulty_ = false;
   pickedCrew_ = false;
-  world_.Step(kClickFrame);
-  world_.Step(kClickFrame);
+  pace_->Frame(kClickFrame);
+  pace_->Frame(kClickFrame);
   lastCredits_ = save.standardData.credits;
   while (clock_ < kRunLimit) {
+    if (!pace_->Going()) break;
     const Step step = Act();
     if (!outcome_.fault.empty() || step == Step::Ended) break;
     if (step == Step::Acted) waitingSince_ = clock_;

@@ -11,6 +11,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "bot/Pace.h"
 #include "bot/RunChecks.h"
 #include "bot/RunPolicy.h"
 #include "engine/core/Math.h"
@@ -64,6 +65,8 @@ class ScenePlayer {
   static constexpr double kStuckLimit = 120;  // a battle's turns before the run counts as unfinished
 
   ScenePlayer(engine::World& world, std::filesystem::path resources);
+  // Played at `pace` (which must outlive the player) instead of the headless one.
+  ScenePlayer(engine::World& world, std::filesystem::path resources, Pace& pace);
 
   // `policy` "reasoned" or "random", seeded from the run's seed.
   RunOutcome Play(const std::string& difficulty, uint32_t seed, const std::string& policy);
@@ -98,6 +101,8 @@ class ScenePlayer {
 
   engine::World& world_;
   std::filesystem::path resources_;
+  Pace headless_;
+  Pace* pace_;
   std::unique_ptr<RunPolicy> policy_;
   RunChecks checks_;
   RunOutcome outcome_;
