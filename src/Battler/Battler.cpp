@@ -547,7 +547,19 @@ void Battler::DeathEnd(bool reorder) {
     return;
   }
   bool ended = false;
-  if (VictoryState::instance) ended = VictoryState::instance->Check();
+  if (VictoryState::instance) {
+    ended = VictoryState::instance->Check();
+  } else if (::Battle* battle = HookBattle(); battle && !battle->shown && battle->Enemies().empty()) {
+    // A battle nobody sees is won here as the scene's victory begins: its bonuses are paid (the
+    // run's last battle goes to the statistics instead).
+    ended = true;
+    if (!battle->won) {
+      battle->won = true;
+      // The scene's victory ends the player's turn first, which counts the turn.
+      if (battle->Player()->IsActive()) battle->Player()->RecordTurn();
+      if (!battle->finalBoss) battle->PayVictory();
+    }
+  }
   bool lootDue = true;
   PlayerState* player = PlayerState::instance;
   if (player && player->saveData && player->saveData->GetData().difficulty.disableLoot)

@@ -180,10 +180,7 @@ void PlayerState::StateExit() {
   if (controls) controls->Disable();
   Display::SetInteractable(endTurnButton, false);
   disabledColors.clear();
-  if (VictoryState* victory = VictoryState::instance) {
-    victory->maxDamageOneTurn = std::max(victory->maxDamageOneTurn, damageDealtThisTurn);
-    victory->maxKillsOneTurn = std::max(victory->maxKillsOneTurn, killsThisTurn);
-  }
+  RecordTurn();
   activeBattler = nullptr;
   SetActiveCard(nullptr);
   activeTarget = nullptr;
@@ -191,6 +188,11 @@ void PlayerState::StateExit() {
   if (playerHand) playerHand->OnTurnEnd();
   ClearTargets();
   GetWorld().GetService<engine::EventSystem>().SetSelected(nullptr);
+}
+
+void PlayerState::RecordTurn() {
+  battle_->maxDamageOneTurn = std::max(battle_->maxDamageOneTurn, damageDealtThisTurn);
+  battle_->maxKillsOneTurn = std::max(battle_->maxKillsOneTurn, killsThisTurn);
 }
 
 void PlayerState::EndTurn() {

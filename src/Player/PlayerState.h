@@ -104,6 +104,8 @@ class PlayerState : public State {
   bool IsActive() const;
 
   void EndTurn();
+  // The turn's damage and kills into the battle's best turn, as the turn ends.
+  void RecordTurn();
   void ForceEndTurn();
   bool CanPlayCard(CardCore& card);
   void PlayCard(CardCore& card, Battler* target);

@@ -5,6 +5,7 @@
 #include "AudioManager/AudioManager.h"
 #include "Data/SaveData.h"
 #include "UI/ChooseOverlay.h"
+#include "Utils/CardUtils.h"
 #include "Utils/CollectionManager.h"
 #include "engine/core/Log.h"
 
@@ -287,4 +288,56 @@ void Battle::Settle() {
     later_.erase(next);
     then();
   }
+}
+
+std::vector<Battle::VictoryBonus> Battle::PayVictory() {
+  using Kind = VictoryBonus::Kind;
+  std::vector<VictoryBonus> bonuses;
+  bonuses.push_back({Kind::Victory, 0, 10});
+  const int turn = player_->turn;
+  if (turn >= 1 && turn <= 8)
+    bonuses.push_back({Kind::Turns, turn, kTurnRewards[static_cast<size_t>(turn - 1)]});
+  for (const auto& [least, credits] :
+       {std::pair{40, 20}, std::pair{30, 15}, std::pair{20, 10}, std::pair{10, 5}}) {
+    if (maxDamageOneTurn >= least) {
+      bonuses.push_back({Kind::MaxDamage, least, credits});
+      break;
+    }
+  }
+  if (maxKillsOneTurn == 3) {
+    bonuses.push_back({Kind::MaxKills, 3, 20});
+  } else if (maxKillsOneTurn == 2) {
+    bonuses.push_back({Kind::MaxKills, 2, 10});
+  }
+  SaveData* save = player_->saveData;
+  if (save && catalog) {
+    PersitentData& run = save->GetData();
+    const std::vector<std::string> vouchers = run.vouchers;
+    for (const auto& name : vouchers) {
+      CardDataPtr voucher = catalog->GetVoucher(name);
+      if (!voucher) continue;
+      const auto& effects = voucher->GetEffects();
+      bool pays = false;
+      if (CardUtils::HasTag("NEXT_ROUND_TOUGH", effects)) {
+        bonuses.push_back({Kind::Tough, 0, 25});
+        pays = true;
+      } else if (CardUtils::HasTag("JUNK_CHALLENGE", effects)) {
+        bonuses.push_back({Kind::JunkChallenge, 0, 20});
+        std::erase_if(run.deck,
+                      [](const std::string& card) { return card.find("Junk") != std::string::npos; });
+        pays = true;
+      } else if (CardUtils::HasTag("TURN_LIMIT_CHALLENGE", effects)) {
+        bonuses.push_back({Kind::TurnChallenge, 0, 20});
+        pays = true;
+      }
+      if (pays) {
+        auto it = std::find(run.vouchers.begin(), run.vouchers.end(), name);
+        if (it != run.vouchers.end()) run.vouchers.erase(it);
+      }
+    }
+  }
+  int sum = 0;
+  for (const VictoryBonus& bonus : bonuses) sum += bonus.credits;
+  if (save) save->GetData().credits += sum;
+  return bonuses;
 }

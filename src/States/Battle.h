@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <string_view>
 #include <vector>
@@ -30,6 +31,25 @@ class Battle : public PlayerMana::Battle, public PlayerHand::Battle {
   explicit Battle(PlayerState& player) : player_(&player), mana_(*this), hand_(*this) {}
   Battle(const Battle&) = delete;
   Battle& operator=(const Battle&) = delete;
+
+  // The victory's bonuses, in the order they are shown, each with the credits it pays.
+  struct VictoryBonus {
+    enum class Kind { Victory, Turns, MaxDamage, MaxKills, Tough, JunkChallenge, TurnChallenge };
+    Kind kind = Kind::Victory;
+    int value = 0;  // the turns taken, or the damage or kills of the best turn the bonus counts
+    int credits = 0;
+  };
+  static constexpr std::array<int, 8> kTurnRewards = {30, 15, 12, 10, 8, 6, 4, 2};
+  // The best turn's damage and kills so far, for the victory's bonuses.
+  int maxDamageOneTurn = 0;
+  int maxKillsOneTurn = 0;
+  // The run's last battle: its victory goes to the run's statistics and pays no bonuses.
+  bool finalBoss = false;
+  // An unseen battle's victory, once it has begun (and been paid).
+  bool won = false;
+  // A battle won: the bonuses, their credits added to the run, and the challenge vouchers that paid
+  // spent (a junk challenge also takes the junk out of the deck).
+  std::vector<VictoryBonus> PayVictory();
 
   // Wired by whoever builds the battle: the catalog effects draw cards from, and the chooser the
   // discover and loot effects open.

@@ -72,8 +72,10 @@ void EnemyState::SetUpWave() {
   WaveDataPtr wave = CollectionManager::instance ? CollectionManager::instance->GetWave(fields[0]) : nullptr;
   if (!wave) engine::Log::Error("Cannot find wave ", fields[0]);
   std::vector<EnemyDataPtr> enemies = wave ? wave->GetEnemies() : std::vector<EnemyDataPtr>();
-  if (wave && wave->GetName() == "THE_PHANTOM" && VictoryState::instance)
-    VictoryState::instance->finalBoss = true;
+  if (wave && wave->GetName() == "THE_PHANTOM") {
+    if (playerState) playerState->GetBattle().finalBoss = true;
+    if (VictoryState::instance) VictoryState::instance->finalBoss = true;
+  }
   if (wave && wave->ShouldShuffle()) IListExtensions::Shuffle(enemies);
   for (size_t i = 0; i < battlers.size() && i < 3; ++i) {
     Battler* slot = battlers[i].Get();

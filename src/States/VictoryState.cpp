@@ -7,6 +7,7 @@
 #include "Data/SaveData.h"
 #include "Player/PlayerState.h"
 #include "Settings/MotionSettings.h"
+#include "States/Battle.h"
 #include "States/EnemyState.h"
 #include "States/SceneExit.h"
 #include "States/StatsState.h"
@@ -70,61 +71,40 @@ std::string CreditsLine(int credits) {
 engine::Routine VictoryState::Sequence() {
   lines.clear();
   credits.clear();
-  const int turn = playerState ? playerState->turn : 0;
-  auto add = [this](const std::string& line, int amount) {
-    lines.push_back(line);
-    credits.push_back(amount);
-  };
-  auto total = [](const char* key, const char* value) {
-    return CardUtils::ReplaceAll(CardUtils::Translate(key), "{TOTAL}", value);
-  };
-  add(CardUtils::Translate("VICTORY"), 10);
-  if (turn >= 1 && turn <= 8)
-    add(CardUtils::ReplaceAll(CardUtils::Translate("VICTORY_TOTAL_TURNS"), "{TOTAL}", std::to_string(turn)),
-        turnRewards[static_cast<size_t>(turn - 1)]);
-  if (maxDamageOneTurn >= 40) {
-    add(total("VICTORY_MAX_DAMAGE", "40"), 20);
-  } else if (maxDamageOneTurn >= 30) {
-    add(total("VICTORY_MAX_DAMAGE", "30"), 15);
-  } else if (maxDamageOneTurn >= 20) {
-    add(total("VICTORY_MAX_DAMAGE", "20"), 10);
-  } else if (maxDamageOneTurn >= 10) {
-    add(total("VICTORY_MAX_DAMAGE", "10"), 5);
-  }
-  if (maxKillsOneTurn == 3) {
-    add(total("VICTORY_MAX_KILLS", "3"), 20);
-  } else if (maxKillsOneTurn == 2) {
-    add(total("VICTORY_MAX_KILLS", "2"), 10);
-  }
-  if (saveData && CollectionManager::instance) {
-    PersitentData& run = saveData->GetData();
-    const std::vector<std::string> vouchers = run.vouchers;
-    for (const auto& name : vouchers) {
-      CardDataPtr voucher = CollectionManager::instance->GetVoucher(name);
-      if (!voucher) continue;
-      const auto& effects = voucher->GetEffects();
-      bool pays = false;
-      if (CardUtils::HasTag("NEXT_ROUND_TOUGH", effects)) {
-        add(CardUtils::Translate("TOUGH_BATTLE"), 25);
-        pays = true;
-      } else if (CardUtils::HasTag("JUNK_CHALLENGE", effects)) {
-        add(CardUtils::Translate("JUNK_CHALLENGE"), 20);
-        std::erase_if(run.deck,
-                      [](const std::string& card) { return card.find("Junk") != std::string::npos; });
-        pays = true;
-      } else if (CardUtils::HasTag("TURN_LIMIT_CHALLENGE", effects)) {
-        add(CardUtils::Translate("TURN_CHALLENGE"), 20);
-        pays = true;
+  currentCredits = saveData ? saveData->GetData().credits : 0;
+  // The rules pay at once; the table shows what they paid.
+  if (playerState) {
+    using Kind = Battle::VictoryBonus::Kind;
+    auto total = [](const char* key, int value) {
+      return CardUtils::ReplaceAll(CardUtils::Translate(key), "{TOTAL}", std::to_string(value));
+    };
+    for (const Battle::VictoryBonus& bonus : playerState->GetBattle().PayVictory()) {
+      switch (bonus.kind) {
+        case Kind::Victory:
+          lines.push_back(CardUtils::Translate("VICTORY"));
+          break;
+        case Kind::Turns:
+          lines.push_back(total("VICTORY_TOTAL_TURNS", bonus.value));
+          break;
+        case Kind::MaxDamage:
+          lines.push_back(total("VICTORY_MAX_DAMAGE", bonus.value));
+          break;
+        case Kind::MaxKills:
+          lines.push_back(total("VICTORY_MAX_KILLS", bonus.value));
+          break;
+        case Kind::Tough:
+          lines.push_back(CardUtils::Translate("TOUGH_BATTLE"));
+          break;
+        case Kind::JunkChallenge:
+          lines.push_back(CardUtils::Translate("JUNK_CHALLENGE"));
+          break;
+        case Kind::TurnChallenge:
+          lines.push_back(CardUtils::Translate("TURN_CHALLENGE"));
+          break;
       }
-      if (pays) {
-        auto it = std::find(run.vouchers.begin(), run.vouchers.end(), name);
-        if (it != run.vouchers.end()) run.vouchers.erase(it);
-      }
+      credits.push_back(bonus.credits);
     }
   }
-  currentCredits = saveData ? saveData->GetData().credits : 0;
-  const int sum = std::accumulate(credits.begin(), credits.end(), 0);
-  if (saveData) saveData->GetData().credits += sum;
   const bool reader = engine::ScreenReader::Get().IsActive();
   if (reader) {
     std::string summary;

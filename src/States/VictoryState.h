@@ -22,9 +22,6 @@ class VictoryState : public State {
   static VictoryState* instance;
 
   bool finalBoss = false;
-  int maxDamageOneTurn = 0;
-  int maxKillsOneTurn = 0;
-  std::array<int, 8> turnRewards = {30, 15, 12, 10, 8, 6, 4, 2};
   std::vector<int> credits;
   std::vector<std::string> lines;  // the bonus lines being shown, in order
   int currentCredits = 0;

@@ -72,20 +72,19 @@ TEST(BattleCorpus, AtThreeTimesTheSpeedTheSampleStillPlaysAsRecorded) {
 }
 
 // With nobody watching (no scene, no views, no clock) the same seeds give the same battles: the
-// views draw from a stream of their own, and what the scene spreads over its beats runs in the
-// beats' order. Only the credits differ: the victory's rewards are paid by its scene sequence.
-TEST(BattleCorpus, UnseenTheSampleEndsAsRecordedButForTheVictorysCredits) {
+// views draw from a stream of their own, what the scene spreads over its beats runs in the beats'
+// order, and the victory pays its bonuses as the rule it is.
+TEST(BattleCorpus, UnseenTheSampleEndsAsRecorded) {
   datatest::LogCapture quiet;
   CollectionManager catalog(VEX_TEST_RESOURCES);
   const std::vector<bot::BattleRecord> corpus = ReadCorpus();
   ASSERT_EQ(corpus.size(), 1000u);
   for (size_t i = 0; i < corpus.size(); i += 25) {
-    bot::BattleRecord expected = corpus[i];
+    const bot::BattleRecord& expected = corpus[i];
     engine::World world;
-    bot::BattleRecord played = bot::BattlePolicy(0).PlayUnseenBattle(
+    const bot::BattleRecord played = bot::BattlePolicy(0).PlayUnseenBattle(
         world, expected.difficulty, static_cast<int>(expected.seed), expected.zone, expected.battle);
     EXPECT_EQ(world.GetTime().time, 0.0);
-    expected.credits = played.credits = 0;
     EXPECT_EQ(played.ToJson().dump(), expected.ToJson().dump()) << "seed " << expected.seed;
   }
 }

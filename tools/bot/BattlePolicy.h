@@ -62,8 +62,7 @@ class BattlePolicy {
   BattleRecord PlayBattle(engine::World& world, const std::string& difficulty,
                           const std::filesystem::path& resources, int seed, int zone = 0, int battle = 0);
   // The same battle with nobody watching: no scene, no views and no clock, in `world` (a fresh
-  // one, with the catalog loaded). The generator is not shared with any view, so the battle is
-  // not the one the scene plays from the same seed.
+  // one, with the catalog loaded). From the same seed it ends as the scene's battle does.
   BattleRecord PlayUnseenBattle(engine::World& world, const std::string& difficulty, int seed, int zone = 0,
                                 int battle = 0);
   // A fresh run of `difficulty` from `seed` with the default crew, moved on to battle `battle` of

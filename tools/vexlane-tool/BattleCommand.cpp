@@ -40,8 +40,7 @@ std::filesystem::path UseScratchDataFolder() {
 
 int RunBattleCommand(int argc, char** argv) {
   // --unseen plays the battles with nobody watching (no scene, no clock) instead of through the
-  // battle scene; from the same seed both give the same battle but for the credits of a victory,
-  // which its scene sequence pays (an unseen replay leaves them out of the comparison).
+  // battle scene; from the same seed both give the same battle.
   std::vector<char*> rest;
   bool unseen = false;
   for (int i = 0; i < argc; ++i) {
@@ -115,10 +114,9 @@ int RunBattleCommand(int argc, char** argv) {
       const nlohmann::json json = nlohmann::json::parse(line, nullptr, false);
       const auto expected = bot::BattleRecord::FromJson(json, where);
       if (!expected) return Fail(where + ": not a battle record");
-      bot::BattleRecord result =
+      const bot::BattleRecord result =
           play(expected->difficulty, static_cast<int>(expected->seed), expected->zone, expected->battle);
       ++battles;
-      if (unseen) result.credits = expected->credits;
       if (!(result == *expected)) {
         ++differences;
         std::printf("%s: recorded %s\n%*s  played   %s\n", where.c_str(), line.c_str(),
