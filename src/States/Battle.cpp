@@ -116,40 +116,35 @@ void Battle::RemoveWeapon(Battler* battler) {
   if (HasWeapon(battler)) battler->battlerWeapon->RemoveWeapon();
 }
 
-void Battle::MoveToTop(Battler* battler) {
+namespace {
+
+// A hero moves on the crew side, an enemy on the enemy side; nothing moves an absent slot.
+template <typename Move>
+void MoveOnItsSide(PlayerState& player, EnemyState* enemies, Battler* battler, Move move) {
   if (!battler) return;
   if (battler->isHero) {
-    player_->MoveToTop(*battler);
-  } else if (Enemy()) {
-    Enemy()->MoveToTop(*battler);
+    move(player, *battler);
+  } else if (enemies) {
+    move(*enemies, *battler);
   }
+}
+
+}  // namespace
+
+void Battle::MoveToTop(Battler* battler) {
+  MoveOnItsSide(*player_, Enemy(), battler, [](auto& side, Battler& b) { side.MoveToTop(b); });
 }
 
 void Battle::MoveToBottom(Battler* battler) {
-  if (!battler) return;
-  if (battler->isHero) {
-    player_->MoveToBottom(*battler);
-  } else if (Enemy()) {
-    Enemy()->MoveToBottom(*battler);
-  }
+  MoveOnItsSide(*player_, Enemy(), battler, [](auto& side, Battler& b) { side.MoveToBottom(b); });
 }
 
 void Battle::MoveUp(Battler* battler) {
-  if (!battler) return;
-  if (battler->isHero) {
-    player_->MoveUp(*battler);
-  } else if (Enemy()) {
-    Enemy()->MoveUp(*battler);
-  }
+  MoveOnItsSide(*player_, Enemy(), battler, [](auto& side, Battler& b) { side.MoveUp(b); });
 }
 
 void Battle::MoveDown(Battler* battler) {
-  if (!battler) return;
-  if (battler->isHero) {
-    player_->MoveDown(*battler);
-  } else if (Enemy()) {
-    Enemy()->MoveDown(*battler);
-  }
+  MoveOnItsSide(*player_, Enemy(), battler, [](auto& side, Battler& b) { side.MoveDown(b); });
 }
 
 std::vector<CardCore*> Battle::Draw(int total) {
