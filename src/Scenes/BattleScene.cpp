@@ -138,10 +138,7 @@ struct Templates {
 };
 
 AnimationDataPtr FindAnimation(const char* name) {
-  if (!CollectionManager::instance) return nullptr;
-  for (const auto& animation : CollectionManager::instance->GetLibrary().LoadAnimations("Data/Animations"))
-    if (animation && animation->GetName() == name) return animation;
-  return nullptr;
+  return CollectionManager::instance ? CollectionManager::instance->GetAnimation(name) : nullptr;
 }
 
 // One fighter slot. Enemy slots mirror the crew layout so the portraits face each other.

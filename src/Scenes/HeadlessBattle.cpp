@@ -71,7 +71,8 @@ Battle& HeadlessBattle::Build(engine::World& world, SaveData& save, CollectionMa
   chooser.saveData = &save;
   chooser.canvasGroup = &overlay.CreateChild("Group");
   for (size_t i = 0; i < 3; ++i) {
-    chooser.cardCores[i] = &chooser.canvasGroup->CreateChild("Card").AddComponent<CardView>();
+    // The chooser's offers are shown as card faces only where someone may look.
+    if (shown) chooser.cardCores[i] = &chooser.canvasGroup->CreateChild("Card").AddComponent<CardView>();
     chooser.cardText[i] = &chooser.canvasGroup->CreateChild("Text");
     chooser.buttons[i] = &chooser.canvasGroup->CreateChild("Button");
   }
@@ -99,11 +100,8 @@ bool HeadlessBattle::Begin(Battle& battle, SaveData& save) {
   // The content the battle scene gives its slots: the run, the loot an enemy leaves, the hits'
   // default animations.
   CardDataPtr loot = battle.catalog ? battle.catalog->GetCardData("Loot") : nullptr;
-  auto animation = [&](const char* name) -> AnimationDataPtr {
-    if (!battle.catalog) return nullptr;
-    for (const auto& made : battle.catalog->GetLibrary().LoadAnimations("Data/Animations"))
-      if (made && made->GetName() == name) return made;
-    return nullptr;
+  auto animation = [&](const char* name) {
+    return battle.catalog ? battle.catalog->GetAnimation(name) : nullptr;
   };
   const AnimationDataPtr melee = animation("Melee"), ranged = animation("Ranged"), burn = animation("Burn");
   for (auto* side : {&player.battlers, &battle.Enemy()->battlers}) {

@@ -145,6 +145,16 @@ ClassDataPtr CollectionManager::GetClassData(CrewData::CLASS_TYPE classType) {
   return library_.LoadClass("Data/Crew/" + title + "/" + title);
 }
 
+AnimationDataPtr CollectionManager::GetAnimation(std::string_view name) {
+  if (!animationsIndexed_) {
+    animationsIndexed_ = true;
+    for (const auto& animation : library_.LoadAnimations("Data/Animations"))
+      if (animation) animationsByName_.emplace(animation->GetName(), animation);
+  }
+  auto found = animationsByName_.find(name);
+  return found == animationsByName_.end() ? nullptr : found->second;
+}
+
 AudioDataPtr CollectionManager::GetAudio(std::string_view name) {
   return library_.LoadAudioList("Data/Audio/" + std::string(name));
 }

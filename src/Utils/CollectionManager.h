@@ -46,6 +46,8 @@ class CollectionManager {
   ClassDataPtr GetClassData(CrewData::CLASS_TYPE classType);
   // A named list of sounds under "Data/Audio" ("BattleThemes", "BossThemes", "ShopThemes").
   AudioDataPtr GetAudio(std::string_view name);
+  // An attack animation of Data/Animations by its record name; none when there is no such record.
+  AnimationDataPtr GetAnimation(std::string_view name);
 
   // Folder loads for code that needs a folder the catalog keeps no list of (the run layout).
   ContentLibrary& GetLibrary() { return library_; }
@@ -86,4 +88,7 @@ class CollectionManager {
   // Cards by record name (the first of that name, core cards before class cards), made once: a
   // battle looks up every card of its deck by name.
   std::unordered_map<std::string_view, CardDataPtr> cardsByName_;
+  // The animations by record name, made once: every battle looks its default hits up.
+  std::unordered_map<std::string_view, AnimationDataPtr> animationsByName_;
+  bool animationsIndexed_ = false;
 };
