@@ -107,8 +107,8 @@ int RunPlayCommand(int argc, char** argv) {
         "usage: run play --difficulty NAME|all --seeds A-B --scenes [--policy reasoned|random] [--jobs N]");
   if (!scenes)
     return Fail(
-        "runs are played through the scenes only for now (--scenes): the battle's rules model the fast path "
-        "would play is not built yet");
+        "whole runs are played through the scenes only for now (--scenes): a battle plays without its scene "
+        "(battle record --unseen), the run between battles does not yet");
   long long first = 0, last = 0;
   // The seeds a player can type on the crew screen's pad.
   if (!ToolOptions::ReadRange(*options.Get("seeds"), 1, 999'999'999ll, first, last))
