@@ -187,9 +187,14 @@ BattleRecord BattlePolicy::PlayBattle(engine::World& world, const std::string& d
   if (VictoryState::instance && VictoryState::instance->statsState &&
       state == VictoryState::instance->statsState.Get())
     record.result = "victory";
+  Finish(record, player, world.GetService<GameServices>().GetSaveData());
+  return record;
+}
+
+void BattlePolicy::Finish(BattleRecord& record, const PlayerState& player, const SaveData& run) const {
   record.turns = player.turn;
   record.cardsPlayed = cardsPlayed_;
-  record.credits = world.GetService<GameServices>().GetSaveData().GetData().credits;
+  record.credits = run.GetData().credits;
   auto health = [](const std::vector<engine::Ref<Battler>>& slots, std::vector<int>& out) {
     for (const auto& slot : slots) {
       const Battler* fighter = slot.Get();
@@ -199,7 +204,6 @@ BattleRecord BattlePolicy::PlayBattle(engine::World& world, const std::string& d
   health(player.battlers, record.crewHealth);
   health(player.enemyState->battlers, record.enemyHealth);
   record.randomAfter = engine::Random::NextU32();
-  return record;
 }
 
 std::optional<SaveData> BattlePolicy::NewRun(const std::string& difficulty, int seed, int zone, int battle) {
@@ -257,19 +261,7 @@ BattleRecord BattlePolicy::PlayUnseenBattle(engine::World& world, SaveData& run,
   }
   if (unseen.Enemies().empty()) record.result = "victory";
   if (unseen.Crew().empty()) record.result = "defeat";
-  PlayerState& player = *unseen.Player();
-  record.turns = player.turn;
-  record.cardsPlayed = cardsPlayed_;
-  record.credits = run.GetData().credits;
-  auto health = [](const std::vector<engine::Ref<Battler>>& slots, std::vector<int>& out) {
-    for (const auto& slot : slots) {
-      const Battler* fighter = slot.Get();
-      out.push_back(fighter && fighter->battlerHealth ? fighter->battlerHealth->health : -1);
-    }
-  };
-  health(player.battlers, record.crewHealth);
-  health(player.enemyState->battlers, record.enemyHealth);
-  record.randomAfter = engine::Random::NextU32();
+  Finish(record, *unseen.Player(), run);
   unseen_ = nullptr;
   return record;
 }

@@ -12,6 +12,7 @@ namespace engine {
 class World;
 }
 class Battle;
+class PlayerState;
 class SaveData;
 
 namespace bot {
@@ -77,6 +78,8 @@ class BattlePolicy {
   // Lets `gameSeconds` of game time pass.
   void Wait(engine::World& world, double gameSeconds);
 
+  // The rest of a battle's record once it is over: turns, cards, credits, health, the generator.
+  void Finish(BattleRecord& record, const PlayerState& player, const SaveData& run) const;
   // Whether an unseen battle is over, as its missing end-of-battle states would have said.
   bool Over() const;
 
