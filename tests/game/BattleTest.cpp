@@ -1,6 +1,8 @@
 // The battle object that effects receive.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "Cards/Effects/Block.h"
 #include "Cards/Effects/Damage.h"
 #include "Cards/Effects/DrawCards.h"
@@ -52,4 +54,22 @@ TEST(Battle, EffectsActOnTheBattleTheyAreGivenNotTheRunningOne) {
   EXPECT_EQ(otherHero.battlerHealth->block, 0);
   EXPECT_EQ(other.Mana()->energy, 4);
   EXPECT_EQ(other.Hand()->HandSize(), 0u);
+}
+
+// What a battle nobody sees defers runs in the order the scene's beats would have run it: a death's
+// aftermath (0.2 s) and the targets it refreshes (0.2 s later) before the enemies' turn (1.5 s),
+// even when the turn was deferred first.
+TEST(Battle, WhatIsDeferredSettlesSoonestBeatFirst) {
+  EffectFixture f;
+  std::string order;
+  f.battle->Defer(1.5, [&] { order += "turn "; });
+  f.battle->Defer(0.2, [&] {
+    order += "death ";
+    f.battle->Defer(0.2, [&] { order += "targets "; });
+  });
+  f.battle->Defer(0.2, [&] { order += "second-death "; });
+  EXPECT_TRUE(f.battle->Unsettled());
+  f.battle->Settle();
+  EXPECT_EQ(order, "death second-death targets turn ");
+  EXPECT_FALSE(f.battle->Unsettled());
 }
