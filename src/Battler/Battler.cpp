@@ -100,7 +100,7 @@ void Battler::Init(CrewMember& member) {
   Display::SetSprite(portrait, crewData ? crewData->GetPortrait() : std::string());
   EmptyState(false);
   if (battlerHealth) battlerHealth->Init(member.health, member.maxHealth);
-  if (battlerXP) battlerXP->Init(member);
+  battlerXP->Init(member);
   isHero = true;
   UpdateImplantBoxes();
   OnSummon();
@@ -145,7 +145,7 @@ void Battler::RemoveCrewData() {
     PlayerState::instance->playerCrewHand->CreateHero(*crewMember);
   crewData = nullptr;
   crewMember = nullptr;
-  if (battlerXP) battlerXP->crewMember = nullptr;
+  battlerXP->crewMember = nullptr;
   EmptyState(true);
   effects.clear();
   UpdateImplantBoxes();
@@ -482,14 +482,13 @@ void Battler::AwardKill(Battler* source) {
   if (!player) return;
   const SaveData* save = player->saveData;
   const int award = (save ? save->GetTotalIndex() : 0) * 10 + 10;
-  if (source && source->isHero && source->battlerXP) {
+  if (source && source->isHero) {
     source->battlerXP->AddXp(award);
   } else if (!source) {
     const std::vector<Battler*> crew = player->GetCrew();
     if (crew.empty()) return;
     const int share = award / static_cast<int>(crew.size());
-    for (Battler* hero : crew)
-      if (hero->battlerXP) hero->battlerXP->AddXp(share);
+    for (Battler* hero : crew) hero->battlerXP->AddXp(share);
   }
 }
 

@@ -8,6 +8,7 @@
 
 #include "Battler/BattlerHealth.h"
 #include "Battler/BattlerWeapon.h"
+#include "Battler/BattlerXP.h"
 #include "Cards/CardData.h"
 #include "Cards/CardEffect.h"
 #include "Cards/CardTarget.h"
@@ -20,7 +21,7 @@
 
 class BattlerHealthView;
 class BattlerWeaponView;
-class BattlerXP;
+class BattlerXPView;
 class BattlerDropZone;
 class CardCore;
 class SaveData;
@@ -33,7 +34,8 @@ class Battler : public engine::Behaviour, public BattlerHealth::Battle, public B
  public:
   Battler()
       : battlerHealth(std::make_unique<BattlerHealth>(*this)),
-        battlerWeapon(std::make_unique<BattlerWeapon>(*this, *battlerHealth)) {}
+        battlerWeapon(std::make_unique<BattlerWeapon>(*this, *battlerHealth)),
+        battlerXP(std::make_unique<BattlerXP>(*battlerHealth)) {}
 
   CrewMember* crewMember = nullptr;  // lives in the run record, which outlives the battle
   CrewDataPtr crewData;
@@ -46,7 +48,8 @@ class Battler : public engine::Behaviour, public BattlerHealth::Battle, public B
   engine::Ref<BattlerHealthView> battlerHealthView;
   std::unique_ptr<BattlerWeapon> battlerWeapon;
   engine::Ref<BattlerWeaponView> battlerWeaponView;
-  engine::Ref<BattlerXP> battlerXP;
+  std::unique_ptr<BattlerXP> battlerXP;
+  engine::Ref<BattlerXPView> battlerXPView;
   engine::Ref<BattlerDropZone> battlerDropZone;
   bool canTarget = true;
   int turnsDead = 0;

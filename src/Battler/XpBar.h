@@ -2,6 +2,7 @@
 
 #include <cstddef>
 
+#include "Battler/BattlerXP.h"
 #include "Data/CrewMember.h"
 #include "engine/core/Component.h"
 #include "engine/core/Node.h"
@@ -14,7 +15,7 @@ class XpBar : public engine::Component {
   int maxWidth = 10;
   const CrewMember* crewMember = nullptr;
   // Experience stops at this entry of the level table.
-  static constexpr size_t kCapIndex = 5;
+  static constexpr size_t kCapIndex = BattlerXP::kCapIndex;
 
   void Init(const CrewMember& member);
   // Width of the bar's fill for a member: the progress through the current level's span, full at

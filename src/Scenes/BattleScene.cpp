@@ -10,7 +10,7 @@
 #include "Battler/BattlerHealthView.h"
 #include "Battler/BattlerHover.h"
 #include "Battler/BattlerWeaponView.h"
-#include "Battler/BattlerXP.h"
+#include "Battler/BattlerXPView.h"
 #include "Cards/CardDrag.h"
 #include "Cards/CardPop.h"
 #include "Cards/CardTilt.h"
@@ -257,9 +257,9 @@ Battler& MakeSlot(Node& side, int index, bool hero, const Templates& fx, LineGro
   battler.numberText = &number;
 
   if (hero) {
-    auto& xp = slot.AddComponent<BattlerXP>();
-    xp.battler = &battler;
-    battler.battlerXP = &xp;
+    auto& xp = slot.AddComponent<BattlerXPView>();
+    xp.Attach(battler);
+    battler.battlerXPView = &xp;
     Node& back = Place(fighter, "XpBar", {0.5f, 0.5f}, {-50, -24}, {40, 3});
     Sliced(AddImage(back, S::xpBack), 2);
     Node& fill = Place(back, "Fill", {0, 0.5f}, {0, 0}, {0, 3}, {0, 0.5f});

@@ -7,7 +7,6 @@
 #include "Battler/BattlerHealthView.h"
 #include "Battler/BattlerWeapon.h"
 #include "Battler/BattlerWeaponView.h"
-#include "Battler/BattlerXP.h"
 #include "Cards/CardView.h"
 #include "Data/SaveData.h"
 #include "Player/PlayerHand.h"
@@ -31,11 +30,6 @@ Battler& MakeSlot(engine::World& world, PlayerState& player, EnemyState& enemies
     // A shown battle paces a death and the enemies' moves through these views' beats.
     node.AddComponent<BattlerHealthView>().Attach(battler);
     node.AddComponent<BattlerWeaponView>().Attach(battler);
-  } else if (hero) {
-    // A played battle's heroes earn experience and level up, as in the scene.
-    BattlerXP& xp = node.AddComponent<BattlerXP>();
-    xp.battler = &battler;
-    battler.battlerXP = &xp;
   }
   battler.isHero = hero;
   battler.positionY = PlayerState::slotHeights[index];

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "Battler/BattlerHealth.h"
+#include "Battler/BattlerXP.h"
 
 namespace {
 
@@ -152,6 +153,42 @@ TEST(BattlerHealthRulesTest, ReviveHealAndMaximumStayInBounds) {
   f.model.IncreaseMaxHealth(2);
   EXPECT_EQ(f.model.health, 3);
   EXPECT_EQ(f.model.maxHealth, 3);
+}
+
+}  // namespace
+
+namespace {
+
+// Experience on its own: every level a gain reaches is taken, each grows health by 2, and the gain
+// stops at the cap's threshold.
+TEST(BattlerXPRulesTest, AGainTakesEveryLevelItReachesUpToTheCap) {
+  Fighter hero(16, 16, true);
+  BattlerXP xp(hero.model);
+  struct Log : BattlerXP::Listener {
+    std::string text;
+    void OnXpEvent(const BattlerXPEvent& e) override {
+      text += e.kind == BattlerXPEvent::Kind::Gained
+                  ? "gained" + std::to_string(e.amount) + "from" + std::to_string(e.startLevel) + " "
+                  : "level" + std::to_string(e.level) + " ";
+    }
+  } log;
+  xp.Subscribe(log);
+  xp.AddXp(100);
+  EXPECT_EQ(log.text, "") << "a slot with nobody in it gains nothing";
+  CrewMember member;
+  member.level = 1;
+  member.xp = 50;
+  xp.Init(member);
+  log.text.clear();
+  xp.AddXp(100);
+  EXPECT_EQ(member.xp, 150);
+  EXPECT_EQ(member.level, 3);
+  EXPECT_EQ(hero.model.maxHealth, 20);
+  EXPECT_EQ(hero.model.health, 20);
+  EXPECT_EQ(log.text, "level2 level3 gained100from1 ");
+  xp.AddXp(5000);
+  EXPECT_EQ(member.xp, 1260) << "the cap's threshold";
+  EXPECT_EQ(member.level, 6);
 }
 
 }  // namespace

@@ -160,7 +160,7 @@ TEST_F(BattleStatusTest, AHeroLevelsUpOnTheSpotAndExperienceStopsAtItsCap) {
   EXPECT_EQ(ace.crewMember->level, 3);
   EXPECT_EQ(ace.battlerHealth->maxHealth, 20);
   f.Advance(2.5);
-  EXPECT_EQ(ace.battlerXP->burstsShown, 2);
+  EXPECT_EQ(ace.battlerXPView->burstsShown, 2);
   ace.crewMember->xp = 1250;
   ace.battlerXP->AddXp(40);
   EXPECT_EQ(ace.crewMember->xp, 1260);

@@ -9,7 +9,7 @@
 #include "Battler/BattlerHealth.h"
 #include "Battler/BattlerHealthView.h"
 #include "Battler/BattlerWeaponView.h"
-#include "Battler/BattlerXP.h"
+#include "Battler/BattlerXPView.h"
 #include "Cards/CardView.h"
 #include "Data/SaveData.h"
 #include "Player/PlayerCrewHand.h"
