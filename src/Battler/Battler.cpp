@@ -549,10 +549,10 @@ void Battler::DeathEnd(bool reorder) {
   if (VictoryState::instance) {
     ended = VictoryState::instance->Check();
   } else if (::Battle* battle = HookBattle(); battle && !battle->shown && battle->Enemies().empty()) {
-    // A battle nobody sees is won here as the scene's victory begins: its bonuses are paid (the
-    // run's last battle goes to the statistics instead).
+    // A battle nobody sees ends here as the scene's would: won while a hero stands, its bonuses
+    // paid once (the run's last battle goes to the statistics instead); lost with nobody standing.
     ended = true;
-    if (!battle->won) {
+    if (!battle->won && !battle->Crew().empty()) {
       battle->won = true;
       // The scene's victory ends the player's turn first, which counts the turn.
       if (battle->Player()->IsActive()) battle->Player()->RecordTurn();

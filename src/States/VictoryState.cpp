@@ -8,6 +8,7 @@
 #include "Player/PlayerState.h"
 #include "Settings/MotionSettings.h"
 #include "States/Battle.h"
+#include "States/DefeatState.h"
 #include "States/EnemyState.h"
 #include "States/SceneExit.h"
 #include "States/StatsState.h"
@@ -36,6 +37,12 @@ void VictoryState::Start() {
 bool VictoryState::Check() {
   if (enemyState && !enemyState->GetAll().empty()) return false;
   if (!stateMachine) return false;
+  // The last enemy falling with the last hero loses the battle: a run carried on with no hero
+  // standing could place nobody in its next battle's set-up.
+  if (playerState && playerState->GetCrew().empty()) {
+    if (DefeatState::instance) DefeatState::instance->Check();
+    return true;
+  }
   if (finalBoss && statsState) {
     stateMachine->ChangeState(statsState.Get());
   } else {

@@ -57,17 +57,32 @@ TEST_F(BattleEndTest, ADefeatEndsAndSavesTheRunAtOnceThenLeavesForItsSummary) {
   EXPECT_TRUE(f.InState(DefeatState::instance));
 }
 
-TEST_F(BattleEndTest, AHeroAndTheLastEnemyFallingTogetherEndsInVictory) {
-  Begin({"ACE"}, std::vector<std::string>(5, "Cannon"), "OneGrunt");
-  Battler& ace = f.Hero(0);
-  ace.battlerHealth->health = 2;
-  ace.battlerHealth->AddBurn(5);
-  f.PlayOn("Cannon", ace);
-  f.Attack(ace, f.Foe(0));
-  EXPECT_FALSE(f.Foe(0).IsAlive());
-  EXPECT_FALSE(ace.IsAlive());
-  EXPECT_TRUE(f.InState(VictoryState::instance));
-  EXPECT_EQ(f.run.zone, 0);
+TEST(BattleEndRules, TheLastEnemyFallingWithAHeroWinsOnlyWhileAnotherHeroStands) {
+  // The hero burns to death on the move that kills the last enemy: both checks follow 0.2 s later,
+  // the enemy's first. With nobody left standing the run could not place a hero in its next battle.
+  struct Case {
+    std::vector<std::string> crew;
+    bool won;
+  };
+  for (const Case& c : {Case{{"ACE", "BEA"}, true}, Case{{"ACE"}, false}}) {
+    BattleFixture f;
+    for (const auto& name : c.crew) f.run.crew.emplace_back(name);
+    f.run.deck = std::vector<std::string>(5, "Cannon");
+    f.Wave("OneGrunt");
+    f.Start();
+    f.PlaceCrew();
+    f.FinishSetUp();
+    Battler& ace = f.Hero(0);
+    ace.battlerHealth->health = 2;
+    ace.battlerHealth->AddBurn(5);
+    f.PlayOn("Cannon", ace);
+    f.Attack(ace, f.Foe(0));
+    EXPECT_FALSE(f.Foe(0).IsAlive());
+    EXPECT_FALSE(ace.IsAlive());
+    EXPECT_EQ(f.InState(VictoryState::instance), c.won) << c.crew.size();
+    EXPECT_EQ(f.InState(DefeatState::instance), !c.won) << c.crew.size();
+    EXPECT_EQ(f.run.zone, c.won ? 0 : -1) << c.crew.size();
+  }
 }
 
 TEST_F(BattleEndTest, EndingTheTurnWithNoEnemyLeftIsAVictory) {

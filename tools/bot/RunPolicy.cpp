@@ -2,6 +2,13 @@
 
 #include <algorithm>
 #include <numeric>
+#include <optional>
+
+#include "Cards/CardData.h"
+#include "Shop/MultiSelectOverlay.h"
+#include "Shop/ShopState.h"
+#include "Utils/CollectionManager.h"
+#include "bot/Appraisal.h"
 
 namespace bot {
 
@@ -83,6 +90,41 @@ double OfferScore(const Offer& offer) {
   return offer.damage * 2.0 + (offer.weapon ? 6 : 0) - offer.cost;
 }
 
+CardDataPtr FindCard(const std::string& name) {
+  CollectionManager* collection = CollectionManager::instance;
+  if (!collection || name.empty()) return nullptr;
+  if (CardDataPtr card = collection->GetCardData(name)) return card;
+  for (const CardDataPtr& item : collection->GetAllItems())
+    if (item && item->GetName() == name) return item;
+  return collection->GetVoucher(name);
+}
+
+// What an offer does for the crew, read from its record's effects: a card (or item) as played,
+// a voucher as bought, an implant as installed. An offer with no record (a hero to take an
+// implant) is read from what the screen shows of it.
+double Worth(const Offer& offer, int missing = 0) {
+  if (CardDataPtr card = FindCard(offer.name)) {
+    if (card->GetCardType() == CardData::TYPE::VOUCHER) return appraisal::VoucherWorth(*card, missing);
+    return appraisal::CardWorth(*card);
+  }
+  if (CollectionManager::instance && !offer.name.empty())
+    if (CardEffectPtr implant = CollectionManager::instance->GetImplant(offer.name))
+      return appraisal::ImplantWorth(*implant);
+  return OfferScore(offer);
+}
+
+// The open deck editor's action, as its title tells the player; none when no editor is open.
+std::optional<MultiSelectOverlay::TYPE> EditorAction() {
+  ShopState* shop = ShopState::instance;
+  MultiSelectOverlay* editor = shop ? shop->multiSelectOverlay.Get() : nullptr;
+  if (!editor || !editor->IsOpen()) return std::nullopt;
+  return editor->action;
+}
+
+// The least a card must be worth for a place in the deck: a weaker one only thins the draws of
+// the good ones.
+constexpr double kWorthAPlace = 3;
+
 }  // namespace
 
 double ReasonedPolicy::Score(const TurnAction& action) {
@@ -138,26 +180,29 @@ std::vector<int> ReasonedPolicy::DecideCrewOrder(int count) {
 
 size_t ReasonedPolicy::DecideOffer(const std::vector<Offer>& offers) {
   size_t best = 0;
-  for (size_t i = 1; i < offers.size(); ++i)
-    if (OfferScore(offers[i]) > OfferScore(offers[best])) best = i;
+  double bestWorth = -1e9;
+  for (size_t i = 0; i < offers.size(); ++i) {
+    const double worth = Worth(offers[i]);
+    if (worth > bestWorth) best = i, bestWorth = worth;
+  }
   return best;
 }
 
 int ReasonedPolicy::DecidePurchase(const std::vector<Offer>& shelf, int credits, int weaponsInDeck,
                                    int missing) {
   int best = -1;
-  double bestScore = 0;
+  double bestValue = 0;
   for (size_t i = 0; i < shelf.size(); ++i) {
     const Offer& offer = shelf[i];
     if (offer.price > credits) continue;
-    if (offer.voucher) {
-      // Healing first, while the crew lacks at least what it gives one hero.
-      if (offer.heal > 0 && missing >= offer.heal) return static_cast<int>(i);
-      continue;
-    }
-    double score = OfferScore(offer) / std::max(offer.price, 1) * 10;
-    if (offer.weapon && weaponsInDeck < 6) score += 5;
-    if (score > bestScore) best = static_cast<int>(i), bestScore = score;
+    // Healing first, while the crew lacks at least what it gives one hero.
+    if (offer.voucher && offer.heal > 0 && missing >= offer.heal) return static_cast<int>(i);
+    double worth = Worth(offer, missing);
+    if (offer.weapon && weaponsInDeck < 6) worth += 5;
+    if (worth < (offer.voucher ? 1 : kWorthAPlace)) continue;
+    // The most worth for each credit.
+    const double value = worth / std::max(offer.price, 1);
+    if (value > bestValue) best = static_cast<int>(i), bestValue = value;
   }
   return best;
 }
@@ -167,12 +212,23 @@ bool ReasonedPolicy::DecideRestock(int credits, int restocksThisVisit) {
 }
 
 std::vector<int> ReasonedPolicy::DecidePicks(const std::vector<Offer>& cards, int most) {
-  // The weakest cards: the editor removes, upgrades or copies what is picked, and every one of
-  // those is best spent at the weak end of the deck only for removal; one pick is the safe middle.
+  using TYPE = MultiSelectOverlay::TYPE;
+  const std::optional<TYPE> action = EditorAction();
+  std::vector<double> worth;
+  for (const Offer& card : cards) worth.push_back(Worth(card));
+  // A removal takes the weakest cards; an upgrade, a copy, a cheaper cost or a card to take, the
+  // strongest (a cheaper cost the dearest of them). Paint changes nothing the crew needs.
+  const bool remove = action == TYPE::REMOVE_CARD;
+  if (action == TYPE::CHANGE_CARD_COLOR_RED || action == TYPE::CHANGE_CARD_COLOR_BLUE ||
+      action == TYPE::CHANGE_CARD_COLOR_GREEN || action == TYPE::CHANGE_CARD_COLOR_YELLOW)
+    most = 0;
+  if (action == TYPE::REDUCE_CARD_COST)
+    for (size_t i = 0; i < cards.size(); ++i) worth[i] += cards[i].cost > 0 ? 100.0 * cards[i].cost : -100.0;
   std::vector<int> order(cards.size());
   std::iota(order.begin(), order.end(), 0);
   std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
-    return OfferScore(cards[static_cast<size_t>(a)]) < OfferScore(cards[static_cast<size_t>(b)]);
+    const double wa = worth[static_cast<size_t>(a)], wb = worth[static_cast<size_t>(b)];
+    return remove ? wa < wb : wa > wb;
   });
   order.resize(std::min<size_t>(order.size(), static_cast<size_t>(std::max(most, 0))));
   return order;

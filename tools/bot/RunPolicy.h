@@ -103,12 +103,16 @@ class RunPolicy {
 // weapon on an unarmed hero first (100 + its damage); an attack (40 + twice its damage, 30 more if
 // it kills); a card on an enemy by damage for its energy, more if it kills; a card on a hero by how
 // hurt the hero is; an untargeted card; a paid draw only when nothing else scores; a weapon over
-// another only then too; the turn ends when nothing scores. Between battles: a healing voucher
-// first while the heroes lack at least what it gives one of them, else the card of best damage for
-// its price (weapons while the deck holds fewer than six), up to two restocks a visit from 25 credits;
-// rewards and implants by the same damage score; the editor picks the weakest cards; blackjack
-// stops at 17. The crew is three open classes drawn from the seed: a player may pick any of them,
-// and a fair game is fair to each.
+// another only then too; the turn ends when nothing scores. Between battles every offer is worth
+// what its record's effects do (bot/Appraisal.h: a card as played less 3 an energy, an implant for
+// the run, a voucher as bought): a healing voucher first while the heroes lack at least what it
+// gives one of them, else the offer of most worth for each credit among the vouchers worth 1 or
+// more and the cards worth 3 or more (5 more for a weapon while the deck holds fewer than six), up
+// to two restocks a visit from 25 credits; rewards, discoveries and implants of most worth; the
+// editor removes the least worth, paints nothing, makes cheaper the dearest card and upgrades,
+// copies or takes the most worth; an implant goes to the first hero; blackjack stops at 17. The
+// crew is three open classes drawn from the seed: a player may pick any of them, and a fair game is
+// fair to each.
 class ReasonedPolicy : public RunPolicy {
  public:
   using RunPolicy::RunPolicy;
