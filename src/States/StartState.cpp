@@ -1,14 +1,18 @@
 #include "States/StartState.h"
 
+#include <algorithm>
+
 #include "AudioManager/ThemeManager.h"
 #include "Battler/Battler.h"
 #include "Data/SaveData.h"
 #include "Player/PlayerCrewHand.h"
 #include "Player/PlayerState.h"
+#include "States/DefeatState.h"
 #include "UI/Display.h"
 #include "UI/TutorialPopup.h"
 #include "Utils/StateMachine.h"
 #include "engine/access/ScreenReader.h"
+#include "engine/core/Log.h"
 
 StartState* StartState::instance = nullptr;
 
@@ -50,6 +54,17 @@ void StartState::StateEnter() {
   if (playerCrewHand) playerCrewHand->StartRoutine(playerCrewHand->DrawHeroes());
   Display::Show(finishSelectionButton, true);
   if (startTutorial) startTutorial->Open();
+  // A crew with nobody able to fight (a run saved so by an older version of the game, whose last
+  // hero fell with the last enemy) could place no hero and would wait for ever: the battle is lost.
+  if (saveData && DefeatState::instance) {
+    const auto& crew = saveData->GetData().crew;
+    const bool anyCanFight =
+        std::any_of(crew.begin(), crew.end(), [](const CrewMember& member) { return member.health > 0; });
+    if (!anyCanFight) {
+      engine::Log::Warning("No hero of the crew can fight: the battle is lost");
+      DefeatState::instance->Check();
+    }
+  }
 }
 
 void StartState::FinishSelection() {

@@ -57,6 +57,21 @@ TEST_F(BattleEndTest, ADefeatEndsAndSavesTheRunAtOnceThenLeavesForItsSummary) {
   EXPECT_TRUE(f.InState(DefeatState::instance));
 }
 
+// A run saved with nobody able to fight (older versions let the last hero fall with the last enemy
+// and carried on) is lost when its next battle sets up, and the saved file says so.
+TEST_F(BattleEndTest, ACrewWithNobodyAbleToFightLosesItsBattleAtTheSetUp) {
+  for (const char* name : {"ACE", "BEA"}) f.run.crew.emplace_back(name);
+  for (auto& member : f.run.crew) member.health = 0;
+  f.run.deck = std::vector<std::string>(6, "Spark");
+  f.Wave("OneGrunt");
+  f.Start();
+  ASSERT_TRUE(f.InState(DefeatState::instance));
+  EXPECT_TRUE(LoggedLine("No hero of the crew can fight: the battle is lost"));
+  auto stored = SaveSystem(f.saveFolder, VEXLANE_SAVE_KEY).LoadGame();
+  ASSERT_TRUE(stored.has_value() && stored->standardData.has_value());
+  EXPECT_EQ(stored->standardData->zone, -1);
+}
+
 TEST(BattleEndRules, TheLastEnemyFallingWithAHeroWinsOnlyWhileAnotherHeroStands) {
   // The hero burns to death on the move that kills the last enemy: both checks follow 0.2 s later,
   // the enemy's first. With nobody left standing the run could not place a hero in its next battle.
