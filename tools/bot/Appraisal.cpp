@@ -75,7 +75,7 @@ double EffectWorth(const CardEffect& effect) {
   if (const auto* uses = As<IncreaseUses>(effect)) return uses->value * 3.0;
   if (const auto* misc = As<Misc>(effect)) return misc->type == Misc::TYPE::REMOVE_BURN ? 2 : 1;
   if (As<Discover>(effect)) return 4;
-  if (As<OnEquipWeapon>(effect)) return As<OnEquipWeapon>(effect)->value * 1.5 + 1;
+  if (const auto* equip = As<OnEquipWeapon>(effect)) return equip->value * 1.5 + 1;
   // Coins buy classes on the crew screen and nothing in the run; any other effect does a little.
   return effect.GetTag().empty() && effect.GetDescription().find("COIN") != std::string::npos ? 0 : 1;
 }

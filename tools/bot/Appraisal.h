@@ -8,9 +8,10 @@ class CardEffect;
 namespace bot {
 
 // What a card, an implant or a voucher is worth to the crew, read from what its effects do, in
-// points of damage: a point of damage is 1, a point of health healed or blocked 0.6, an energy 3, a
-// card drawn 2.5. Heroes fight about four turns a battle, so an effect of every turn counts four
-// times. The scores only order offers against each other; they are no exact forecast.
+// points of damage: a point of damage is 1, a point of health healed 1.5 (lost health stays lost
+// from battle to battle), a point blocked 0.8, an energy 3, a card drawn 2.5. Heroes fight about
+// four turns a battle, so an effect of every turn counts four times. The scores only order offers
+// against each other; they are no exact forecast.
 namespace appraisal {
 
 // An energy is worth three points of damage.
