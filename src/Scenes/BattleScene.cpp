@@ -766,7 +766,7 @@ void BattleScene::Build(engine::Scene& scene, SaveData& saveData, const Options&
   player.enemyState = &enemy;
   player.stateMachine = &machine;
   player.GetBattle().catalog = catalog;
-  player.GetBattle().chooser = &cardChooser;
+  cardChooser.Attach(*player.GetBattle().Chooser());
   player.saveData = &saveData;
   player.endTurnButton = &endTurn;
   player.drawCardButton = &draw;

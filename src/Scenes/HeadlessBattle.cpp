@@ -60,21 +60,22 @@ Battle& HeadlessBattle::Build(engine::World& world, SaveData& save, CollectionMa
   for (int i = 0; i < 3; ++i) MakeSlot(world, player, enemies, true, i, shown);
   for (int i = 0; i < 3; ++i) MakeSlot(world, player, enemies, false, i, shown);
 
-  engine::Node& overlay = world.CreateNode("ChooseOverlay");
-  ChooseOverlay& chooser = overlay.AddComponent<ChooseOverlay>();
-  chooser.saveData = &save;
-  chooser.canvasGroup = &overlay.CreateChild("Group");
-  for (size_t i = 0; i < 3; ++i) {
-    // The chooser's offers are shown as card faces only where someone may look.
-    if (shown) chooser.cardCores[i] = &chooser.canvasGroup->CreateChild("Card").AddComponent<CardView>();
-    chooser.cardText[i] = &chooser.canvasGroup->CreateChild("Text");
-    chooser.buttons[i] = &chooser.canvasGroup->CreateChild("Button");
-  }
-  chooser.infoText = &chooser.canvasGroup->CreateChild("Info");
-
   Battle& battle = player.GetBattle();
+  if (shown) {
+    // The chooser's offers shown, as the scene shows them, for the tests that look at them.
+    engine::Node& overlay = world.CreateNode("ChooseOverlay");
+    ChooseOverlay& chooser = overlay.AddComponent<ChooseOverlay>();
+    chooser.saveData = &save;
+    chooser.canvasGroup = &overlay.CreateChild("Group");
+    for (size_t i = 0; i < 3; ++i) {
+      chooser.cardCores[i] = &chooser.canvasGroup->CreateChild("Card").AddComponent<CardView>();
+      chooser.cardText[i] = &chooser.canvasGroup->CreateChild("Text");
+      chooser.buttons[i] = &chooser.canvasGroup->CreateChild("Button");
+    }
+    chooser.infoText = &chooser.canvasGroup->CreateChild("Info");
+    chooser.Attach(*battle.Chooser());
+  }
   battle.catalog = catalog;
-  battle.chooser = &chooser;
   return battle;
 }
 

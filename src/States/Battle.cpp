@@ -4,14 +4,9 @@
 
 #include "AudioManager/AudioManager.h"
 #include "Data/SaveData.h"
-#include "UI/ChooseOverlay.h"
 #include "Utils/CardUtils.h"
 #include "Utils/CollectionManager.h"
 #include "engine/core/Log.h"
-
-ChooseOverlay* Battle::Chooser() const {
-  return chooser.Get();
-}
 
 std::vector<Battler*> Battle::Crew() const {
   return player_->GetCrew();
@@ -335,4 +330,16 @@ std::vector<Battle::VictoryBonus> Battle::PayVictory() {
   for (const VictoryBonus& bonus : bonuses) sum += bonus.credits;
   if (save) save->GetData().credits += sum;
   return bonuses;
+}
+
+std::vector<CardDataPtr> Battle::RewardItems(int count) {
+  const SaveData* save = player_->saveData;
+  const bool standard = !save || save->settings.mode == "standard";
+  std::vector<CardDataPtr> items = catalog ? catalog->GetItems(count, standard) : std::vector<CardDataPtr>();
+  if (items.empty()) engine::Log::Info("Loot with no items in the catalog: nothing to choose");
+  return items;
+}
+
+void Battle::AddCoin() {
+  player_->AddCoins(1);
 }

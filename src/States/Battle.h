@@ -8,6 +8,7 @@
 #include "Battler/Battler.h"
 #include "Battler/BattlerHealth.h"
 #include "Battler/BattlerWeapon.h"
+#include "Cards/CardChooser.h"
 #include "Cards/CardCore.h"
 #include "Cards/CardData.h"
 #include "Data/AnimationData.h"
@@ -18,7 +19,6 @@
 #include "Utils/IListExtensions.h"
 #include "engine/core/Ref.h"
 
-class ChooseOverlay;
 class CollectionManager;
 
 // One battle: its fighters, hand, energy and turns, and what the effects may do to them. Every
@@ -26,9 +26,9 @@ class CollectionManager;
 // parts that are still scene components are reached through the player's turn, which holds the
 // battle; every operation is safe when a part (the hand, a weapon, a slot) is missing, so an
 // effect raised on an empty slot, or in a half-built test battle, does nothing.
-class Battle : public PlayerMana::Battle, public PlayerHand::Battle {
+class Battle : public PlayerMana::Battle, public PlayerHand::Battle, public CardChooser::Battle {
  public:
-  explicit Battle(PlayerState& player) : player_(&player), mana_(*this), hand_(*this) {}
+  explicit Battle(PlayerState& player) : player_(&player), mana_(*this), hand_(*this), chooser_(*this) {}
   Battle(const Battle&) = delete;
   Battle& operator=(const Battle&) = delete;
 
@@ -51,10 +51,8 @@ class Battle : public PlayerMana::Battle, public PlayerHand::Battle {
   // spent (a junk challenge also takes the junk out of the deck).
   std::vector<VictoryBonus> PayVictory();
 
-  // Wired by whoever builds the battle: the catalog effects draw cards from, and the chooser the
-  // discover and loot effects open.
+  // Wired by whoever builds the battle: the catalog effects draw cards from.
   CollectionManager* catalog = nullptr;
-  engine::Ref<ChooseOverlay> chooser;
   // Whether anyone watches the battle. A battle nobody sees plays what the scene paces for the eye
   // (the enemies' turn, what follows a death, the targets after a move) with no clock: each waits
   // for the command that caused it to finish, and runs when the one playing the battle calls
@@ -74,7 +72,8 @@ class Battle : public PlayerMana::Battle, public PlayerHand::Battle {
   PlayerMana* Mana() override { return &mana_; }
   const PlayerMana* Mana() const { return &mana_; }
   EnemyState* Enemy() const { return player_->enemyState.Get(); }
-  ChooseOverlay* Chooser() const;
+  // The chooser the discover and loot effects open.
+  CardChooser* Chooser() { return &chooser_; }
 
   // Living heroes in slot order, living enemies, and both (heroes first).
   std::vector<Battler*> Crew() const;
@@ -182,11 +181,16 @@ class Battle : public PlayerMana::Battle, public PlayerHand::Battle {
   std::vector<CardDataPtr> AllWeapons() const override;
   void CardCreated(CardCore& card) override;
   bool CardDiscarded(CardCore& card) override;
+  // The battle as its chooser sees it.
+  PlayerHand& ChooserHand() override { return hand_; }
+  std::vector<CardDataPtr> RewardItems(int count) override;
+  void AddCoin() override;
 
  private:
   PlayerState* player_;
   PlayerMana mana_;
   PlayerHand hand_;
+  CardChooser chooser_;
   struct Later {
     double due;
     long order;

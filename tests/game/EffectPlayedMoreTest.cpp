@@ -563,7 +563,7 @@ EFFECT_CASES(Loot) {
          const auto loot = Make<Loot>([](Loot&) {});
          f.PlayEffect(loot);
          ASSERT_TRUE(f.chooser->IsOpen());
-         EXPECT_EQ(f.chooser->mode, ChooseOverlay::MODE::REWARD);
+         EXPECT_EQ(f.chooser->mode, CardChooser::MODE::REWARD);
          EXPECT_EQ(f.chooser->cards.size(), 3u);
          EXPECT_EQ(CountNamed(f.chooser->cards, "Loot"), 0);
          // Take the first item that is not a coin: it enters the hand, made in the battle.

@@ -372,7 +372,7 @@ EFFECT_CASES(Discover) {
     f.hand->AddRangeToDeck({top, filler, filler, filler});
     f.PlayEffect(effect(type));
     EXPECT_TRUE(f.chooser->IsOpen());
-    EXPECT_EQ(f.chooser->mode, ChooseOverlay::MODE::DISCOVER);
+    EXPECT_EQ(f.chooser->mode, CardChooser::MODE::DISCOVER);
     EXPECT_EQ(f.hand->deck.size(), 1u) << "the offered cards leave the pile";
     f.chooser->Choose(slot);
     EXPECT_FALSE(f.chooser->IsOpen());
@@ -435,7 +435,7 @@ TEST(ChooseOverlay, DiscoverWithTwoCardsAndAFullHand) {
   });
   EXPECT_TRUE(f.hand->deck.empty());
   EXPECT_EQ(f.chooser->cards.size(), 2u);
-  EXPECT_FALSE(Display::IsShown(f.chooser->buttons[2])) << "the third slot is not offered";
+  EXPECT_FALSE(Display::IsShown(f.chooserView->buttons[2])) << "the third slot is not offered";
   f.chooser->Choose(2);
   EXPECT_TRUE(f.chooser->IsOpen()) << "an empty slot takes nothing";
   f.chooser->Choose(0);

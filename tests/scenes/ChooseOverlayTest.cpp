@@ -83,10 +83,10 @@ TEST_F(ChooseOverlayTest, LootOffersItemsAndTheClickedOneEntersTheHand) {
   f.PlayUntargeted("Crate");
 
   ASSERT_TRUE(chooser->IsOpen());
-  EXPECT_EQ(chooser->mode, ChooseOverlay::MODE::REWARD);
+  EXPECT_EQ(chooser->Model()->mode, CardChooser::MODE::REWARD);
   EXPECT_TRUE(Display::IsShown(chooser->infoText));
-  ASSERT_EQ(chooser->cards.size(), 1u) << "the fixture's only item besides the loot card itself";
-  EXPECT_EQ(chooser->cards[0]->GetName(), "Medkit");
+  ASSERT_EQ(chooser->Model()->cards.size(), 1u) << "the fixture's only item besides the loot card itself";
+  EXPECT_EQ(chooser->Model()->cards[0]->GetName(), "Medkit");
   EXPECT_FALSE(Display::IsShown(engine::Ref<engine::Node>(Slot(1)))) << "an empty slot is not offered";
   EXPECT_FALSE(f.Click(Slot(1)));
 

@@ -17,6 +17,7 @@ EffectFixture::EffectFixture() {
   mana = battle->Mana();
   enemies = battle->Enemy();
   chooser = battle->Chooser();
+  chooserView = ChooseOverlay::instance;
   for (int i = 0; i < 3; ++i) {
     auto hero = std::make_shared<CrewData>();
     hero->name = "Hero" + std::to_string(i);

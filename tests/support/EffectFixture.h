@@ -44,7 +44,9 @@ class EffectFixture {
   PlayerHand* hand = nullptr;
   PlayerMana* mana = nullptr;
   EnemyState* enemies = nullptr;
-  ChooseOverlay* chooser = nullptr;
+  // The battle's card chooser, and the view that shows it.
+  CardChooser* chooser = nullptr;
+  ChooseOverlay* chooserView = nullptr;
   std::vector<Battler*> heroes;
   std::vector<Battler*> foes;
 

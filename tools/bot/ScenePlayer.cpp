@@ -453,16 +453,17 @@ ScenePlayer::Step ScenePlayer::ActInBattle() {
     outcome_.battle = save.standardData.battle;
   }
   if (ChooseOverlay* chooser = ChooseOverlay::instance; chooser && chooser->IsOpen()) {
+    const CardChooser& model = *chooser->Model();
     std::vector<Offer> offers;
     std::vector<engine::Node*> buttons;
-    for (size_t i = 0; i < chooser->cards.size() && i < chooser->buttons.size(); ++i) {
-      if (!chooser->cards[i] || !Usable(chooser->buttons[i])) continue;
-      offers.push_back(OfferOf(*chooser->cards[i], &save));
+    for (size_t i = 0; i < model.cards.size() && i < chooser->buttons.size(); ++i) {
+      if (!model.cards[i] || !Usable(chooser->buttons[i])) continue;
+      offers.push_back(OfferOf(*model.cards[i], &save));
       buttons.push_back(chooser->buttons[i].Get());
     }
     if (offers.empty()) return Step::Waiting;
-    const bool discover = chooser->mode == ChooseOverlay::MODE::DISCOVER;
-    const int count = static_cast<int>(chooser->cards.size());
+    const bool discover = model.mode == CardChooser::MODE::DISCOVER;
+    const int count = static_cast<int>(model.cards.size());
     if (!Click(buttons[policy_->ChooseOffer(offers)])) return Step::Waiting;
     ++outcome_.steps[discover ? "discover" : "loot"];
     // A discovered card joins the deck, and so do the ones passed over.

@@ -1,7 +1,7 @@
 #include "Cards/Effects/Discover.h"
 
+#include "Cards/CardChooser.h"
 #include "States/Battle.h"
-#include "UI/ChooseOverlay.h"
 
 using B = Battle;
 
@@ -19,7 +19,7 @@ std::shared_ptr<CardEffect> Discover::Read(engine::JsonReader& fields, EffectRef
 }
 
 void Discover::OnPlayed(Battle& battle, const CardDataPtr&, Battler*) const {
-  ChooseOverlay* chooser = battle.Chooser();
+  CardChooser* chooser = battle.Chooser();
   PlayerHand* hand = battle.Hand();
   // With an empty pile there is nothing to offer, and the chooser has no way to close.
   if (!chooser || !hand || hand->deck.empty()) return;

@@ -1,7 +1,7 @@
 #include "Cards/Effects/Loot.h"
 
+#include "Cards/CardChooser.h"
 #include "States/Battle.h"
-#include "UI/ChooseOverlay.h"
 
 using B = Battle;
 
@@ -11,5 +11,5 @@ std::shared_ptr<CardEffect> Loot::Read(engine::JsonReader&, EffectReferences&) {
 }
 
 void Loot::OnPlayed(Battle& battle, const CardDataPtr&, Battler*) const {
-  if (ChooseOverlay* chooser = battle.Chooser()) chooser->Reward();
+  battle.Chooser()->Reward();
 }
