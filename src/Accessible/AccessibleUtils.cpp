@@ -167,7 +167,22 @@ void AccessibleUtils::Help() const {
   const engine::Scene* scene = GetNode().GetScene();
   const std::string_view key = GetHelpKey(scene ? std::string_view(scene->GetName()) : std::string_view());
   std::string text = key.empty() ? std::string() : CardUtils::Translate(key);
-  Append(text, CardUtils::Translate("HELP_READER_KEYS"));
+  // The reader's keys as bound now: a player who moved one hears its new key.
+  std::string keys = CardUtils::Translate("HELP_READER_KEYS");
+  struct ReaderKey {
+    const char* placeholder;
+    const char* action;
+    const char* unbound;  // said when the world's input knows no binding (the file's own key)
+  };
+  for (const ReaderKey& key :
+       {ReaderKey{"{HELP}", "Accessibility/Help", "F1"}, ReaderKey{"{REPEAT}", "Accessibility/Repeat", "F2"},
+        ReaderKey{"{EARLIER}", "Accessibility/PreviousAnnouncement", "Page Up"},
+        ReaderKey{"{LATER}", "Accessibility/NextAnnouncement", "Page Down"},
+        ReaderKey{"{DETAILS}", "Accessibility/Details", "F3"}}) {
+    const std::string bound = InputBindings::KeyText(GetWorld(), key.action);
+    keys = CardUtils::ReplaceAll(keys, key.placeholder, bound.empty() ? std::string(key.unbound) : bound);
+  }
+  Append(text, keys);
   // A player with a pad in hand hears its buttons too, as bound now.
   auto* input = GetWorld().FindService<engine::InputService>();
   const engine::Gamepad* pad = inputSystem ? inputSystem->GetCurrentGamepad() : nullptr;

@@ -3,6 +3,8 @@
 // details with its keywords explained.
 #include <gtest/gtest.h>
 
+#include "Controller/InputBindings.h"
+
 #include <string>
 
 #include "Battler/BattlerWeaponView.h"
@@ -53,9 +55,16 @@ TEST(ReaderReviewTest, F2SaysTheLastAgainPageUpAndDownWalkTheHistoryAndF1TheScre
   keys.Press(SDL_SCANCODE_F1);
   const std::string help = LastSaid(reader);
   EXPECT_TRUE(Has(help, CardUtils::Translate("HELP_START"))) << help;
-  EXPECT_TRUE(Has(help, CardUtils::Translate("HELP_READER_KEYS"))) << help;
+  EXPECT_TRUE(Has(help, InputBindings::KeyText(f.world, "Accessibility/Help") + " this help")) << help;
+  EXPECT_FALSE(Has(help, "{HELP}")) << help;
   keys.Press(SDL_SCANCODE_PAGEUP);
   EXPECT_EQ(LastSaid(reader), newGame) << "the help joined the history";
+
+  // The help names the reader's keys as the player has bound them.
+  f.saveData.settings.bindings = {"Accessibility/Help|<Keyboard>/f1|<Keyboard>/f6"};
+  InputBindings::Apply(f.world, f.saveData.settings);
+  keys.Press(SDL_SCANCODE_F6);
+  EXPECT_TRUE(Has(LastSaid(reader), "F6 this help")) << LastSaid(reader);
 }
 
 TEST(ReaderReviewTest, APadReachesTheHelpWithTheLeftStickAndTheLastAgainWithTheLeftTrigger) {
