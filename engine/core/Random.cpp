@@ -1,6 +1,4 @@
 #include "engine/core/Random.h"
-#include <cstdio>
-#include <cstdlib>
 
 namespace engine {
 
@@ -28,13 +26,6 @@ void RandomStream::Seed(uint32_t seed) {
 
 uint32_t RandomStream::NextU32() {
   const uint32_t result = Rotl(state_[1] * 5, 7) * 9;
-  static const bool trace = std::getenv("VEX_TRACE_RANDOM") != nullptr;
-  static long count = 0;
-  if (trace && this != &Random::Presentation()) {
-    std::fprintf(stderr, "R %ld %u\n", ++count, result);
-    static const long at = std::getenv("VEX_TRACE_AT") ? std::atol(std::getenv("VEX_TRACE_AT")) : -1;
-    if (count == at) __builtin_trap();
-  }
   const uint32_t t = state_[1] << 9;
   state_[2] ^= state_[0];
   state_[3] ^= state_[1];

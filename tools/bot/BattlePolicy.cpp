@@ -1,8 +1,5 @@
 #include "bot/BattlePolicy.h"
 
-#include <cstdio>
-#include <cstdlib>
-
 #include "Battler/Battler.h"
 #include "Battler/BattlerHealth.h"
 #include "Battler/BattlerWeapon.h"
@@ -112,18 +109,6 @@ bool BattlePolicy::PlayTurn(engine::World& world) {
   PlayerState& player = *PlayerState::instance;
   if (!player.IsActive() || Over()) return false;
   PlayerHand& hand = *player.playerHand;
-  if (std::getenv("VEX_TRACE_RANDOM")) {
-    std::fprintf(stderr, "TURN %d energy %d hand", player.turn, player.GetBattle().Mana()->energy);
-    for (CardCore* c : hand.cards) std::fprintf(stderr, " %s", c->cardData->GetName().c_str());
-    std::fprintf(stderr, " | deck %zu crew", hand.deck.size());
-    for (auto& m : player.saveData->GetData().crew) std::fprintf(stderr, " %s", m.crewName.c_str());
-    std::fprintf(stderr, " | heroes");
-    for (auto& b : player.battlers)
-      std::fprintf(stderr, " %d/%d", b->battlerHealth->health, b->battlerHealth->block);
-    std::fprintf(stderr, " | enemies");
-    for (auto& b : player.enemyState->battlers) std::fprintf(stderr, " %d", b->battlerHealth->health);
-    std::fprintf(stderr, "\n");
-  }
   for (CardCore* card : hand.GetHandCopy()) {
     if (!player.IsActive()) return false;
     if (!card->cardData || card->GetCost() > player.GetBattle().Mana()->energy) continue;
