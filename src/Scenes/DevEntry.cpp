@@ -92,35 +92,18 @@ bool DevEntry::ContinueRun(const std::filesystem::path& resources, const std::st
   return world_.GetService<engine::SceneManager>().Load(scene) != nullptr;
 }
 
-bool DevEntry::StartNewRun(const std::string& difficulty, const std::filesystem::path& resources, int seed,
-                           const std::string& scene, int zone, int battle) {
-  std::optional<DifficultySettings> settings = DifficultySettings::Preset(difficulty);
-  if (!settings) {
-    engine::Log::Error("Unknown difficulty: ", difficulty);
-    return false;
-  }
-  auto& services = world_.GetService<GameServices>();
-  if (!services.Load(resources)) return false;
-  SaveData& saveData = services.GetSaveData();
-  // The system's language (LANGUAGE=de for a German picture), else English.
-  saveData.settings.locale = StartScreen::GetSystemLanguage();
-  if (saveData.settings.locale.empty()) saveData.settings.locale = "en";
+bool DevEntry::MakeSeededRun(SaveData& saveData, const DifficultySettings& settings, int seed, int zone,
+                             int battle) {
   // The default crew: the first three heroes the player starts with.
   std::vector<CrewDataPtr> crew;
   for (const auto& name : saveData.settings.unlockedCrew) {
     if (crew.size() == 3) break;
     if (auto member = CollectionManager::instance->GetCrewData(name)) crew.push_back(member);
   }
-  // A new run made under a live screen (the bot plays battle after battle) takes that screen down
-  // first: its views point into the old run's crew, and their sequences would otherwise wake once
-  // more, before the screen goes at the end of the frame, and read the replaced records.
-  if (engine::Scene* current = world_.GetService<engine::SceneManager>().GetActiveScene()) {
-    for (size_t i = 0; i < current->GetRootCount(); ++i) current->GetRoot(i).SetActive(false);
-  }
   engine::Random::Seed(static_cast<uint32_t>(seed));
   // As from the crew screen: a standard run's seed is kept in `runSeed`, which takes any seed; the
   // run's own `seed` is a quest run's day.
-  if (!saveData.NewGame(crew, *settings, "standard", 0)) return false;
+  if (!saveData.NewGame(crew, settings, "standard", 0)) return false;
   // A development run is a seeded one: the history offers it again with that seed.
   saveData.GetData().runSeed = seed;
   saveData.GetData().seeded = true;
@@ -136,6 +119,29 @@ bool DevEntry::StartNewRun(const std::string& difficulty, const std::filesystem:
   auto& seen = saveData.settings.tutorials;
   for (const char* key : {"start", "energy", "drawCard", "enemyAttack", "shop", "implant"})
     SaveJson::AddOnce(seen, key, "seen hints");
+  return true;
+}
+
+bool DevEntry::StartNewRun(const std::string& difficulty, const std::filesystem::path& resources, int seed,
+                           const std::string& scene, int zone, int battle) {
+  std::optional<DifficultySettings> settings = DifficultySettings::Preset(difficulty);
+  if (!settings) {
+    engine::Log::Error("Unknown difficulty: ", difficulty);
+    return false;
+  }
+  auto& services = world_.GetService<GameServices>();
+  if (!services.Load(resources)) return false;
+  SaveData& saveData = services.GetSaveData();
+  // The system's language (LANGUAGE=de for a German picture), else English.
+  saveData.settings.locale = StartScreen::GetSystemLanguage();
+  if (saveData.settings.locale.empty()) saveData.settings.locale = "en";
+  // A new run made under a live screen (the bot plays battle after battle) takes that screen down
+  // first: its views point into the old run's crew, and their sequences would otherwise wake once
+  // more, before the screen goes at the end of the frame, and read the replaced records.
+  if (engine::Scene* current = world_.GetService<engine::SceneManager>().GetActiveScene()) {
+    for (size_t i = 0; i < current->GetRootCount(); ++i) current->GetRoot(i).SetActive(false);
+  }
+  if (!MakeSeededRun(saveData, *settings, seed, zone, battle)) return false;
   if (scene == ShopScene::kName) {
     // Into the shop as after a won first battle: the battle counter moved on, and the credits of a
     // typical first win to spend.

@@ -24,6 +24,12 @@ class DevEntry : public engine::WorldService {
   bool StartNewRun(const std::string& difficulty, const std::filesystem::path& resources, int seed,
                    const std::string& scene = "BattleScene", int zone = 0, int battle = 0);
   bool StartNewRun(const std::string& difficulty);
+  // The run a development entry starts, made in `save` with the catalog: the default heroes (the
+  // first three the player starts with), the generator seeded with `seed`, the seed kept as the
+  // run's, moved on to battle `battle` of sector `zone`, the first-time hints seen. False, logged,
+  // for a run the content cannot lay out or a position outside it.
+  static bool MakeSeededRun(SaveData& save, const DifficultySettings& settings, int seed, int zone,
+                            int battle);
   // Opens `scene` on the run saved in the platform's data folder; false when it holds no run.
   bool ContinueRun(const std::filesystem::path& resources, const std::string& scene);
 

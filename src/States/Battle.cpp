@@ -158,28 +158,30 @@ void Battle::ColorChanged(CardData::COLOR previous) {
   for (Battler* fighter : player_->GetAllBattlers()) fighter->OnColorChange(previous);
 }
 
-CardDataPtr Battle::TakeRecordFromPile(const std::function<bool(const CardData&)>& keep) {
-  PlayerHand* hand = &hand_;
+CardDataPtr Battle::PickFromPile(const std::function<bool(const CardData&)>& keep) const {
   std::vector<CardDataPtr> candidates;
-  for (const auto& record : hand->deck)
+  for (const auto& record : hand_.deck)
     if (record && keep(*record)) candidates.push_back(record);
-  CardDataPtr chosen = Pick(std::move(candidates));
-  if (!chosen) return nullptr;
-  auto it = std::find(hand->deck.begin(), hand->deck.end(), chosen);
-  hand->RemoveFromDeck(static_cast<int>(it - hand->deck.begin()));
+  return Pick(std::move(candidates));
+}
+
+void Battle::RemoveFirstFromPile(const CardDataPtr& record) {
+  auto it = std::find(hand_.deck.begin(), hand_.deck.end(), record);
+  if (it != hand_.deck.end()) hand_.RemoveFromDeck(static_cast<int>(it - hand_.deck.begin()));
+}
+
+CardDataPtr Battle::TakeRecordFromPile(const std::function<bool(const CardData&)>& keep) {
+  CardDataPtr chosen = PickFromPile(keep);
+  if (chosen) RemoveFirstFromPile(chosen);
   return chosen;
 }
 
 CardCore* Battle::TakeFromPile(const std::function<bool(const CardData&)>& keep) {
-  PlayerHand* hand = &hand_;
-  std::vector<CardDataPtr> candidates;
-  for (const auto& record : hand->deck)
-    if (record && keep(*record)) candidates.push_back(record);
-  CardDataPtr chosen = Pick(std::move(candidates));
+  CardDataPtr chosen = PickFromPile(keep);
   if (!chosen) return nullptr;
-  CardCore* card = hand->CreateCard(chosen, CardCore::SOURCE::DECK, true);
-  auto it = std::find(hand->deck.begin(), hand->deck.end(), chosen);
-  if (it != hand->deck.end()) hand->RemoveFromDeck(static_cast<int>(it - hand->deck.begin()));
+  // Made before it leaves the pile, as the card's own hooks have always seen it.
+  CardCore* card = hand_.CreateCard(chosen, CardCore::SOURCE::DECK, true);
+  RemoveFirstFromPile(chosen);
   return card;
 }
 

@@ -123,6 +123,10 @@ class Battle : public PlayerMana::Battle, public PlayerHand::Battle, public Card
   CardCore* TakeFromPile(const std::function<bool(const CardData&)>& keep);
   // A random record of the draw pile that `keep` accepts, its first entry taken out of the pile.
   CardDataPtr TakeRecordFromPile(const std::function<bool(const CardData&)>& keep);
+  // A random record of the draw pile that `keep` accepts, left in the pile; none when none is.
+  CardDataPtr PickFromPile(const std::function<bool(const CardData&)>& keep) const;
+  // Takes the first entry of `record` out of the pile, if it is there.
+  void RemoveFirstFromPile(const CardDataPtr& record);
 
   // Content.
   CardDataPtr Junk() const;

@@ -152,15 +152,20 @@ bool BattlePolicy::PlayTurn(engine::World& world) {
   return player.IsActive() && !Over();
 }
 
-BattleRecord BattlePolicy::PlayBattle(engine::World& world, const std::string& difficulty,
-                                      const std::filesystem::path& resources, int seed, int zone,
-                                      int battle) {
+BattleRecord BattlePolicy::Unfinished(const std::string& difficulty, int seed, int zone, int battle) {
   BattleRecord record;
   record.difficulty = difficulty;
   record.seed = static_cast<uint32_t>(seed);
   record.zone = zone;
   record.battle = battle;
   record.result = "unfinished";
+  return record;
+}
+
+BattleRecord BattlePolicy::PlayBattle(engine::World& world, const std::string& difficulty,
+                                      const std::filesystem::path& resources, int seed, int zone,
+                                      int battle) {
+  BattleRecord record = Unfinished(difficulty, seed, zone, battle);
   if (!StartBattle(world, difficulty, resources, seed, zone, battle)) return record;
   int turn = 0;
   while (turn < kTurnLimit && PlayTurn(world)) ++turn;
@@ -193,43 +198,19 @@ void BattlePolicy::Finish(BattleRecord& record, const PlayerState& player, const
 
 std::optional<SaveData> BattlePolicy::NewRun(const std::string& difficulty, int seed, int zone, int battle) {
   const std::optional<DifficultySettings> settings = DifficultySettings::Preset(difficulty);
-  CollectionManager* catalog = CollectionManager::instance;
-  if (!settings || !catalog) {
+  if (!settings || !CollectionManager::instance) {
     engine::Log::Error("A run needs a known difficulty and the catalog: ", difficulty);
     return std::nullopt;
   }
+  // As a development run is made, so the battle is the scene's from the same seed.
   std::optional<SaveData> save(std::in_place);
-  std::vector<CrewDataPtr> crew;
-  for (const auto& name : save->settings.unlockedCrew) {
-    if (crew.size() == 3) break;
-    if (auto member = catalog->GetCrewData(name)) crew.push_back(member);
-  }
-  engine::Random::Seed(static_cast<uint32_t>(seed));
-  if (!save->NewGame(crew, *settings, "standard", 0)) return std::nullopt;
-  const int battles = static_cast<int>(save->GetData().zones.size());
-  if (zone < 0 || battle < 0 || battle > 3 || zone * 4 + battle >= battles) {
-    engine::Log::Error("The run has no battle ", battle, " in sector ", zone);
-    return std::nullopt;
-  }
-  save->GetData().zone = zone;
-  save->GetData().battle = battle;
-  // As a development run is: a seeded one, its seed kept as the run's.
-  save->GetData().runSeed = seed;
-  save->GetData().seeded = true;
-  // And with the hints seen, as the development run has them: a hint would stop the first turn's end.
-  for (const char* key : {"start", "energy", "drawCard", "enemyAttack", "shop", "implant"})
-    save->settings.tutorials.emplace_back(key);
+  if (!DevEntry::MakeSeededRun(*save, *settings, seed, zone, battle)) return std::nullopt;
   return save;
 }
 
 BattleRecord BattlePolicy::PlayUnseenBattle(engine::World& world, const std::string& difficulty, int seed,
                                             int zone, int battle) {
-  BattleRecord record;
-  record.difficulty = difficulty;
-  record.seed = static_cast<uint32_t>(seed);
-  record.zone = zone;
-  record.battle = battle;
-  record.result = "unfinished";
+  BattleRecord record = Unfinished(difficulty, seed, zone, battle);
   std::optional<SaveData> run = NewRun(difficulty, seed, zone, battle);
   if (!run) return record;
   return PlayUnseenBattle(world, *run, std::move(record));

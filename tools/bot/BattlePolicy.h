@@ -78,6 +78,8 @@ class BattlePolicy {
   // Lets `gameSeconds` of game time pass.
   void Wait(engine::World& world, double gameSeconds);
 
+  // A battle's record before it is played: what it is, not yet ended.
+  static BattleRecord Unfinished(const std::string& difficulty, int seed, int zone, int battle);
   // The rest of a battle's record once it is over: turns, cards, credits, health, the generator.
   void Finish(BattleRecord& record, const PlayerState& player, const SaveData& run) const;
   // Whether an unseen battle is over, as its missing end-of-battle states would have said.
