@@ -108,6 +108,15 @@ void Battler::Init(CrewMember& member) {
   Display::PunchScale(content, {0.1f, 0.1f, 0}, 0.2f, 10, 1);
 }
 
+void Battler::TakeBattleContent(SaveData& save, CollectionManager* catalog) {
+  saveData = &save;
+  if (!catalog) return;
+  battlerWeapon->defaultMeleeAnimation = catalog->GetAnimation("Melee");
+  battlerWeapon->defaultRangedAnimation = catalog->GetAnimation("Ranged");
+  battlerHealth->burnAnimation = catalog->GetAnimation("Burn");
+  if (!isHero) battlerHealth->lootCard = catalog->GetCardData("Loot");
+}
+
 void Battler::Init(const EnemyDataPtr& enemy, int health) {
   GetNode().SetActive(true);
   enemyData = enemy;

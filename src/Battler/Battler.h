@@ -22,6 +22,7 @@
 class BattlerHealthView;
 class BattlerWeaponView;
 class BattlerXPView;
+class CollectionManager;
 class BattlerDropZone;
 class CardCore;
 class SaveData;
@@ -78,6 +79,9 @@ class Battler : public engine::Behaviour, public BattlerHealth::Battle, public B
   float positionY = 0;
 
   void Init(CrewMember& member);
+  // The run and the content every slot of a battle uses: the hits' default animations and, for an
+  // enemy's slot, the loot it leaves. `isHero` says which side the slot is on.
+  void TakeBattleContent(SaveData& save, CollectionManager* catalog);
   void Init(const EnemyDataPtr& enemy, int health);
   void EmptyState(bool active);
   void RemoveCrewData();

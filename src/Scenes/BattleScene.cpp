@@ -137,10 +137,6 @@ struct Templates {
   Ref<Node> greenPlus, redMinus, recharge, poof, yellowPlus, xpLabel;
 };
 
-AnimationDataPtr FindAnimation(const char* name) {
-  return CollectionManager::instance ? CollectionManager::instance->GetAnimation(name) : nullptr;
-}
-
 // One fighter slot. Enemy slots mirror the crew layout so the portraits face each other.
 Battler& MakeSlot(Node& side, int index, bool hero, const Templates& fx, LineGroup& lines) {
   const float mirror = hero ? 1.0f : -1.0f;
@@ -520,26 +516,15 @@ void BattleScene::Build(engine::Scene& scene, SaveData& saveData, const Options&
   auto& stats = states.AddComponent<StatsState>();
   machine.defaultState = &start;
 
-  AnimationDataPtr melee = FindAnimation("Melee");
-  AnimationDataPtr ranged = FindAnimation("Ranged");
-  AnimationDataPtr burn = FindAnimation("Burn");
-  CardDataPtr loot = catalog ? catalog->GetCardData("Loot") : nullptr;
   for (int i = 0; i < 3; ++i) {
     Battler& hero = MakeSlot(crewSide, i, true, fx, lines);
-    hero.saveData = &saveData;
-    hero.battlerWeapon->defaultMeleeAnimation = melee;
-    hero.battlerWeapon->defaultRangedAnimation = ranged;
-    hero.battlerHealth->burnAnimation = burn;
+    hero.TakeBattleContent(saveData, catalog);
     hero.battlerDropZone->playerState = &player;
     player.battlers.emplace_back(&hero);
   }
   for (int i = 0; i < 3; ++i) {
     Battler& foe = MakeSlot(enemySide, i, false, fx, lines);
-    foe.saveData = &saveData;
-    foe.battlerWeapon->defaultMeleeAnimation = melee;
-    foe.battlerWeapon->defaultRangedAnimation = ranged;
-    foe.battlerHealth->burnAnimation = burn;
-    foe.battlerHealth->lootCard = loot;
+    foe.TakeBattleContent(saveData, catalog);
     foe.battlerDropZone->playerState = &player;
     enemy.battlers.emplace_back(&foe);
   }

@@ -15,7 +15,6 @@
 #include "States/EnemyState.h"
 #include "States/StartState.h"
 #include "UI/ChooseOverlay.h"
-#include "Utils/CollectionManager.h"
 #include "Utils/StateMachine.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
@@ -92,23 +91,10 @@ void HeadlessBattle::PlaceEnemy(Battler& slot, const EnemyDataPtr& record, int h
 bool HeadlessBattle::Begin(Battle& battle, SaveData& save) {
   PlayerState& player = *battle.Player();
   if (!player.stateMachine || !battle.Enemy()) return false;
-  // The content the battle scene gives its slots: the run, the loot an enemy leaves, the hits'
-  // default animations.
-  CardDataPtr loot = battle.catalog ? battle.catalog->GetCardData("Loot") : nullptr;
-  auto animation = [&](const char* name) {
-    return battle.catalog ? battle.catalog->GetAnimation(name) : nullptr;
-  };
-  const AnimationDataPtr melee = animation("Melee"), ranged = animation("Ranged"), burn = animation("Burn");
-  for (auto* side : {&player.battlers, &battle.Enemy()->battlers}) {
-    for (auto& slot : *side) {
-      if (!slot) continue;
-      slot->saveData = &save;
-      slot->battlerWeapon->defaultMeleeAnimation = melee;
-      slot->battlerWeapon->defaultRangedAnimation = ranged;
-      slot->battlerHealth->burnAnimation = burn;
-      if (side != &player.battlers) slot->battlerHealth->lootCard = loot;
-    }
-  }
+  // The content the battle scene gives its slots.
+  for (auto* side : {&player.battlers, &battle.Enemy()->battlers})
+    for (auto& slot : *side)
+      if (slot) slot->TakeBattleContent(save, battle.catalog);
   // As the battle scene does, so a battle comes out the same seen or not.
   if (const uint32_t seed = save.BattleSeed()) engine::Random::Seed(seed);
   battle.Enemy()->SetUpWave();
