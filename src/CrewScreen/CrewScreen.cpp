@@ -95,10 +95,7 @@ bool CrewScreen::StartGame() {
   // layout follows from the seed, heroes and difficulty alone.
   const bool typed = seed > 0;
   const int runSeed = typed ? seed : engine::Random::Range(1, kMaxSeed + 1);
-  engine::Random::Seed(static_cast<uint32_t>(runSeed));
-  if (!saveData->NewGame(selectedCrew, difficultyOverlay->difficulty, "standard", 0)) return false;
-  saveData->standardData.runSeed = runSeed;
-  saveData->standardData.seeded = typed;
+  if (!saveData->NewStandardRun(selectedCrew, difficultyOverlay->difficulty, runSeed, typed)) return false;
   SaveSystem().SaveGame(*saveData);
   const auto& tutorials = saveData->settings.tutorials;
   const bool storySeen = std::find(tutorials.begin(), tutorials.end(), "story") != tutorials.end();

@@ -67,6 +67,11 @@ uint32_t SaveData::BattleSeed() const {
   return base == 0 ? 0 : base * 2654435761u ^ place * 40503u;
 }
 
+uint32_t SaveData::ImplantSeed() const {
+  const uint32_t battle = BattleSeed();
+  return battle == 0 ? 0 : (battle ^ 0x5bd1e995u) * 2246822519u + 1;
+}
+
 std::string SaveData::GetCurrentWave() const {
   const PersitentData& run = GetData();
   const int index = GetTotalIndex();
@@ -235,6 +240,26 @@ bool SaveData::RerollBoss() {
   IListExtensions::Shuffle(bosses);
   run.zones[current] = bosses.front()->GetName() + "|0|0|0";
   return true;
+}
+
+bool SaveData::NewStandardRun(const std::vector<CrewDataPtr>& members, const DifficultySettings& difficulty,
+                              int runSeed, bool typed) {
+  engine::Random::Seed(static_cast<uint32_t>(runSeed));
+  if (!NewGame(members, difficulty, "standard", 0)) return false;
+  standardData.runSeed = runSeed;
+  standardData.seeded = typed;
+  return true;
+}
+
+void SaveData::MoveOn() {
+  if (GetData().battle == 3)
+    SetBossDefeated();
+  else
+    GetData().battle += 1;
+}
+
+bool SaveData::BossImplantDue() const {
+  return GetData().battle == 3 && GetData().difficulty.noBossImplants == 0;
 }
 
 void SaveData::SetBossDefeated() {

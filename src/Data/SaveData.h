@@ -31,6 +31,9 @@ class SaveData {
   // and the battle's place in the run. 0 for a run with neither (saved before runs had seeds),
   // which keeps the generator as it is rather than give every such run the same battles.
   uint32_t BattleSeed() const;
+  // The same for the implants offered after a boss, so the offer does not depend on what the
+  // victory's animations drew before it.
+  uint32_t ImplantSeed() const;
   // The wave name of the current sector's boss; empty when there is none.
   std::string GetCurrentBoss() const;
 
@@ -38,12 +41,20 @@ class SaveData {
   // the same layout). Refuses, changing nothing, when the content cannot fill the whole run.
   bool NewGame(const std::vector<CrewDataPtr>& members, const DifficultySettings& difficulty,
                const std::string& mode, int seed);
+  // A standard run from the crew screen: the generator seeded with `runSeed` (1 or more), the run
+  // made and the seed kept, marked as typed when the player chose it.
+  bool NewStandardRun(const std::vector<CrewDataPtr>& members, const DifficultySettings& difficulty,
+                      int runSeed, bool typed);
   // The three upgrade slots of one layout entry, joined with "|"; advances `index` per implant used.
   std::string GetEnemyUpgrade(const std::vector<CardEffectPtr>& implants, int totalZones, int zone,
                               int battle, int& index) const;
   // Replaces the current sector's boss with one that no sector has. False when there is none left.
   bool RerollBoss();
   void SetBossDefeated();
+  // A won battle's way on: the next battle of the sector, or past its boss to the next sector.
+  void MoveOn();
+  // Whether a won battle offers an implant before the shop: a boss, unless the difficulty says not.
+  bool BossImplantDue() const;
 
   // Fills the theme lists from the catalog's "BossThemes" and "BattleThemes" when they are empty.
   void LoadThemes();

@@ -46,6 +46,7 @@ void PlayerHand::CreateDeck() {
 
 void PlayerHand::StartDeal(int total) {
   if (dealer_) {
+    dealing_ = true;
     dealer_->Deal(total);
     return;
   }

@@ -95,6 +95,13 @@ class PlayerHand {
   // The next card of a deal: false once the pile is empty.
   bool DealOne();
   void HandSettled() { Emit(PlayerHandEvent::Kind::HandSettled); }
+  // The dealer's deal is over: the hand is whole and settled.
+  void EndDeal() {
+    dealing_ = false;
+    HandSettled();
+  }
+  // While a dealer is still dealing, the hand is not yet whole.
+  bool IsDealing() const { return dealing_; }
   std::vector<CardCore*> DrawCard(int total);
   void DrawAtCost();
   bool CanDraw() const;
@@ -148,6 +155,7 @@ class PlayerHand {
   void Replace(CardCore& card, const CardDataPtr& record);
   Battle* battle_;
   Dealer* dealer_ = nullptr;
+  bool dealing_ = false;
   std::vector<Listener*> listeners_;
   std::vector<std::shared_ptr<CardCore>> made_;
 };

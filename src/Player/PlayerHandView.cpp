@@ -47,7 +47,15 @@ void PlayerHandView::OnDestroy() {
 }
 
 void PlayerHandView::Deal(int total) {
-  if (IsActiveAndEnabled()) StartRoutine(DealRoutine(total));
+  if (IsActiveAndEnabled()) {
+    StartRoutine(DealRoutine(total));
+    return;
+  }
+  // Nothing to pace it: the deal is made at once rather than left undealt.
+  PlayerHand* hand = Model();
+  for (int i = 0; hand && i < total && hand->DealOne(); ++i) {
+  }
+  if (hand) hand->EndDeal();
 }
 
 engine::Routine PlayerHandView::DealRoutine(int total) {
@@ -57,7 +65,7 @@ engine::Routine PlayerHandView::DealRoutine(int total) {
     if (!hand || !hand->DealOne()) break;
     co_await engine::Wait(0.3);
   }
-  if (PlayerHand* hand = Model()) hand->HandSettled();
+  if (PlayerHand* hand = Model()) hand->EndDeal();
 }
 
 void PlayerHandView::OnHandEvent(const PlayerHandEvent& event) {

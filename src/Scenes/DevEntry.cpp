@@ -100,13 +100,8 @@ bool DevEntry::MakeSeededRun(SaveData& saveData, const DifficultySettings& setti
     if (crew.size() == 3) break;
     if (auto member = CollectionManager::instance->GetCrewData(name)) crew.push_back(member);
   }
-  engine::Random::Seed(static_cast<uint32_t>(seed));
-  // As from the crew screen: a standard run's seed is kept in `runSeed`, which takes any seed; the
-  // run's own `seed` is a quest run's day.
-  if (!saveData.NewGame(crew, settings, "standard", 0)) return false;
-  // A development run is a seeded one: the history offers it again with that seed.
-  saveData.GetData().runSeed = seed;
-  saveData.GetData().seeded = true;
+  // As from the crew screen, with the seed typed: the history offers the run again with that seed.
+  if (!saveData.NewStandardRun(crew, settings, seed, true)) return false;
   const int battles = static_cast<int>(saveData.GetData().zones.size());
   if (zone < 0 || battle < 0 || battle > 3 || zone * 4 + battle >= battles) {
     engine::Log::Error("The run has no battle ", battle, " in sector ", zone, " (", battles, " battles)");

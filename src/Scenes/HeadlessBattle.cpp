@@ -88,7 +88,7 @@ void HeadlessBattle::PlaceEnemy(Battler& slot, const EnemyDataPtr& record, int h
   slot.battlerHealth->Init(health, health);
 }
 
-bool HeadlessBattle::Begin(Battle& battle, SaveData& save) {
+bool HeadlessBattle::Begin(Battle& battle, SaveData& save, const std::vector<int>& order) {
   PlayerState& player = *battle.Player();
   if (!player.stateMachine || !battle.Enemy()) return false;
   // The content the battle scene gives its slots.
@@ -98,9 +98,18 @@ bool HeadlessBattle::Begin(Battle& battle, SaveData& save) {
   // As the battle scene does, so a battle comes out the same seen or not.
   if (const uint32_t seed = save.BattleSeed()) engine::Random::Seed(seed);
   battle.Enemy()->SetUpWave();
-  auto& crew = save.GetData().crew;
-  for (size_t i = 0; i < crew.size() && i < player.battlers.size(); ++i)
-    if (Battler* slot = player.battlers[i].Get()) slot->Init(crew[i]);
+  // As a player places the dealt hero cards: each one standing onto the first free slot of the
+  // order; a fallen hero stays in the crew hand, and so does whoever finds every slot taken.
+  for (CrewMember& member : save.GetData().crew) {
+    if (member.health <= 0) continue;
+    for (int index : order) {
+      if (index < 0 || index >= static_cast<int>(player.battlers.size())) continue;
+      Battler* slot = player.battlers[static_cast<size_t>(index)].Get();
+      if (!slot || slot->crewData) continue;
+      slot->Init(member);
+      break;
+    }
+  }
   StartState::CloseSetUp(player);
   player.stateMachine->ChangeState(&player);
   battle.Settle();

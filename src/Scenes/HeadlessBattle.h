@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "Data/CrewData.h"
 #include "Data/EnemyData.h"
 
@@ -21,9 +23,10 @@ class SaveData;
 class HeadlessBattle {
  public:
   static Battle& Build(engine::World& world, SaveData& save, CollectionManager* catalog, bool shown = true);
-  // An unseen battle's start: the run's wave set up, its crew placed in order, the first turn
-  // begun and its hand dealt. False when the battle cannot start.
-  static bool Begin(Battle& battle, SaveData& save);
+  // An unseen battle's start: the run's wave set up, its crew placed (each standing hero in turn
+  // on the first free slot of `order`), the first turn begun and its hand dealt. False when the
+  // battle cannot start.
+  static bool Begin(Battle& battle, SaveData& save, const std::vector<int>& order = {0, 1, 2});
   // Fills a slot with a fighter made from its record, at full health. The placement's own hooks
   // and looks are left out: the fighter simply stands there.
   static void PlaceHero(Battler& slot, const CrewDataPtr& record, int health);

@@ -130,8 +130,7 @@ engine::Routine VictoryState::Sequence() {
   }
   if (groupRect) groupRect->sizeDelta = {175, 14.0f * static_cast<float>(lines.size()) + 108};
   co_await engine::Wait(2.0);
-  const bool boss = saveData && saveData->GetData().battle == 3;
-  if (boss && saveData->GetData().difficulty.noBossImplants == 0 && chooseImplantOverlay) {
+  if (saveData && saveData->BossImplantDue() && chooseImplantOverlay) {
     chooseImplantOverlay([this] {
       if (IsActiveAndEnabled()) StartRoutine(AnimateCredits());
     });
@@ -190,12 +189,6 @@ engine::Routine VictoryState::Leave() {
   Display::SetInteractable(leaveButton, false);
   if (ThemeManager::instance) ThemeManager::instance->StartStop();
   co_await engine::Wait(0.3);
-  if (saveData) {
-    if (saveData->GetData().battle == 3) {
-      saveData->SetBossDefeated();
-    } else {
-      saveData->GetData().battle += 1;
-    }
-  }
+  if (saveData) saveData->MoveOn();
   SceneExit::Exit(GetWorld(), "ShopScene");
 }

@@ -2,8 +2,8 @@
 
 #include "AudioManager/AudioManager.h"
 #include "Data/SaveData.h"
-#include "Data/SaveJson.h"
 #include "Inventory/CrewState.h"
+#include "Inventory/ImplantChoice.h"
 #include "Shop/ShopState.h"
 #include "States/VictoryState.h"
 #include "UI/Display.h"
@@ -17,17 +17,18 @@ bool ChooseImplantOverlay::IsOpen() const {
 
 void ChooseImplantOverlay::Open(VictoryState& state) {
   victoryState = &state;
-  Open();
+  Show(saveData && CollectionManager::instance
+           ? ImplantChoice::OfferAfterBoss(*saveData, *CollectionManager::instance)
+           : std::vector<std::string>{});
 }
 
 void ChooseImplantOverlay::Open() {
-  offers.clear();
-  if (saveData && CollectionManager::instance) {
-    for (const auto& implant : CollectionManager::instance->GetImplants(*saveData)) {
-      if (offers.size() == implantBoxes.size()) break;
-      if (implant) offers.push_back(implant->GetName());
-    }
-  }
+  Show(saveData && CollectionManager::instance ? ImplantChoice::Offer(*saveData, *CollectionManager::instance)
+                                               : std::vector<std::string>{});
+}
+
+void ChooseImplantOverlay::Show(std::vector<std::string> names) {
+  offers = std::move(names);
   if (offers.empty()) {
     // Every implant is owned already: nothing to choose, and a victory must not wait for a choice.
     engine::Log::Info("No implant left to offer");
@@ -52,7 +53,7 @@ void ChooseImplantOverlay::SelectImplant(const std::string& name) {
   Display::Show(root, false);
   if (!name.empty()) {
     AudioManager::PlaySound("PowerUp");
-    if (saveData) SaveJson::Add(saveData->GetData().implants, name, "waiting implants");
+    if (saveData) ImplantChoice::Choose(*saveData, name);
   }
   if (VictoryState* state = victoryState.Get()) {
     victoryState = {};

@@ -29,4 +29,7 @@ class ChooseImplantOverlay : public engine::Behaviour {
   void Open(VictoryState& state);
   void SelectImplant(const std::string& name);
   bool IsOpen() const;
+
+ private:
+  void Show(std::vector<std::string> names);
 };

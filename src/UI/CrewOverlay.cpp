@@ -6,6 +6,7 @@
 #include "AudioManager/AudioManager.h"
 #include "Data/SaveData.h"
 #include "Inventory/CrewState.h"
+#include "Inventory/ImplantChoice.h"
 #include "Shop/ShopState.h"
 #include "UI/Display.h"
 #include "UI/ImplantBox.h"
@@ -95,11 +96,7 @@ void CrewOverlay::InstallImplant(const CardEffectPtr& implant, bool forced) {
   if (forced || crewMember->implants.empty()) {
     Display::OnClick(installButton, {});
     AudioManager::PlaySound("PowerUp");
-    auto& waiting = saveData->GetData().implants;
-    auto it = std::find(waiting.begin(), waiting.end(), implant->GetName());
-    if (it != waiting.end()) waiting.erase(it);
-    // One implant per hero: the one replaced is gone for good.
-    crewMember->implants = {implant->GetName()};
+    ImplantChoice::Install(*saveData, *crewMember, implant->GetName());
     if (CrewState::instance) CrewState::instance->Refresh();
     RenderImplants();
     if (ShopState::instance) ShopState::instance->Save();

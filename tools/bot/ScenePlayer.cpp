@@ -545,77 +545,24 @@ ScenePlayer::Step ScenePlayer::ActInBattle() {
 ScenePlayer::Step ScenePlayer::PlayTurn() {
   PlayerState& player = *PlayerState::instance;
   PlayerHand& hand = *player.playerHand;
+  // A player looks at the whole hand before playing from it.
+  if (hand.IsDealing()) return Step::Waiting;
   if (player.turn != turnSeen_) {
     turnSeen_ = player.turn;
     turnActions_ = 0;
     excluded_.clear();
   }
-  const std::vector<Battler*> fighters = player.GetAllBattlers();
-  std::vector<TurnAction> actions;
-  std::vector<Subject> subjects;
-  auto add = [&](const TurnAction& action, const Subject& subject) {
-    if (excluded_.count(subject)) return;
-    actions.push_back(action);
-    subjects.push_back(subject);
-  };
   // A turn that goes on this long is a loop of refused actions: the turn ends.
+  TurnOptions options;
   if (turnActions_ < 80) {
-    const std::vector<CardCore*> cards = hand.GetHandCopy();
-    for (size_t c = 0; c < cards.size(); ++c) {
-      CardCore* card = cards[c];
-      if (!card->cardData || card->GetCost() > player.GetBattle().Mana()->energy ||
-          !player.CanPlayCard(*card))
-        continue;
-      TurnAction action;
-      action.kind = TurnAction::Kind::Card;
-      action.card = static_cast<int>(c);
-      action.cost = card->GetCost();
-      action.damage = card->GetDamage();
-      action.weapon = card->cardData->GetCardType() == CardData::TYPE::WEAPON;
-      const auto& rule = card->cardData->GetTarget();
-      if (!rule || !rule->TargetRequired()) {
-        add(action, {card, nullptr, nullptr, TurnAction::Kind::Card});
-        continue;
-      }
-      for (size_t f = 0; f < fighters.size(); ++f) {
-        Battler* fighter = fighters[f];
-        if (!fighter->IsShown() || !rule->CanTarget(fighter->GetTargetSlot()) || !Spot(*fighter)) continue;
-        TurnAction on = action;
-        on.target = static_cast<int>(f);
-        on.onEnemy = !fighter->isHero;
-        on.targetArmed = fighter->battlerWeapon && fighter->battlerWeapon->HasWeapon();
-        if (fighter->battlerHealth) {
-          on.targetHealth = fighter->battlerHealth->health;
-          on.targetMaxHealth = fighter->battlerHealth->maxHealth;
-        }
-        add(on, {card, nullptr, fighter, TurnAction::Kind::Card});
-      }
-    }
-    const std::vector<Battler*> crew = player.GetCrew();
-    for (size_t h = 0; h < crew.size(); ++h) {
-      Battler* hero = crew[h];
-      if (!hero->battlerWeapon || !hero->battlerWeapon->CanAttack() || !hero->accessibleButton) continue;
-      for (size_t e = 0; e < player.enemyState->battlers.size(); ++e) {
-        Battler* enemy = player.enemyState->battlers[e].Get();
-        if (!enemy || !enemy->IsAlive() || !enemy->accessibleButton ||
-            !hero->battlerWeapon->CanHit(static_cast<int>(e)))
-          continue;
-        TurnAction attack;
-        attack.kind = TurnAction::Kind::Attack;
-        attack.hero = static_cast<int>(h);
-        attack.target = static_cast<int>(e);
-        attack.onEnemy = true;
-        attack.damage = hero->battlerWeapon->GetDamage(enemy);
-        attack.targetHealth = enemy->battlerHealth ? enemy->battlerHealth->health : 0;
-        add(attack, {nullptr, hero, enemy, TurnAction::Kind::Attack});
-      }
-    }
-    if (hand.IsDrawButtonUsable() && Usable(player.drawCardButton)) {
-      TurnAction draw;
-      draw.kind = TurnAction::Kind::Draw;
-      add(draw, {nullptr, nullptr, nullptr, TurnAction::Kind::Draw});
-    }
+    Reach reach;
+    reach.dropOn = [this](Battler& fighter) { return Spot(fighter) != nullptr; };
+    reach.pressOn = [](Battler& fighter) { return static_cast<bool>(fighter.accessibleButton); };
+    reach.drawButton = Usable(player.drawCardButton);
+    options = LegalActions(player, excluded_, reach);
   }
+  std::vector<TurnAction>& actions = options.actions;
+  std::vector<Subject>& subjects = options.subjects;
   if (!Usable(player.endTurnButton)) return Step::Waiting;
   actions.push_back(TurnAction{});
   subjects.push_back({nullptr, nullptr, nullptr, TurnAction::Kind::EndTurn});

@@ -14,6 +14,7 @@
 #include "bot/Pace.h"
 #include "bot/RunChecks.h"
 #include "bot/RunPolicy.h"
+#include "bot/TurnActions.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 
@@ -89,15 +90,6 @@ class ScenePlayer {
   void Fail(const std::string& message);
   void NoteCredits();
   std::string Describe() const;
-
-  // What an action is done with, to tell a refused one apart for the rest of the turn.
-  struct Subject {
-    CardCore* card = nullptr;
-    Battler* hero = nullptr;
-    Battler* target = nullptr;
-    TurnAction::Kind kind = TurnAction::Kind::EndTurn;
-    auto operator<=>(const Subject&) const = default;
-  };
 
   engine::World& world_;
   std::filesystem::path resources_;

@@ -11,6 +11,7 @@
 #include <fstream>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@
 #include "ToolCommands.h"
 #include "ToolOptions.h"
 #include "bot/BalanceReport.h"
+#include "bot/ModelPlayer.h"
 #include "bot/RunNotes.h"
 #include "bot/ScenePlayer.h"
 #include "engine/core/Log.h"
@@ -28,7 +30,7 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: run play --difficulty NAME|all --seeds A-B --scenes [--policy reasoned|random] [--jobs N] "
+    "usage: run play --difficulty NAME|all --seeds A-B [--scenes] [--policy reasoned|random] [--jobs N] "
     "[--record FILE] [--out FILE]";
 
 constexpr const char* kDifficulties[] = {"NORMAL", "HARD", "EXPERT", "NIGHTMARE"};
@@ -62,21 +64,30 @@ std::filesystem::path MakeFolder(const char* pattern) {
 // One worker's share of the runs, played in a world of its own, one line of JSON a run, and the
 // run's notes on the same line of a file of their own.
 void PlayShare(const std::vector<std::pair<std::string, uint32_t>>& runs, const std::string& policy,
-               const std::filesystem::path& resources, const std::filesystem::path& out) {
+               bool scenes, const std::filesystem::path& resources, const std::filesystem::path& out) {
   const std::filesystem::path data = UseScratchData();
   std::ofstream file(out, std::ios::trunc);
   std::ofstream notesFile(std::filesystem::path(out).replace_extension(".notes"), std::ios::trunc);
   {
     engine::World world;
-    bot::ScenePlayer player(world, resources);
-    bot::RunNotes notes([&world]() -> const PersitentData* {
-      return &world.GetService<GameServices>().GetSaveData().standardData;
-    });
+    std::optional<bot::ScenePlayer> onScreen;
+    std::optional<bot::ModelPlayer> unseen;
+    const PersitentData* run = nullptr;
+    if (scenes) {
+      onScreen.emplace(world, resources);
+      run = &world.GetService<GameServices>().GetSaveData().standardData;
+    } else {
+      unseen.emplace(world, resources);
+      run = &unseen->Save().standardData;
+    }
+    bot::RunNotes notes([run]() { return run; });
     for (const auto& [difficulty, seed] : runs) {
       notes.Clear();
       std::unique_ptr<bot::RunPolicy> made = bot::RunPolicy::Make(policy, seed);
       made->SetNotes(&notes);
-      file << player.Play(difficulty, seed, std::move(made)).ToJson().dump() << '\n';
+      const bot::RunOutcome outcome = scenes ? onScreen->Play(difficulty, seed, std::move(made))
+                                             : unseen->Play(difficulty, seed, std::move(made));
+      file << outcome.ToJson().dump() << '\n';
       notesFile << notes.ToJson().dump() << '\n';
       file.flush();
       notesFile.flush();
@@ -102,13 +113,7 @@ int RunPlayCommand(int argc, char** argv) {
       ToolOptions::Parse(static_cast<int>(rest.size()), rest.data(), 1,
                          {"difficulty", "seeds", "jobs", "policy", "resources", "record", "out"});
   if (!options.error.empty()) return Fail(options.error);
-  if (!options.arguments.empty() || !options.Get("seeds"))
-    return Fail(
-        "usage: run play --difficulty NAME|all --seeds A-B --scenes [--policy reasoned|random] [--jobs N]");
-  if (!scenes)
-    return Fail(
-        "whole runs are played through the scenes only for now (--scenes): a battle plays without its scene "
-        "(battle record --unseen), the run between battles does not yet");
+  if (!options.arguments.empty() || !options.Get("seeds")) return Fail(kUsage);
   long long first = 0, last = 0;
   // The seeds a player can type on the crew screen's pad.
   if (!ToolOptions::ReadRange(*options.Get("seeds"), 1, 999'999'999ll, first, last))
@@ -144,7 +149,7 @@ int RunPlayCommand(int argc, char** argv) {
     std::fflush(nullptr);
     const pid_t pid = ::fork();
     if (pid == 0) {
-      PlayShare(shares[static_cast<size_t>(job)], policy, options.Resources(),
+      PlayShare(shares[static_cast<size_t>(job)], policy, scenes, options.Resources(),
                 work / ("share-" + std::to_string(job) + ".jsonl"));
       std::fflush(nullptr);
       std::_Exit(0);

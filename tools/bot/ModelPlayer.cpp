@@ -1,0 +1,270 @@
+#include "bot/ModelPlayer.h"
+
+#include "Battler/Battler.h"
+#include "Battler/BattlerWeapon.h"
+#include "Cards/CardChooser.h"
+#include "CrewScreen/CrewScreen.h"
+#include "Data/ClassData.h"
+#include "Data/DifficultySettings.h"
+#include "Inventory/ImplantChoice.h"
+#include "Player/PlayerHand.h"
+#include "Player/PlayerState.h"
+#include "Scenes/CrewScene.h"
+#include "Scenes/GameServices.h"
+#include "Scenes/HeadlessBattle.h"
+#include "States/Battle.h"
+#include "Utils/CollectionManager.h"
+#include "engine/core/World.h"
+
+namespace bot {
+
+namespace {
+
+Offer OfferOf(const CardData& card, const SaveData& save) {
+  Offer offer;
+  offer.name = card.GetName();
+  offer.price = card.GetPrice(save);
+  offer.cost = card.GetCost();
+  offer.damage = card.GetDamage();
+  offer.weapon = card.GetCardType() == CardData::TYPE::WEAPON;
+  return offer;
+}
+
+}  // namespace
+
+ModelPlayer::ModelPlayer(engine::World& world, std::filesystem::path resources)
+    : world_(world), resources_(std::move(resources)) {}
+
+RunOutcome ModelPlayer::Play(const std::string& difficulty, uint32_t seed, const std::string& policy) {
+  // The bot's own generator, apart from the game's, seeded as the scene player seeds it.
+  auto made = RunPolicy::Make(policy, seed * 2654435761u + 1);
+  if (!made) {
+    RunOutcome outcome;
+    outcome.difficulty = difficulty;
+    outcome.policy = policy;
+    outcome.seed = seed;
+    outcome.result = "fault";
+    outcome.fault = "no policy \"" + policy + "\"";
+    return outcome;
+  }
+  return Play(difficulty, seed, std::move(made));
+}
+
+void ModelPlayer::Fail(const std::string& message) {
+  if (!outcome_.fault.empty()) return;
+  outcome_.result = "fault";
+  outcome_.fault = "seed " + std::to_string(outcome_.seed) + " (" + outcome_.difficulty + ", " +
+                   outcome_.policy + ") through the model: " + message;
+}
+
+void ModelPlayer::NoteCredits() {
+  const int credits = save_.standardData.credits;
+  if (credits > lastCredits_) outcome_.creditsEarned += credits - lastCredits_;
+  lastCredits_ = credits;
+}
+
+void ModelPlayer::Check() {
+  if (auto problem = checks_.Check(save_)) Fail(*problem);
+  NoteCredits();
+}
+
+RunOutcome ModelPlayer::Play(const std::string& difficulty, uint32_t seed,
+                             std::unique_ptr<RunPolicy> policy) {
+  outcome_ = RunOutcome{};
+  outcome_.difficulty = difficulty;
+  outcome_.policy = policy->Name();
+  outcome_.seed = seed;
+  outcome_.result = "unfinished";
+  turnsBefore_ = 0;
+  policy_ = std::move(policy);
+  checks_.Reset({});
+  if (seed < 1 || seed > static_cast<uint32_t>(CrewScreen::kMaxSeed)) {
+    Fail("a typed seed runs from 1 to " + std::to_string(CrewScreen::kMaxSeed));
+    return outcome_;
+  }
+  if (!world_.GetService<GameServices>().Load(resources_) || !CollectionManager::instance) {
+    Fail("no content in " + resources_.string());
+    return outcome_;
+  }
+  if (StartRun(difficulty)) {
+    while (outcome_.fault.empty() && PlayBattle() == Next::Shop && outcome_.fault.empty()) PlayShop();
+  }
+  if (policy_->Departed()) Fail("the run offered what the recorded decisions do not fit");
+  outcome_.decisions = policy_->Decisions();
+  outcome_.savesChecked = checks_.SavesChecked();
+  return outcome_;
+}
+
+bool ModelPlayer::StartRun(const std::string& difficulty) {
+  GameSettings& settings = save_.settings;
+  if (settings.locale.empty()) settings.locale = "en";
+  // The player the scene player plays: every difficulty open, the story and every hint seen.
+  std::vector<std::string> classes;
+  for (int type = 1; type <= 6; ++type)
+    classes.push_back(CrewData::ClassTitleName(static_cast<CrewData::CLASS_TYPE>(type)));
+  settings.normalVictories = settings.hardVictories = settings.expertVictories = classes;
+  for (const char* key : {"story", "start", "energy", "drawCard", "enemyAttack", "shop", "implant"})
+    if (std::find(settings.tutorials.begin(), settings.tutorials.end(), key) == settings.tutorials.end())
+      settings.tutorials.push_back(key);
+  const std::optional<DifficultySettings> level = DifficultySettings::Preset(difficulty);
+  if (!level) {
+    Fail("the difficulty " + difficulty + " cannot be chosen");
+    return false;
+  }
+  // The crew as ticked on the class grid: of the open classes in the grid's order, each with the
+  // hero its box shows.
+  std::vector<ClassDataPtr> open;
+  for (const ClassDataPtr& type : CrewScene::GridClasses())
+    if (std::find(settings.unlockedClasses.begin(), settings.unlockedClasses.end(), type->GetName()) !=
+        settings.unlockedClasses.end())
+      open.push_back(type);
+  if (open.size() < 3) {
+    Fail("fewer than three classes are open");
+    return false;
+  }
+  std::vector<CrewDataPtr> crew;
+  for (int index : policy_->ChooseCrew(static_cast<int>(open.size())))
+    crew.push_back(open[static_cast<size_t>(index)]->GetPreSelectedCrew(save_));
+  if (!save_.NewStandardRun(crew, *level, static_cast<int>(outcome_.seed), true)) {
+    Fail("the run could not be made");
+    return false;
+  }
+  lastCredits_ = save_.standardData.credits;
+  return true;
+}
+
+ModelPlayer::Next ModelPlayer::PlayBattle() {
+  engine::World world;
+  Battle& battle = HeadlessBattle::Build(world, save_, CollectionManager::instance, false);
+  PlayerState& player = *battle.Player();
+  outcome_.zone = save_.standardData.zone;
+  outcome_.battle = save_.standardData.battle;
+  turnSeen_ = -1;
+  excluded_.clear();
+  const std::vector<int> order = policy_->CrewOrder(static_cast<int>(player.battlers.size()));
+  if (!HeadlessBattle::Begin(battle, save_, order)) {
+    Fail("the battle of sector " + std::to_string(outcome_.zone) + " battle " +
+         std::to_string(outcome_.battle) + " did not begin");
+    return Next::Ended;
+  }
+  for (;;) {
+    Check();
+    if (!outcome_.fault.empty()) return Next::Ended;
+    if (battle.Chooser()->IsOpen()) {
+      AnswerChooser(battle);
+      continue;
+    }
+    outcome_.turns = turnsBefore_ + player.turn;
+    if (battle.Crew().empty()) break;
+    if (battle.won) break;
+    if (!player.IsActive()) {
+      Fail("the player's turn did not come back");
+      return Next::Ended;
+    }
+    if (player.turn > ScenePlayer::kTurnLimit) {
+      outcome_.result = "unfinished";
+      return Next::Ended;
+    }
+    Act(battle);
+  }
+  if (battle.Crew().empty()) {
+    // The run is lost: what the defeat does to the run, without its history page.
+    save_.Reset();
+    Check();
+    outcome_.result = "defeat";
+    return Next::Ended;
+  }
+  ++outcome_.battlesWon;
+  turnsBefore_ += player.turn;
+  if (battle.finalBoss) {
+    outcome_.result = "victory";
+    return Next::Ended;
+  }
+  if (save_.BossImplantDue()) {
+    const std::vector<std::string> names = ImplantChoice::OfferAfterBoss(save_, *CollectionManager::instance);
+    if (!names.empty()) {
+      std::vector<Offer> offers;
+      for (const std::string& name : names) offers.push_back(Offer{name});
+      ++outcome_.steps["implant chosen"];
+      ImplantChoice::Choose(save_, names[policy_->ChooseOffer(offers)]);
+    }
+  }
+  save_.MoveOn();
+  Check();
+  return Next::Shop;
+}
+
+void ModelPlayer::AnswerChooser(Battle& battle) {
+  CardChooser& chooser = *battle.Chooser();
+  std::vector<Offer> offers;
+  std::vector<int> slots;
+  for (size_t i = 0; i < chooser.cards.size() && i < 3; ++i) {
+    if (!chooser.cards[i]) continue;
+    offers.push_back(OfferOf(*chooser.cards[i], save_));
+    slots.push_back(static_cast<int>(i));
+  }
+  const bool discover = chooser.mode == CardChooser::MODE::DISCOVER;
+  const int count = static_cast<int>(chooser.cards.size());
+  chooser.Choose(slots[policy_->ChooseOffer(offers)]);
+  battle.Settle();
+  ++outcome_.steps[discover ? "discover" : "loot"];
+  if (discover && !chooser.IsOpen()) checks_.AddedToDeck(count);
+}
+
+bool ModelPlayer::Act(Battle& battle) {
+  PlayerState& player = *battle.Player();
+  PlayerHand& hand = *player.playerHand;
+  if (player.turn != turnSeen_) {
+    turnSeen_ = player.turn;
+    turnActions_ = 0;
+    excluded_.clear();
+  }
+  // A turn that goes on this long is a loop of refused actions: the turn ends.
+  TurnOptions options;
+  if (turnActions_ < 80) options = LegalActions(player, excluded_, Reach{});
+  options.actions.push_back(TurnAction{});
+  options.subjects.push_back({nullptr, nullptr, nullptr, TurnAction::Kind::EndTurn});
+  const Subject subject = options.subjects[policy_->ChooseAction(options.actions)];
+  ++turnActions_;
+  switch (subject.kind) {
+    case TurnAction::Kind::EndTurn:
+      player.EndTurn();
+      battle.Settle();
+      return false;
+    case TurnAction::Kind::Draw: {
+      const size_t before = hand.cards.size();
+      hand.DrawAtCost();
+      battle.Settle();
+      if (hand.cards.size() == before) excluded_.insert(subject);
+      return true;
+    }
+    case TurnAction::Kind::Attack: {
+      engine::Ref<Battler> hero(subject.hero);
+      const int usesBefore = subject.hero->battlerWeapon->uses;
+      subject.hero->battlerWeapon->RunHeroAttack(*subject.target);
+      battle.Settle();
+      if (hero && hero->battlerWeapon && hero->battlerWeapon->uses == usesBefore &&
+          hero->battlerWeapon->CanAttack())
+        excluded_.insert(subject);
+      return true;
+    }
+    case TurnAction::Kind::Card:
+      break;
+  }
+  CardCore& card = *subject.card;
+  if (player.CanPlayCard(card)) player.PlayCard(card, subject.target);
+  battle.Settle();
+  if (hand.IndexOf(card) >= 0)
+    excluded_.insert(subject);
+  else
+    ++outcome_.cardsPlayed;
+  return true;
+}
+
+void ModelPlayer::PlayShop() {
+  // The shop's rules as a model come next; until then the visit buys nothing.
+  save_.standardData.shopCards.clear();
+  save_.standardData.shopVouchers.clear();
+}
+
+}  // namespace bot
