@@ -1,6 +1,7 @@
-// Whole runs through the real scenes headless, one after another in one world: the bot types the
-// seed on the crew screen and plays through the battles, rewards, shops and bosses to the credits
-// or the defeat, every step checked. Items per second are runs per second on one thread; run with
+// Whole runs through the real scenes headless (and with no scene at all, through the rules alone), one after
+// another in one world: the bot types the seed on the crew screen and plays through the battles, rewards,
+// shops and bosses to the credits or the defeat, every step checked. Items per second are runs per second on
+// one thread; run with
 // --benchmark_repetitions=5 for the median.
 #include <benchmark/benchmark.h>
 
@@ -8,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "bot/ModelPlayer.h"
 #include "bot/ScenePlayer.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -31,10 +33,11 @@ void UseScratchData() {
   (void)done;
 }
 
+template <typename Player>
 void PlayRuns(benchmark::State& state, const char* policy) {
   UseScratchData();
   engine::World world;
-  bot::ScenePlayer player(world, VEX_BENCH_RESOURCES);
+  Player player(world, VEX_BENCH_RESOURCES);
   uint32_t seed = 1;
   int faults = 0, battles = 0;
   for (auto _ : state) {
@@ -48,14 +51,26 @@ void PlayRuns(benchmark::State& state, const char* policy) {
 }
 
 void BM_WholeRunRandom(benchmark::State& state) {
-  PlayRuns(state, "random");
+  PlayRuns<bot::ScenePlayer>(state, "random");
 }
 BENCHMARK(BM_WholeRunRandom)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 void BM_WholeRunReasoned(benchmark::State& state) {
-  PlayRuns(state, "reasoned");
+  PlayRuns<bot::ScenePlayer>(state, "reasoned");
 }
 BENCHMARK(BM_WholeRunReasoned)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// The same runs with no scene at all: the battles unseen, the steps between them through the
+// run's rules.
+void BM_ModelRunRandom(benchmark::State& state) {
+  PlayRuns<bot::ModelPlayer>(state, "random");
+}
+BENCHMARK(BM_ModelRunRandom)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+
+void BM_ModelRunReasoned(benchmark::State& state) {
+  PlayRuns<bot::ModelPlayer>(state, "reasoned");
+}
+BENCHMARK(BM_ModelRunReasoned)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 
 }  // namespace
 

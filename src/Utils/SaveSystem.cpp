@@ -5,8 +5,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -98,18 +100,19 @@ std::optional<std::string> SaveSystem::FromBase64(std::string_view text) {
   while (!text.empty() && (text.back() == '\n' || text.back() == '\r' || text.back() == ' '))
     text.remove_suffix(1);
   if (text.size() % 4 != 0) return std::nullopt;
-  auto value = [](char c) -> int {
-    if (c >= 'A' && c <= 'Z') return c - 'A';
-    if (c >= 'a' && c <= 'z') return c - 'a' + 26;
-    if (c >= '0' && c <= '9') return c - '0' + 52;
-    if (c == '+') return 62;
-    if (c == '/') return 63;
-    return -1;
-  };
-  std::string out;
-  out.reserve(text.size() / 4 * 3);
-  for (std::size_t i = 0; i < text.size(); i += 4) {
-    const bool lastGroup = i + 4 == text.size();
+  // The alphabet's values by character; -1 for one outside it.
+  static const std::array<int8_t, 256> kValues = [] {
+    std::array<int8_t, 256> values{};
+    values.fill(-1);
+    for (int i = 0; i < 64; ++i) values[static_cast<unsigned char>(kAlphabet[i])] = static_cast<int8_t>(i);
+    return values;
+  }();
+  const std::size_t groups = text.size() / 4;
+  std::string out(groups * 3, '\0');
+  std::size_t length = 0;
+  for (std::size_t g = 0; g < groups; ++g) {
+    const std::size_t i = g * 4;
+    const bool lastGroup = g + 1 == groups;
     int v[4];
     int padding = 0;
     for (int k = 0; k < 4; ++k) {
@@ -120,7 +123,7 @@ std::optional<std::string> SaveSystem::FromBase64(std::string_view text) {
         continue;
       }
       if (padding > 0) return std::nullopt;  // data after padding
-      v[k] = value(c);
+      v[k] = kValues[static_cast<unsigned char>(c)];
       if (v[k] < 0) return std::nullopt;
     }
     // The unused low bits of a padded group must be zero: one text per save, so that a changed
@@ -128,10 +131,11 @@ std::optional<std::string> SaveSystem::FromBase64(std::string_view text) {
     if ((padding == 2 && (v[1] & 0x0F) != 0) || (padding == 1 && (v[2] & 0x03) != 0)) return std::nullopt;
     const unsigned bits = (static_cast<unsigned>(v[0]) << 18) | (static_cast<unsigned>(v[1]) << 12) |
                           (static_cast<unsigned>(v[2]) << 6) | static_cast<unsigned>(v[3]);
-    out += static_cast<char>((bits >> 16) & 0xFF);
-    if (padding < 2) out += static_cast<char>((bits >> 8) & 0xFF);
-    if (padding < 1) out += static_cast<char>(bits & 0xFF);
+    out[length++] = static_cast<char>((bits >> 16) & 0xFF);
+    if (padding < 2) out[length++] = static_cast<char>((bits >> 8) & 0xFF);
+    if (padding < 1) out[length++] = static_cast<char>(bits & 0xFF);
   }
+  out.resize(length);
   return out;
 }
 

@@ -68,6 +68,15 @@ void ModelPlayer::Check() {
   NoteCredits();
 }
 
+bool ModelPlayer::SaveNow() {
+  StoredData data;
+  data.standardData = save_.standardData;
+  data.questData = save_.questData;
+  data.settings = save_.settings;
+  if (auto problem = checks_.CheckSavedText(system_.Encode(data), save_)) Fail(*problem);
+  return outcome_.fault.empty();
+}
+
 RunOutcome ModelPlayer::Play(const std::string& difficulty, uint32_t seed,
                              std::unique_ptr<RunPolicy> policy) {
   outcome_ = RunOutcome{};
@@ -130,7 +139,7 @@ bool ModelPlayer::StartRun(const std::string& difficulty) {
     return false;
   }
   lastCredits_ = save_.standardData.credits;
-  return true;
+  return SaveNow();
 }
 
 ModelPlayer::Next ModelPlayer::PlayBattle() {
@@ -170,6 +179,7 @@ ModelPlayer::Next ModelPlayer::PlayBattle() {
   if (battle.Crew().empty()) {
     // The run is lost: what the defeat does to the run, without its history page.
     save_.Reset();
+    SaveNow();
     Check();
     outcome_.result = "defeat";
     return Next::Ended;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "Data/SaveData.h"
+#include "Utils/SaveSystem.h"
 #include "bot/RunChecks.h"
 #include "bot/RunPolicy.h"
 #include "bot/ScenePlayer.h"
@@ -44,6 +45,8 @@ class ModelPlayer {
   void AnswerChooser(Battle& battle);
   void PlayShop();
   void Check();
+  // A save point: the file the game would write, decoded and held against the run in memory.
+  bool SaveNow();
   void NoteCredits();
   void Fail(const std::string& message);
 
@@ -52,6 +55,7 @@ class ModelPlayer {
   SaveData save_;
   std::unique_ptr<RunPolicy> policy_;
   RunChecks checks_;
+  SaveSystem system_;
   RunOutcome outcome_;
   int lastCredits_ = 0;
   int turnsBefore_ = 0;

@@ -94,11 +94,15 @@ std::optional<std::string> RunChecks::CheckSaved(const SaveData& save) {
   const auto written = std::filesystem::last_write_time(saveFile_, error);
   if (error || written == lastWrite_) return std::nullopt;
   lastWrite_ = written;
-  ++savesChecked_;
-  std::string why;
   std::ifstream file(saveFile_);
   const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-  const auto stored = SaveSystem().Decode(text, &why);
+  return CheckSavedText(text, save);
+}
+
+std::optional<std::string> RunChecks::CheckSavedText(const std::string& text, const SaveData& save) {
+  ++savesChecked_;
+  std::string why;
+  const auto stored = system_.Decode(text, &why);
   if (!stored) return "the saved file does not decode: " + why;
   const PersitentData fresh;
   const PersitentData& saved = stored->standardData ? *stored->standardData : fresh;

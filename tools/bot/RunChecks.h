@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "Utils/SaveSystem.h"
+
 #include "engine/core/Ref.h"
 
 class PlayerState;
@@ -28,6 +30,9 @@ class RunChecks {
   // When the save file has been written since the last look: it must decode and hold the run in
   // memory.
   std::optional<std::string> CheckSaved(const SaveData& save);
+  // A save written as `fileText` (a save point of a run played with no file): it must decode and
+  // hold the run in memory.
+  std::optional<std::string> CheckSavedText(const std::string& fileText, const SaveData& save);
   int SavesChecked() const { return savesChecked_; }
 
  private:
@@ -37,6 +42,7 @@ class RunChecks {
   int allowance_ = 0;
   int maxEnergy_ = -1;
   int savesChecked_ = 0;
+  SaveSystem system_;
 };
 
 }  // namespace bot

@@ -84,6 +84,13 @@ nlohmann::ordered_json RunOutcome::ToJson() const {
   return json;
 }
 
+bool RunOutcome::SameRun(const RunOutcome& other) const {
+  RunOutcome a = *this, b = other;
+  a.gameSeconds = b.gameSeconds = 0;
+  a.savesChecked = b.savesChecked = 0;
+  return a == b;
+}
+
 std::optional<RunOutcome> RunOutcome::FromJson(const nlohmann::json& json) {
   RunOutcome run;
   try {

@@ -51,6 +51,9 @@ struct RunOutcome {
   nlohmann::ordered_json ToJson() const;
   static std::optional<RunOutcome> FromJson(const nlohmann::json& json);
   bool operator==(const RunOutcome&) const = default;
+  // The same run, whichever way it was played: all but the game time it took and the save points
+  // the path looked at.
+  bool SameRun(const RunOutcome& other) const;
 };
 
 // Plays a whole run through the real scenes headless, as a player would: pointer clicks and drags

@@ -27,9 +27,9 @@ int RunRunCommand(int argc, char** argv) {
   if (options.arguments != std::vector<std::string>{"new"} || !difficultyName || !folder)
     return Fail(
         "usage: run new --difficulty NAME [--seed N] --data-dir DIR [--resources DIR]\n"
-        "       run play --difficulty NAME|all --seeds A-B --scenes [--policy reasoned|random] [--jobs N] "
+        "       run play --difficulty NAME|all --seeds A-B [--scenes] [--policy reasoned|random] [--jobs N] "
         "[--record FILE] [--out FILE]\n"
-        "       run replay FILE\n"
+        "       run replay FILE [--scenes]\n"
         "       run report FILE... --out DIR [--made-with COMMAND]");
   const auto difficulty = DifficultySettings::Preset(*difficultyName);
   if (!difficulty)

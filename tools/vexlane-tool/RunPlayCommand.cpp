@@ -243,10 +243,19 @@ int RunPlayCommand(int argc, char** argv) {
 }
 
 int RunReplayCommand(int argc, char** argv) {
-  const ToolOptions options = ToolOptions::Parse(argc, argv, 1, {"resources"});
+  std::vector<char*> rest;
+  bool scenes = false;
+  for (int i = 0; i < argc; ++i) {
+    if (std::string(argv[i]) == "--scenes")
+      scenes = true;
+    else
+      rest.push_back(argv[i]);
+  }
+  const ToolOptions options =
+      ToolOptions::Parse(static_cast<int>(rest.size()), rest.data(), 1, {"resources"});
   if (!options.error.empty()) return Fail(options.error);
   if (options.arguments.size() != 2 || options.arguments[0] != "replay")
-    return Fail("usage: run replay FILE");
+    return Fail("usage: run replay FILE [--scenes]");
   std::ifstream file(options.arguments[1]);
   if (!file) return Fail("cannot read " + options.arguments[1]);
   engine::Log::SetSink([](engine::LogLevel level, std::string_view text) {
@@ -257,18 +266,25 @@ int RunReplayCommand(int argc, char** argv) {
   int runs = 0, differences = 0;
   {
     engine::World world;
-    bot::ScenePlayer player(world, options.Resources());
+    // A run recorded either way is replayed either way: the same decisions make the same run.
+    std::optional<bot::ScenePlayer> onScreen;
+    std::optional<bot::ModelPlayer> unseen;
+    if (scenes)
+      onScreen.emplace(world, options.Resources());
+    else
+      unseen.emplace(world, options.Resources());
     std::string line;
     for (int number = 1; std::getline(file, line); ++number) {
       if (line.empty()) continue;
       const std::string where = options.arguments[1] + ":" + std::to_string(number);
       const auto recorded = bot::RunOutcome::FromJson(nlohmann::json::parse(line, nullptr, false));
       if (!recorded) return Fail(where + ": not a recorded run");
+      auto policy = std::make_unique<bot::ReplayPolicy>(recorded->policy, recorded->decisions);
       const bot::RunOutcome again =
-          player.Play(recorded->difficulty, recorded->seed,
-                      std::make_unique<bot::ReplayPolicy>(recorded->policy, recorded->decisions));
+          scenes ? onScreen->Play(recorded->difficulty, recorded->seed, std::move(policy))
+                 : unseen->Play(recorded->difficulty, recorded->seed, std::move(policy));
       ++runs;
-      if (!(again == *recorded)) {
+      if (!again.SameRun(*recorded)) {
         ++differences;
         std::printf("%s: recorded %s\n%*s  replayed %s\n", where.c_str(), recorded->Line().c_str(),
                     static_cast<int>(where.size()), "", again.Line().c_str());
@@ -277,6 +293,7 @@ int RunReplayCommand(int argc, char** argv) {
   }
   std::error_code ignored;
   std::filesystem::remove_all(data, ignored);
-  std::printf("%d runs replayed, %d differ\n", runs, differences);
+  std::printf("%d runs replayed %s, %d differ\n", runs, scenes ? "through the scenes" : "with no scene",
+              differences);
   return differences == 0 ? 0 : 1;
 }

@@ -25,13 +25,12 @@ const Command kCommands[] = {
     {"run", RunRunCommand,
      "run new --difficulty NAME [--seed N] --data-dir DIR [--resources DIR]\n"
      "                                     start a run with the first three default heroes and save it\n"
-     "  run play --difficulty NAME|all --seeds A-B --scenes [--policy reasoned|random] [--jobs N] [--record "
-     "FILE]\n"
-     "                                     whole runs played by the bot through the scenes, checked at every "
-     "step\n"
-     "  run replay FILE                    play recorded runs again from their decisions; fails when any "
-     "ends "
-     "otherwise"},
+     "  run play --difficulty NAME|all --seeds A-B [--scenes] [--policy reasoned|random] [--jobs N] "
+     "[--record FILE]\n"
+     "                                     whole runs played by the bot with no scene (through the scenes "
+     "with --scenes), checked at every step\n"
+     "  run replay FILE [--scenes]         play recorded runs again from their decisions, either way; fails "
+     "when any ends otherwise"},
     {"battle", RunBattleCommand,
      "battle record --seeds A-B [--difficulty NAME|all] [--out FILE]\n"
      "                                     play seeded first battles with the benchmark's policy, a record a "
