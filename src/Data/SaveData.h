@@ -31,6 +31,10 @@ class SaveData {
   // and the battle's place in the run. 0 for a run with neither (saved before runs had seeds),
   // which keeps the generator as it is rather than give every such run the same battles.
   uint32_t BattleSeed() const;
+  // What the generator is seeded with as the shop after the current battle opens, so its shelves
+  // never depend on what was drawn before (a scene's views, or none at all): the run's seed and
+  // place as for the battle, mixed with a salt of the shop's own. 0 as for `BattleSeed`.
+  uint32_t ShopSeed() const;
   // The wave name of the current sector's boss; empty when there is none.
   std::string GetCurrentBoss() const;
 
