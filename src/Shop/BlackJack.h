@@ -15,6 +15,7 @@ class BlackJack {
  public:
   static constexpr int kBetStep = 5;
 
+  // Betting until the deal, playing until the player busts or sticks, then the result.
   enum class Phase { BETTING, PLAYING, WON, LOST };
   // Told once, when the round is decided and its credits are in the run (the owner saves).
   using Settled = std::function<void(const BlackJack& round)>;
@@ -22,17 +23,22 @@ class BlackJack {
   // A round over the full deck `cards`, not yet shuffled: nothing is drawn until the deal.
   BlackJack(SaveData& saveData, std::vector<PlayingCardDataPtr> cards, Settled settled = {});
 
+  // Where the round stands; WON or LOST is its result.
   Phase GetPhase() const { return phase_; }
+  // Whether the round is decided and its credits are in the run.
   bool IsSettled() const { return phase_ == Phase::WON || phase_ == Phase::LOST; }
   // The cards still to deal: the full deck before the deal.
   const std::vector<PlayingCardDataPtr>& Deck() const { return deck_; }
+  // The cards dealt to each side, in the order dealt.
   const std::vector<PlayingCardDataPtr>& PlayerHand() const { return player_; }
   const std::vector<PlayingCardDataPtr>& DealerHand() const { return dealer_; }
+  // Each side's score as `GetScore` counts it.
   int PlayerScore() const { return GetScore(player_); }
   int DealerScore() const { return GetScore(dealer_); }
   // Whether the player lost by going over 21.
   bool Busted() const { return phase_ == Phase::LOST && PlayerScore() > 21; }
 
+  // The credits at stake: 5 until changed.
   int Bet() const { return bet_; }
   // Sets the bet while betting: a step of 5, at least 5 and at most the credits. False (unchanged)
   // for any other amount.

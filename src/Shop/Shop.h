@@ -124,6 +124,7 @@ class Shop {
   // Adds coins to the player's purse (kept across runs).
   void AddCoins(int increment);
 
+  // The run and the catalog the shop sells from.
   SaveData& GetSaveData() const { return saveData_; }
   CollectionManager& GetCatalog() const { return catalog_; }
 
