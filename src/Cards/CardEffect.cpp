@@ -1,6 +1,6 @@
 #include "Cards/CardEffect.h"
 
-void CardEffect::OnPurchase(ShopState&, const CardDataPtr&, SaveData&) const {}
+void CardEffect::OnPurchase(Shop&, const CardDataPtr&, SaveData&) const {}
 void CardEffect::OnTurnStart(Battle&, CardCore&) const {}
 void CardEffect::OnTurnEnd(Battle&, CardCore&) const {}
 void CardEffect::OnCreated(Battle&, CardCore&) const {}

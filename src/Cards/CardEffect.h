@@ -11,7 +11,7 @@ class Battle;
 class Battler;
 class CardCore;
 class SaveData;
-class ShopState;
+class Shop;
 
 // The one extension point of the rules: cards, hero implants, enemies and boss upgrades all carry
 // effects. Each effect class overrides the few hooks it needs; every default does nothing.
@@ -36,7 +36,7 @@ class CardEffect {
   }
 
   // Card form: the effects of a card bought, in hand, or being handled.
-  virtual void OnPurchase(ShopState& shop, const CardDataPtr& cardData, SaveData& saveData) const;
+  virtual void OnPurchase(Shop& shop, const CardDataPtr& cardData, SaveData& saveData) const;
   virtual void OnTurnStart(Battle& battle, CardCore& cardCore) const;
   virtual void OnTurnEnd(Battle& battle, CardCore& cardCore) const;
   virtual void OnCreated(Battle& battle, CardCore& cardCore) const;

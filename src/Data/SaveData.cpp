@@ -72,6 +72,20 @@ uint32_t SaveData::ImplantSeed() const {
   return battle == 0 ? 0 : (battle ^ 0x5bd1e995u) * 2246822519u + 1;
 }
 
+uint32_t SaveData::ShopSeed() const {
+  const PersitentData& run = GetData();
+  const auto base = static_cast<uint32_t>(run.runSeed != 0 ? run.runSeed : run.seed);
+  if (base == 0) return 0;
+  const auto place = static_cast<uint32_t>(run.zone * 4 + run.battle + 1);
+  constexpr uint32_t kShopSalt = 0x5407u;
+  uint32_t hash = base * 0x9E3779B1u ^ (place + kShopSalt) * 0x85EBCA77u;
+  hash ^= hash >> 15;
+  hash *= 0x2C1B3C6Du;
+  hash ^= hash >> 12;
+  // 0 would mean "no seed"; a run with a seed always has one.
+  return hash != 0 ? hash : 1;
+}
+
 std::string SaveData::GetCurrentWave() const {
   const PersitentData& run = GetData();
   const int index = GetTotalIndex();

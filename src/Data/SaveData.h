@@ -34,6 +34,10 @@ class SaveData {
   // The same for the implants offered after a boss, so the offer does not depend on what the
   // victory's animations drew before it.
   uint32_t ImplantSeed() const;
+  // What the generator is seeded with as the shop after the current battle opens, so its shelves
+  // never depend on what was drawn before (a scene's views, or none at all): the run's seed and
+  // place as for the battle, mixed with a salt of the shop's own. 0 as for `BattleSeed`.
+  uint32_t ShopSeed() const;
   // The wave name of the current sector's boss; empty when there is none.
   std::string GetCurrentBoss() const;
 

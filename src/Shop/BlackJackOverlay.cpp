@@ -5,17 +5,12 @@
 #include "AudioManager/AudioManager.h"
 #include "Controller/InputGroup.h"
 #include "Data/SaveData.h"
-#include "Data/SaveJson.h"
 #include "Shop/PlayingCard.h"
-#include "Shop/ShopState.h"
 #include "UI/Display.h"
 #include "Utils/CardUtils.h"
-#include "Utils/CollectionManager.h"
-#include "Utils/IListExtensions.h"
 #include "engine/core/World.h"
 
 void BlackJackOverlay::Start() {
-  LoadDeck();
   Display::OnClick(hitButton, [this] { Hit(); });
   Display::OnClick(stickButton, [this] { Stick(); });
   Display::OnClick(confirmButton, [this] { ConfirmBet(); });
@@ -25,13 +20,6 @@ void BlackJackOverlay::Start() {
   RefreshScores();
 }
 
-void BlackJackOverlay::LoadDeck() {
-  deck.clear();
-  if (CollectionManager::instance)
-    deck = CollectionManager::instance->GetLibrary().LoadPlayingCards("Data/PlayingCards");
-  IListExtensions::Shuffle(deck);
-}
-
 void BlackJackOverlay::ClearTable() {
   StopAllRoutines();
   for (auto* hand : {&playerHand, &dealerHand}) {
@@ -39,8 +27,6 @@ void BlackJackOverlay::ClearTable() {
       if (card) GetWorld().Destroy(card->GetNode());
     hand->clear();
   }
-  LoadDeck();
-  bet = kBetStep;
   Display::Show(betBox, true);
   for (const auto& node :
        {dealerScoreText, playerScoreText, currentBetText, bustText, victoryText, winningsBox})
@@ -50,13 +36,12 @@ void BlackJackOverlay::ClearTable() {
   RefreshScores();
 }
 
-void BlackJackOverlay::Open() {
-  // A second table bought in the same visit starts a new round on a full deck; the first open
-  // keeps the deck shuffled when the shop opened.
-  if (!playerHand.empty() || !dealerHand.empty()) ClearTable();
+void BlackJackOverlay::Open(std::shared_ptr<BlackJack> round) {
+  round_ = round;
+  ClearTable();
   Display::Show(overlay, true);
   RefreshCredits();
-  Display::SetText(betText, std::to_string(bet));
+  Display::SetText(betText, std::to_string(round ? round->Bet() : kBetStep));
 }
 
 void BlackJackOverlay::RefreshCredits() {
@@ -74,39 +59,37 @@ bool BlackJackOverlay::IsOpen() const {
 
 void BlackJackOverlay::UpdateBet(int increment) {
   AudioManager::PlaySound("Buy");
-  const int credits = saveData ? saveData->GetData().credits : 0;
-  const int next = bet + increment;
-  if (next > 4 && next <= credits) bet = next;
-  Display::SetText(betText, std::to_string(bet));
+  BlackJack* round = Round();
+  if (!round) return;
+  round->SetBet(round->Bet() + increment);
+  Display::SetText(betText, std::to_string(round->Bet()));
 }
 
 void BlackJackOverlay::ConfirmBet() {
-  if (!Display::IsShown(betBox)) return;
+  BlackJack* round = Round();
+  if (!Display::IsShown(betBox) || !round || !round->Deal()) return;
   Display::Show(betBox, false);
   InputGroup::SelectButton(hitButton.Get());
   Display::Show(dealerScoreText, true);
   Display::Show(playerScoreText, true);
   Display::Show(currentBetText, true);
-  Display::SetText(currentBetText,
-                   CardUtils::Format("{0}: {1}", {CardUtils::Translate("BET"), std::to_string(bet)}));
+  Display::SetText(currentBetText, CardUtils::Format("{0}: {1}", {CardUtils::Translate("BET"),
+                                                                  std::to_string(round->Bet())}));
   StartRoutine(OpeningDeal());
 }
 
 void BlackJackOverlay::Hit() {
-  StartRoutine(HitRoutine());
+  BlackJack* round = Round();
+  if (round && round->Hit()) StartRoutine(HitRoutine());
 }
 
 void BlackJackOverlay::Stick() {
-  StartRoutine(DealerTurn());
+  BlackJack* round = Round();
+  if (round && round->Stick()) StartRoutine(DealerTurn());
 }
 
 int BlackJackOverlay::GetScore(const std::vector<int>& values) {
-  int total = 0;
-  for (int value : values)
-    if (value != 11) total += value;
-  for (int value : values)
-    if (value == 11) total += total + 11 <= 21 ? 11 : 1;
-  return total;
+  return BlackJack::GetScore(values);
 }
 
 int BlackJackOverlay::GetScore(const std::vector<engine::Ref<PlayingCard>>& hand) {
@@ -131,41 +114,43 @@ void BlackJackOverlay::RefreshScores() {
                                                                    std::to_string(GetScore(dealerHand))}));
 }
 
-void BlackJackOverlay::Deal(engine::Node& row, std::vector<engine::Ref<PlayingCard>>& hand) {
-  if (deck.empty() || !cardPrefab) return;
+bool BlackJackOverlay::ShowNext(engine::Node* row, std::vector<engine::Ref<PlayingCard>>& shown,
+                                const std::vector<PlayingCardDataPtr>& dealt) {
+  if (!row || shown.size() >= dealt.size() || !cardPrefab) return false;
   AudioManager::PlaySound("Card");
-  PlayingCard* card = cardPrefab(row);
-  if (!card) return;
+  PlayingCard* card = cardPrefab(*row);
+  if (!card) return false;
   // The card starts on the deck picture and slides into the row.
   engine::Node& node = card->GetNode();
   if (deckImage)
-    node.anchoredPosition = row.WorldToLocal(deckImage->GetWorldPosition()) - row.GetLocalRect().center();
-  card->Init(deck.front());
-  deck.erase(deck.begin());
-  hand.emplace_back(card);
-  const float n = static_cast<float>(hand.size());
+    node.anchoredPosition = row->WorldToLocal(deckImage->GetWorldPosition()) - row->GetLocalRect().center();
+  card->Init(dealt[shown.size()]);
+  shown.emplace_back(card);
+  const float n = static_cast<float>(shown.size());
   const float width = std::min(50.0f * n - 2.0f, 260.0f);
-  for (size_t i = 0; i < hand.size(); ++i) {
-    if (!hand[i]) continue;
+  for (size_t i = 0; i < shown.size(); ++i) {
+    if (!shown[i]) continue;
     const float x = width / n * (static_cast<float>(i) - (n - 1.0f) / 2.0f);
-    Display::MoveTo(engine::Ref<engine::Node>(&hand[i]->GetNode()), {x, 0}, 0.3f);
+    Display::MoveTo(engine::Ref<engine::Node>(&shown[i]->GetNode()), {x, 0}, 0.3f);
   }
   RefreshScores();
+  return true;
 }
 
 engine::Routine BlackJackOverlay::OpeningDeal() {
   EnablePlay(false);
-  if (dealerContainer) Deal(*dealerContainer, dealerHand);
+  if (BlackJack* round = Round()) ShowNext(dealerContainer.Get(), dealerHand, round->DealerHand());
   co_await engine::Wait(0.3);
   co_await HitRoutine();
 }
 
 engine::Routine BlackJackOverlay::HitRoutine() {
   EnablePlay(false);
-  if (playerContainer) Deal(*playerContainer, playerHand);
+  if (BlackJack* round = Round()) ShowNext(playerContainer.Get(), playerHand, round->PlayerHand());
   co_await engine::Wait(0.3);
-  if (GetScore(playerHand) > 21) {
-    co_await Lose();
+  BlackJack* round = Round();
+  if (round && round->IsSettled()) {
+    co_await ShowResult();
   } else {
     EnablePlay(true);
   }
@@ -173,53 +158,34 @@ engine::Routine BlackJackOverlay::HitRoutine() {
 
 engine::Routine BlackJackOverlay::DealerTurn() {
   EnablePlay(false);
+  // The dealer's cards one a second, as if drawn now; a dealer with nothing to draw still waits.
+  bool drew = false;
   while (true) {
+    BlackJack* round = Round();
+    if (!round || dealerHand.size() >= round->DealerHand().size()) break;
     co_await engine::Wait(1.0);
-    const size_t before = dealerHand.size();
-    if (dealerContainer) Deal(*dealerContainer, dealerHand);
-    const int dealer = GetScore(dealerHand);
-    // An empty deck ends the dealer's draw where it stands.
-    if (dealer <= 16 && dealerHand.size() > before) continue;
-    if (dealer > 21 || dealer < GetScore(playerHand)) {
-      co_await Win();
-    } else {
-      co_await Lose();
-    }
-    co_return;
+    if ((round = Round())) ShowNext(dealerContainer.Get(), dealerHand, round->DealerHand());
+    drew = true;
   }
+  if (!drew) co_await engine::Wait(1.0);
+  co_await ShowResult();
 }
 
 void BlackJackOverlay::Settled() {
+  // The round's credits are in the run and saved already; the table shows them now.
   RefreshCredits();
-  // The voucher was saved as spent when bought; the round's credits are saved as they change, so
-  // quitting from here cannot undo a loss.
-  if (ShopState::instance) {
-    ShopState::instance->Refresh();
-    ShopState::instance->Save();
-  }
 }
 
-engine::Routine BlackJackOverlay::Win() {
-  AudioManager::PlaySound("Cheer");
+engine::Routine BlackJackOverlay::ShowResult() {
+  BlackJack* round = Round();
+  if (!round) co_return;
+  const bool won = round->GetPhase() == BlackJack::Phase::WON;
+  const std::string bet = std::to_string(round->Bet());
+  AudioManager::PlaySound(won ? "Cheer" : "Booing");
   Display::SetText(winningsText,
-                   CardUtils::Format("+{0} {1}", {std::to_string(bet), CardUtils::Translate("CREDITS")}));
-  if (saveData) SaveJson::AddCount(saveData->GetData().credits, bet);
+                   CardUtils::Format(won ? "+{0} {1}" : "-{0} {1}", {bet, CardUtils::Translate("CREDITS")}));
   Settled();
-  Display::Show(victoryText, true);
-  co_await engine::Wait(1.0);
-  AudioManager::PlaySound("Sell");
-  Display::Show(winningsBox, true);
-  InputGroup::SelectButton(leaveButton.Get());
-}
-
-engine::Routine BlackJackOverlay::Lose() {
-  AudioManager::PlaySound("Booing");
-  Display::SetText(winningsText,
-                   CardUtils::Format("-{0} {1}", {std::to_string(bet), CardUtils::Translate("CREDITS")}));
-  // Credits never go below 0, even for a starting bet above what the run holds.
-  if (saveData) saveData->GetData().credits = std::max(saveData->GetData().credits - bet, 0);
-  Settled();
-  Display::Show(bustText, true);
+  Display::Show(won ? victoryText : bustText, true);
   co_await engine::Wait(1.0);
   AudioManager::PlaySound("Sell");
   Display::Show(winningsBox, true);

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "Data/PlayingCardData.h"
+#include "Shop/BlackJack.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Node.h"
 #include "engine/core/Ref.h"
@@ -11,10 +13,11 @@
 class PlayingCard;
 class SaveData;
 
-// One round of blackjack against the dealer, bought as a voucher: bet in steps of 5, hit or stand,
-// the dealer draws to 17, ties go to the dealer. A win adds the bet to the run's credits, a loss
-// takes it, and the shop saves the result at once. Each opening plays one round: a table opened
-// again in the same visit is cleared and deals from a full, freshly shuffled deck.
+// The blackjack table's view of one `BlackJack` round the shop opened: the bet box, the cards
+// sliding from the deck into the two rows, the scores, and the result with its sounds. The round
+// applies each move at once; the table shows it at its own pace (the deal's two cards 0.3 s apart,
+// the dealer's draws a second apart, the winnings a second after the result). Each opening shows
+// a new round on a clear table.
 // The component sits on an always-active root; `overlay` is the part shown while it is open.
 class BlackJackOverlay : public engine::Behaviour {
  public:
@@ -44,14 +47,16 @@ class BlackJackOverlay : public engine::Behaviour {
   engine::Ref<engine::Node> winningsText;
   engine::Ref<engine::Node> leaveButton;
 
-  std::vector<PlayingCardDataPtr> deck;
+  // The cards shown so far (the round may hold more, still to be shown).
   std::vector<engine::Ref<PlayingCard>> playerHand;
   std::vector<engine::Ref<PlayingCard>> dealerHand;
-  int bet = kBetStep;
 
   void Start() override;
 
-  void Open();
+  // Shows `round` on a clear table, waiting for the bet.
+  void Open(std::shared_ptr<BlackJack> round);
+  // The round shown; null when none (or the shop that held it is gone).
+  BlackJack* Round() const { return round_.lock().get(); }
   void Leave();
   bool IsOpen() const;
   void UpdateBet(int increment);
@@ -66,15 +71,16 @@ class BlackJackOverlay : public engine::Behaviour {
   engine::Routine OpeningDeal();
   engine::Routine HitRoutine();
   engine::Routine DealerTurn();
-  engine::Routine Win();
-  engine::Routine Lose();
-  void LoadDeck();
+  engine::Routine ShowResult();
   // Back to betting: no cards on the table, the bet at 5, no result shown.
   void ClearTable();
   // The round's credits are in the run: show them and save.
   void Settled();
-  void Deal(engine::Node& row, std::vector<engine::Ref<PlayingCard>>& hand);
+  // Shows the next card of the round's hand that is not shown yet; false when all are.
+  bool ShowNext(engine::Node* row, std::vector<engine::Ref<PlayingCard>>& shown,
+                const std::vector<PlayingCardDataPtr>& dealt);
   void RefreshScores();
   void RefreshCredits();
   void EnablePlay(bool enabled);
+  std::weak_ptr<BlackJack> round_;
 };

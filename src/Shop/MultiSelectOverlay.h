@@ -12,13 +12,14 @@
 #include "engine/input/InputActionAsset.h"
 #include "engine/input/InputSystem.h"
 
+class DeckEdit;
 class PlayerControls;
 class SaveData;
 class SelectableCard;
 
-// The one dialog through which purchases edit the run's deck: it offers a grid of cards (from the
-// deck, from the cards for sale, or items), lets the player pick up to `maxSelectable`, and applies
-// its action to the deck's saved names, saving through the shop as soon as the deck has changed.
+// The view of a `DeckEdit` a purchase opened: a grid of the cards it offers (from the deck, the
+// cards for sale, or items), their check marks as the player picks, the action and skip buttons
+// and the action's sound. The edit holds the picks and changes the deck; this only shows it.
 // The component sits on an always-active root; `overlay` is the part shown while it is open.
 class MultiSelectOverlay : public engine::Behaviour {
  public:
@@ -35,7 +36,7 @@ class MultiSelectOverlay : public engine::Behaviour {
   engine::Ref<engine::Node> buttonText;
   std::vector<engine::Ref<SelectableCard>> cards;
   int columns = 3;
-  std::vector<engine::Ref<SelectableCard>> selected;
+  // The edit's limit and action, as the title tells the player.
   int maxSelectable = 1;
   TYPE action = TYPE::REMOVE_CARD;
   engine::InputSystem* inputSystem = nullptr;
@@ -48,31 +49,24 @@ class MultiSelectOverlay : public engine::Behaviour {
   void Start() override;
   void Update() override;
 
-  void OpenFromDeck(const std::string& titleKey, const std::string& buttonKey, TYPE mAction, int selectable,
-                    int total);
-  void OpenCards(const std::string& titleKey, const std::string& buttonKey, TYPE mAction, int selectable,
-                 int total);
-  void OpenItems(const std::string& titleKey, const std::string& buttonKey, TYPE mAction, int selectable,
-                 int total);
+  // Shows `edit`'s offer (a grid already up gives way to it).
+  void Open(std::shared_ptr<DeckEdit> edit);
+  // The edit shown; null when none is open.
+  DeckEdit* Edit() const;
   void HandleCardSelect(SelectableCard& view);
+  // Applies the edit's picks and closes.
   void Action();
+  // Closes; an edit still open is skipped.
   void Close();
   bool IsOpen() const;
 
-  // The deck entries a deck offer shows, walking `shuffledDeck` in order: those that suit the
-  // action, at most `total` (at least one entry is looked at).
-  static std::vector<std::string> SuitableEntries(const std::vector<std::string>& shuffledDeck, TYPE mAction,
-                                                  int total);
-  // Changes `deck` for one chosen name as the action says.
-  static void ApplyTo(std::vector<std::string>& deck, TYPE mAction, const std::string& savedCardName);
   // The sound the action makes when applied.
   static const char* SoundOf(TYPE mAction);
 
  private:
-  void Open(const std::string& titleKey, const std::string& buttonKey, TYPE mAction, int selectable,
-            const std::vector<std::string>& names);
   void RenderCards(const std::vector<std::string>& names);
   void RefreshChecks();
+  std::weak_ptr<DeckEdit> edit_;
   std::unique_ptr<PlayerControls> controls_;
   int64_t openedFrame_ = -1;
 };

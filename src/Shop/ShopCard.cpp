@@ -66,9 +66,8 @@ void ShopCard::BuyCard() {
   const CardDataPtr card = GetCard();
   ShopState* shop = ShopState::instance;
   if (sold || !card || !shop || !shop->CanBuy(*card)) return;
-  HideTooltip();
-  SetSold();
-  shop->Buy(card);
+  // The shop's rules decide; its report marks this slot sold.
+  shop->Buy(*this);
 }
 
 void ShopCard::HandleClick() {

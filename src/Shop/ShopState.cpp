@@ -9,9 +9,9 @@
 #include "Controller/PlayerControls.h"
 #include "Data/SaveData.h"
 #include "Data/SaveJson.h"
-#include "Data/Values.h"
 #include "Shop/BlackJackOverlay.h"
 #include "Shop/MultiSelectOverlay.h"
+#include "Shop/Shop.h"
 #include "Shop/ShopCard.h"
 #include "Shop/SureOverlay.h"
 #include "States/SceneExit.h"
@@ -27,19 +27,6 @@
 #include "engine/ui/ScrollRect.h"
 
 ShopState* ShopState::instance = nullptr;
-
-namespace {
-
-// The record name of a stock entry: the text before its first ":".
-std::string StockName(const std::string& entry) {
-  return entry.substr(0, entry.find(':'));
-}
-
-bool StockSold(const std::string& entry) {
-  return entry.find(':') != std::string::npos;
-}
-
-}  // namespace
 
 ShopState::ShopState() = default;
 
@@ -58,8 +45,8 @@ void ShopState::OnDestroy() {
 }
 
 void ShopState::Start() {
-  // 1. Music.
-  IListExtensions::Shuffle(shopThemes);
+  // 1. Music (a view's draw: never on the rules' generator).
+  IListExtensions::Shuffle(shopThemes, engine::Random::Presentation());
   if (!shopThemes.empty() && ThemeManager::instance) ThemeManager::instance->Play(shopThemes.front().name);
   // 2. Buttons.
   WireButtons();
@@ -71,17 +58,105 @@ void ShopState::Start() {
   } else {
     Display::Show(challengeText, false);
   }
-  // 4. The stock: a fresh one, or the one the run was left with.
-  if (saveData && saveData->GetData().shopCards.empty())
-    DrawStock();
-  else
-    RestoreStock();
+  // 4. The shop's rules: a fresh stock, or the one the run was left with; the run is now saved
+  // inside the shop.
+  if (saveData && CollectionManager::instance) {
+    shop_ = std::make_unique<Shop>(
+        *saveData, *CollectionManager::instance, [folder = saveFolder](const SaveData& data) {
+          const SaveSystem system = folder.empty() ? SaveSystem() : SaveSystem(folder, VEXLANE_SAVE_KEY);
+          return system.SaveGame(data);
+        });
+    shop_->SetListener([this](const ShopEvent& event) { OnShopEvent(event); });
+    shop_->Open();
+  } else {
+    engine::Log::Error("The shop opened without ", saveData ? "a content catalog" : "a run",
+                       ": nothing to sell");
+  }
   // 5. Credits and the hints.
   UpdateCredits();
   if (tutorial) tutorial->Open();
   if (implantTutorial && saveData && !saveData->GetData().implants.empty()) implantTutorial->Open();
-  // 6. The run is now saved inside the shop.
-  Save();
+}
+
+void ShopState::OnShopEvent(const ShopEvent& event) {
+  using Kind = ShopEvent::Kind;
+  switch (event.kind) {
+    case Kind::Opened:
+      ShowStock();
+      break;
+    case Kind::Bought: {
+      AudioManager::PlaySound("Buy");
+      if (event.slot >= 0) {
+        const auto index = static_cast<size_t>(event.slot);
+        ShopCard* view = event.voucher ? (index < vouchers.size() ? vouchers[index].Get() : nullptr)
+                                       : (index < cards.size() ? cards[index].Get() : nullptr);
+        if (view) {
+          view->HideTooltip();
+          view->SetSold();
+        }
+      }
+      Refresh();
+      break;
+    }
+    case Kind::Restocked:
+      AudioManager::PlaySound("Buy");
+      ShowStock();
+      Refresh();
+      break;
+    case Kind::Stocked: {
+      const auto index = static_cast<size_t>(event.slot);
+      const Shop::Shelf shelf = event.voucher ? Shop::Shelf::VOUCHERS : Shop::Shelf::CARDS;
+      ShowSlot(event.voucher ? vouchers.at(index).Get() : cards.at(index).Get(), shop_->SlotAt(shelf, index));
+      break;
+    }
+    case Kind::DeckEditOpened:
+      if (multiSelectOverlay)
+        multiSelectOverlay->Open(shop_->SharedEditing());
+      else
+        engine::Log::Warning("The shop has no deck editor to show the edit");
+      break;
+    case Kind::DeckEditApplied:
+    case Kind::TableSettled:
+      Refresh();
+      break;
+    case Kind::TableOpened:
+      if (blackJackOverlay)
+        blackJackOverlay->Open(shop_->SharedTable());
+      else
+        engine::Log::Warning("The shop has no blackjack table");
+      break;
+    case Kind::ImplantChoiceDue:
+      OpenImplantOverlay();
+      break;
+    case Kind::BossRerolled:
+      if (bossOverlay)
+        bossOverlay();
+      else
+        engine::Log::Warning("The shop has no boss preview to show the new boss");
+      break;
+    case Kind::CrewHealed:
+      AudioManager::PlaySound("Heal");
+      break;
+    case Kind::CrewLevelled:
+      AudioManager::PlaySound("LevelUp");
+      break;
+    case Kind::DeckEditSkipped:
+    case Kind::CoinsAdded:
+    case Kind::Left:
+      break;
+  }
+}
+
+void ShopState::ShowStock() {
+  if (!shop_) return;
+  for (size_t i = 0; i < cards.size(); ++i) ShowSlot(cards[i].Get(), shop_->Cards()[i]);
+  for (size_t i = 0; i < vouchers.size(); ++i) ShowSlot(vouchers[i].Get(), shop_->Vouchers()[i]);
+}
+
+void ShopState::ShowSlot(ShopCard* view, const Shop::Slot& slot) {
+  if (!view) return;
+  view->Init(slot.card, saveData);
+  if (slot.card && slot.sold) view->SetSold();
 }
 
 void ShopState::WireButtons() {
@@ -141,53 +216,6 @@ void ShopState::ShowWiredButtons() {
   Display::SetInteractable(crewButton, static_cast<bool>(crewState));
 }
 
-void ShopState::DrawStock() {
-  if (!saveData) return;
-  PersitentData& run = saveData->GetData();
-  CollectionManager* catalog = CollectionManager::instance;
-  std::vector<CardDataPtr> forSale, vouchersForSale;
-  if (catalog) {
-    forSale = catalog->GetCardsForSale(*saveData, static_cast<int>(cards.size()));
-    vouchersForSale = catalog->GetVouchersForSale(*saveData);
-  }
-  run.shopCards.clear();
-  run.shopVouchers.clear();
-  for (size_t i = 0; i < cards.size(); ++i) {
-    const CardDataPtr card = i < forSale.size() ? forSale[i] : nullptr;
-    if (card) run.shopCards.push_back(card->GetName());
-    if (cards[i]) cards[i]->Init(card, saveData);
-  }
-  for (size_t i = 0; i < vouchers.size(); ++i) {
-    const CardDataPtr card = i < vouchersForSale.size() ? vouchersForSale[i] : nullptr;
-    if (card) run.shopVouchers.push_back(card->GetName());
-    if (vouchers[i]) vouchers[i]->Init(card, saveData);
-  }
-}
-
-void ShopState::RestoreStock() {
-  if (!saveData) return;
-  const PersitentData& run = saveData->GetData();
-  CollectionManager* catalog = CollectionManager::instance;
-  for (size_t i = 0; i < cards.size(); ++i) {
-    if (!cards[i]) continue;
-    const bool stocked = i < run.shopCards.size();
-    const CardDataPtr card = stocked && catalog ? catalog->GetCardData(StockName(run.shopCards[i])) : nullptr;
-    if (stocked && !card) engine::Log::Warning("The shop's card ", run.shopCards[i], " is no longer made");
-    cards[i]->Init(card, saveData);
-    if (card && StockSold(run.shopCards[i])) cards[i]->SetSold();
-  }
-  for (size_t i = 0; i < vouchers.size(); ++i) {
-    if (!vouchers[i]) continue;
-    const bool stocked = i < run.shopVouchers.size();
-    const CardDataPtr card =
-        stocked && catalog ? catalog->GetVoucher(StockName(run.shopVouchers[i])) : nullptr;
-    if (stocked && !card)
-      engine::Log::Warning("The shop's voucher ", run.shopVouchers[i], " is no longer made");
-    vouchers[i]->Init(card, saveData);
-    if (card && StockSold(run.shopVouchers[i])) vouchers[i]->SetSold();
-  }
-}
-
 void ShopState::StateEnter() {
   Display::Show(menuPanel, false);
   if (scrollContent) {
@@ -221,36 +249,19 @@ void ShopState::Update() {
 }
 
 bool ShopState::CanBuy(const CardData& card) const {
-  if (!saveData) return false;
-  return saveData->GetData().credits >= card.GetPrice(*saveData) && card.CanPurchase(*saveData);
+  return shop_ && shop_->CanBuy(card);
 }
 
-void ShopState::Buy(const CardDataPtr& card) {
-  if (!card || !saveData) return;
-  PersitentData& run = saveData->GetData();
-  AudioManager::PlaySound("Buy");
-  run.credits = std::max(run.credits - card->GetPrice(*saveData), 0);
-  // Shop cards are never upgraded: the plain record name is the saved name.
-  if (card->GetCardType() != CardData::TYPE::VOUCHER)
-    SaveJson::Add(run.deck, card->GetName(), "deck", SaveJson::maxDeck);
-  UpdateCredits();
-  RefreshCards();
-  for (const auto& effect : card->GetEffects())
-    if (effect) effect->OnPurchase(*this, card, *saveData);
-  for (std::vector<std::string>* stock : {&run.shopCards, &run.shopVouchers})
-    for (std::string& entry : *stock)
-      if (entry == card->GetName()) entry += ":SOLD";
-  Save();
+void ShopState::Buy(const ShopCard& slot) {
+  if (!shop_) return;
+  for (size_t i = 0; i < cards.size(); ++i)
+    if (cards[i].Get() == &slot) shop_->Buy(Shop::Shelf::CARDS, i);
+  for (size_t i = 0; i < vouchers.size(); ++i)
+    if (vouchers[i].Get() == &slot) shop_->Buy(Shop::Shelf::VOUCHERS, i);
 }
 
 void ShopState::ReRoll() {
-  if (!saveData || saveData->GetData().credits < kRerollCost) return;
-  saveData->GetData().credits -= kRerollCost;
-  AudioManager::PlaySound("Buy");
-  DrawStock();
-  UpdateCredits();
-  RefreshCards();
-  Save();
+  if (shop_) shop_->ReRoll();
 }
 
 void ShopState::Leave() {
@@ -262,11 +273,7 @@ void ShopState::Leave() {
 }
 
 void ShopState::SaveAndLeave() {
-  if (saveData) {
-    saveData->GetData().shopCards.clear();
-    saveData->GetData().shopVouchers.clear();
-  }
-  Save();
+  if (shop_) shop_->Leave();
   SceneExit::Exit(GetWorld(), "NewsScene");
 }
 
@@ -305,70 +312,15 @@ void ShopState::UpdateTab(const std::string& tab) {
 }
 
 bool ShopState::Save() const {
-  if (!saveData) return false;
-  const SaveSystem system = saveFolder.empty() ? SaveSystem() : SaveSystem(saveFolder, VEXLANE_SAVE_KEY);
-  return system.SaveGame(*saveData);
-}
-
-void ShopState::OpenBlackJack() {
-  if (blackJackOverlay)
-    blackJackOverlay->Open();
-  else
-    engine::Log::Warning("The shop has no blackjack table");
-}
-
-void ShopState::OpenDeckSelectOverlay(const std::string& titleKey, const std::string& buttonKey,
-                                      OnPurchaseEffect::TYPE action, int selectable, int total) {
-  if (multiSelectOverlay) multiSelectOverlay->OpenFromDeck(titleKey, buttonKey, action, selectable, total);
-}
-
-void ShopState::OpenItemSelectOverlay(const std::string& titleKey, const std::string& buttonKey,
-                                      OnPurchaseEffect::TYPE action, int selectable, int total) {
-  if (multiSelectOverlay) multiSelectOverlay->OpenItems(titleKey, buttonKey, action, selectable, total);
-}
-
-void ShopState::OpenCardSelectOverlay(const std::string& titleKey, const std::string& buttonKey,
-                                      OnPurchaseEffect::TYPE action, int selectable, int total) {
-  if (multiSelectOverlay) multiSelectOverlay->OpenCards(titleKey, buttonKey, action, selectable, total);
+  return shop_ && shop_->Save();
 }
 
 void ShopState::OpenImplantOverlay() {
-  if (chooseImplantOverlay)
+  if (chooseImplantOverlay) {
+    // The chooser takes the choice over; it saves the implant the player picks.
+    if (shop_) shop_->ImplantChoiceTaken();
     chooseImplantOverlay();
-  else
+  } else {
     engine::Log::Error("The shop has no implant chooser: the implant voucher gave nothing");
-}
-
-void ShopState::LevelUpCrew() {
-  if (!saveData) return;
-  AudioManager::PlaySound("LevelUp");
-  const auto& thresholds = Values::levelThresholds;
-  for (CrewMember& member : saveData->GetData().crew) {
-    // A hero at the top of the table has no next level to reach.
-    if (member.level < 0 || member.level >= static_cast<int>(thresholds.size())) continue;
-    member.xp = thresholds[static_cast<size_t>(member.level)];
-    member.level += 1;
-    member.maxHealth += 2;
-    member.health += 2;
   }
-}
-
-void ShopState::HealCrew(int heal) {
-  if (!saveData) return;
-  AudioManager::PlaySound("Heal");
-  for (CrewMember& member : saveData->GetData().crew)
-    if (member.health > 0) member.health = std::min(member.health + heal, member.maxHealth);
-}
-
-void ShopState::ReRollBoss() {
-  if (!saveData) return;
-  saveData->RerollBoss();
-  if (bossOverlay)
-    bossOverlay();
-  else
-    engine::Log::Warning("The shop has no boss preview to show the new boss");
-}
-
-void ShopState::AddCoins(int increment) {
-  if (saveData) SaveJson::AddCount(saveData->settings.coins, increment);
 }

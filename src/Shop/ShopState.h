@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "Cards/CardData.h"
-#include "Cards/Effects/OnPurchaseEffect.h"
 #include "Data/AudioData.h"
+#include "Shop/Shop.h"
 #include "Utils/State.h"
 #include "engine/core/Node.h"
 #include "engine/core/Ref.h"
@@ -26,13 +26,15 @@ class StateMachine;
 class SureOverlay;
 class TutorialPopup;
 
-// The shop view of the shop scene: six cards and four vouchers for credits, a paid restock, the
-// way on to the next battle, and the services that bought vouchers call through `instance`. The
-// stock lives in the run record, so leaving the program and continuing shows the same shelves.
+// The shop scene's view of the `Shop` it owns: the shelves of six cards and four vouchers, the
+// credits, restock and leave, the question on leaving with implants waiting, the hints and music.
+// What a purchase opens (deck edit, blackjack table, implant chooser, boss preview) it hands to the
+// dialog that shows it, as the shop's events report it. The rules are all the shop's; the stock
+// lives in the run record, so leaving the program and continuing shows the same shelves.
 class ShopState : public State {
  public:
   static ShopState* instance;
-  static constexpr int kRerollCost = 5;
+  static constexpr int kRerollCost = Shop::kRerollCost;
 
   std::array<engine::Ref<ShopCard>, 6> cards;
   std::array<engine::Ref<ShopCard>, 4> vouchers;
@@ -95,9 +97,14 @@ class ShopState : public State {
   void StateEnter() override;
   void StateExit() override;
 
+  // The shop's rules; null until the scene has started with a run and a catalog.
+  Shop* GetShop() const { return shop_.get(); }
+
   bool CanBuy(const CardData& card) const;
-  void Buy(const CardDataPtr& card);
+  // Buys what the slot view stands for, on its shelf.
+  void Buy(const ShopCard& slot);
   void ReRoll();
+  // Asks first when implants wait to be installed; else leaves.
   void Leave();
   void SaveAndLeave();
   void SwitchToShop();
@@ -108,29 +115,19 @@ class ShopState : public State {
   // Writes the whole save file; false (logged) when it could not.
   bool Save() const;
 
-  // Services of the purchase effects.
-  void OpenBlackJack();
-  void OpenDeckSelectOverlay(const std::string& titleKey, const std::string& buttonKey,
-                             OnPurchaseEffect::TYPE action, int selectable, int total);
-  void OpenItemSelectOverlay(const std::string& titleKey, const std::string& buttonKey,
-                             OnPurchaseEffect::TYPE action, int selectable, int total);
-  void OpenCardSelectOverlay(const std::string& titleKey, const std::string& buttonKey,
-                             OnPurchaseEffect::TYPE action, int selectable, int total);
-  void OpenImplantOverlay();
-  void LevelUpCrew();
-  void HealCrew(int heal);
-  void ReRollBoss();
-  void AddCoins(int increment);
-
   // True while a dialog is over the shop: its shortcuts then wait.
   bool IsFrozen() const;
 
  private:
-  void DrawStock();
-  void RestoreStock();
+  void OnShopEvent(const ShopEvent& event);
+  // Shows the shop's slots on the slot views.
+  void ShowStock();
+  void ShowSlot(ShopCard* view, const Shop::Slot& slot);
+  void OpenImplantOverlay();
   void WireButtons();
   // The buttons of what is wired show (boss, options) or work (deck, crew) only when it is there.
   void ShowWiredButtons();
   std::unique_ptr<PlayerControls> controls_;
+  std::unique_ptr<Shop> shop_;
   int64_t thawedFrame_ = -1;
 };

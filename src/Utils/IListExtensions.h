@@ -19,6 +19,15 @@ class IListExtensions {
       if (i != j) std::swap(ts[i], ts[j]);
     }
   }
+  // The same shuffle drawing from another stream (a view's: `engine::Random::Presentation()`).
+  template <typename T>
+  static void Shuffle(std::vector<T>& ts, engine::RandomStream& stream) {
+    const int count = static_cast<int>(ts.size());
+    for (int i = 0; i + 1 < count; ++i) {
+      const int j = stream.Range(i, count);
+      if (i != j) std::swap(ts[i], ts[j]);
+    }
+  }
 
   // Takes the element at oldIndex out and inserts it at newIndex (an index of the shortened list).
   template <typename T>

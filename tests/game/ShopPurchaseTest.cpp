@@ -48,7 +48,7 @@ CardEffectPtr Purchase(T type, int selectable = 1, int total = 6) {
 }
 
 void Buy(ShopFixture& f, std::vector<CardEffectPtr> effects) {
-  f.Shop().Buy(ShopFixture::Voucher("Offer", std::move(effects)));
+  f.Rules().Buy(ShopFixture::Voucher("Offer", std::move(effects)));
   f.Frames(1);
 }
 
@@ -258,13 +258,13 @@ const std::vector<PurchaseCase>& ChallengesCases() {
   static const std::vector<PurchaseCase> cases = {
       {"NONE",
        [](ShopFixture& f) {
-         f.Shop().Buy(ShopFixture::Voucher("ToughRound", {Challenge(Challenges::TYPE::NONE)}));
+         f.Rules().Buy(ShopFixture::Voucher("ToughRound", {Challenge(Challenges::TYPE::NONE)}));
          EXPECT_EQ(f.run.vouchers, (std::vector<std::string>{"ToughRound"}));
          EXPECT_EQ(f.run.deck, kDeck);
        }},
       {"JUNK",
        [](ShopFixture& f) {
-         f.Shop().Buy(ShopFixture::Voucher("JunkRun", {Challenge(Challenges::TYPE::JUNK, 3)}));
+         f.Rules().Buy(ShopFixture::Voucher("JunkRun", {Challenge(Challenges::TYPE::JUNK, 3)}));
          EXPECT_EQ(f.run.vouchers, (std::vector<std::string>{"JunkRun"}));
          std::vector<std::string> expected = kDeck;
          expected.insert(expected.end(), 3, "Junk");
@@ -272,7 +272,7 @@ const std::vector<PurchaseCase>& ChallengesCases() {
        }},
       {"REVIVE",
        [](ShopFixture& f) {
-         f.Shop().Buy(ShopFixture::Voucher("SecondChance", {Challenge(Challenges::TYPE::REVIVE, 3)}));
+         f.Rules().Buy(ShopFixture::Voucher("SecondChance", {Challenge(Challenges::TYPE::REVIVE, 3)}));
          EXPECT_EQ(f.run.vouchers, (std::vector<std::string>{"SecondChance"}));
          EXPECT_EQ(f.run.deck, kDeck);
        }},
@@ -288,9 +288,9 @@ TEST(ShopPurchase, BlackjackOpensTheTableOnlyWhenBought) {
   ShopFixture f;
   f.Start();
   auto misc = [](Misc::TYPE type) { return effecttest::Make<Misc>([=](Misc& e) { e.type = type; }); };
-  f.Shop().Buy(ShopFixture::Voucher("Oddity", {misc(Misc::TYPE::APPLY_BURN)}));
+  f.Rules().Buy(ShopFixture::Voucher("Oddity", {misc(Misc::TYPE::APPLY_BURN)}));
   EXPECT_FALSE(f.Table().IsOpen()) << "other tricks do nothing when bought";
-  f.Shop().Buy(ShopFixture::Voucher("Table", {misc(Misc::TYPE::PLAY_BLACK_JACK)}, 5));
+  f.Rules().Buy(ShopFixture::Voucher("Table", {misc(Misc::TYPE::PLAY_BLACK_JACK)}, 5));
   EXPECT_TRUE(f.Table().IsOpen());
   EXPECT_EQ(f.run.credits, 50 - 10 - 5);
   EXPECT_EQ(f.run.deck, kDeck) << "vouchers never join the deck";
@@ -300,7 +300,7 @@ TEST(ShopPurchase, BlackjackOpensTheTableOnlyWhenBought) {
 class Witness : public CardEffect {
  public:
   explicit Witness(std::vector<std::string>* seen) : seen_(seen) {}
-  void OnPurchase(ShopState&, const CardDataPtr&, SaveData& saveData) const override {
+  void OnPurchase(Shop&, const CardDataPtr&, SaveData& saveData) const override {
     seen_->push_back(std::to_string(saveData.GetData().crew[0].health) + " health, " +
                      std::to_string(saveData.settings.coins) + " coins");
   }
@@ -314,7 +314,7 @@ TEST(ShopPurchase, AVoucherAppliesEveryEffectInItsOrder) {
   f.Start();
   f.run.crew[0].health = 10;
   std::vector<std::string> seen;
-  f.Shop().Buy(ShopFixture::Voucher(
+  f.Rules().Buy(ShopFixture::Voucher(
       "CarePackage",
       {Purchase(T::HEAL_CREW, 1, 4), std::make_shared<Witness>(&seen), Purchase(T::INCREASE_COINS, 1, 1)}));
   EXPECT_EQ(seen, (std::vector<std::string>{"14 health, 0 coins"}));

@@ -25,8 +25,7 @@ TEST(RunPolicyEditor, TheWeakestGoesAndTheStrongestIsImproved) {
     f.run.deck = {"Zap", "Knife", "Spark", "Guard"};
     f.Start();
     MultiSelectOverlay& editor = f.Editor();
-    editor.OpenFromDeck(OnPurchaseEffect::TitleKey(c.action), OnPurchaseEffect::ButtonKey(c.action), c.action,
-                        1, 6);
+    f.Rules().OpenDeckEdit(c.action, 1, 6);
     f.Advance(1.0);
     std::vector<bot::Offer> offers;
     for (const auto& view : editor.cards) {

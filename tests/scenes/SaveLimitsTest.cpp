@@ -29,11 +29,11 @@ TEST(SaveLimits, ShopPurchasesPastTheCapsStopThereAndTheFileLoads) {
     e.type = Challenges::TYPE::JUNK;
     e.value = 5;
   });
-  f.Shop().Buy(f.CardSlot(0).GetCard());
-  f.Shop().Buy(ShopFixture::Voucher("Debt", {junk}));
+  f.Rules().Buy(f.CardSlot(0).GetCard());
+  f.Rules().Buy(ShopFixture::Voucher("Debt", {junk}));
   const auto plain = effecttest::Make<Challenges>([](Challenges&) {});
   for (std::size_t i = 0; i < SaveJson::maxNames + 10; ++i)
-    f.Shop().Buy(ShopFixture::Voucher("Dare", {plain}));
+    f.Rules().Buy(ShopFixture::Voucher("Dare", {plain}));
   f.Frames(1);
 
   const auto saved = f.Saved();

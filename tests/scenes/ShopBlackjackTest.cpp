@@ -31,17 +31,25 @@ class ShopBlackjack : public ::testing::Test {
  protected:
   void SetUp() override {
     f.Start();
-    EXPECT_EQ(table().deck.size(), 4u) << "the table loads the deck once, when the shop opens";
+    EXPECT_EQ(f.Rules().Table(), nullptr) << "no round before a table is bought";
+  }
+  // Opens a round as a bought table would.
+  void Open() {
+    f.Rules().OpenBlackJack();
+    ASSERT_NE(table().Round(), nullptr);
+    EXPECT_EQ(table().Round()->Deck().size(), 4u) << "a round opens on the full deck";
   }
   BlackJackOverlay& table() { return f.Table(); }
   // The cards are dealt in this order: the dealer's first, then the player's, then as asked.
   void Stack(const std::vector<int>& values) {
-    table().deck.clear();
-    for (int v : values) table().deck.push_back(CardOf(v));
+    std::vector<PlayingCardDataPtr> cards;
+    for (int v : values) cards.push_back(CardOf(v));
+    table().Round()->StackDeck(cards);
   }
-  void Play(int bet) {
-    table().Open();
-    while (table().bet < bet) ASSERT_TRUE(f.Click(table().increaseButton.Get()));
+  void Play(const std::vector<int>& deck, int bet) {
+    Open();
+    Stack(deck);
+    while (table().Round()->Bet() < bet) ASSERT_TRUE(f.Click(table().increaseButton.Get()));
     ASSERT_TRUE(f.Click(table().confirmButton.Get()));
     f.Advance(0.7);
   }
@@ -51,22 +59,21 @@ class ShopBlackjack : public ::testing::Test {
 
 TEST_F(ShopBlackjack, TheBetMovesInFivesWithinTheCredits) {
   f.run.credits = 12;
-  table().Open();
+  Open();
   EXPECT_EQ(Display::GetText(table().betText), "5");
   EXPECT_EQ(Display::GetText(table().creditsText), "CREDITS: 12");
   f.Click(table().decreaseButton.Get());
-  EXPECT_EQ(table().bet, 5) << "never below 5";
+  EXPECT_EQ(table().Round()->Bet(), 5) << "never below 5";
   f.Click(table().increaseButton.Get());
   f.Click(table().increaseButton.Get());
-  EXPECT_EQ(table().bet, 10) << "15 is more than the credits";
+  EXPECT_EQ(table().Round()->Bet(), 10) << "15 is more than the credits";
   EXPECT_EQ(Display::GetText(table().betText), "10");
   f.Click(table().decreaseButton.Get());
-  EXPECT_EQ(table().bet, 5);
+  EXPECT_EQ(table().Round()->Bet(), 5);
 }
 
 TEST_F(ShopBlackjack, BustingLosesAtOnceAndTheDealerDrawsNoMore) {
-  Stack({9, 10, 10, 6, 2});
-  Play(10);
+  Play({9, 10, 10, 6, 2}, 10);
   ASSERT_EQ(table().dealerHand.size(), 1u);
   ASSERT_EQ(table().playerHand.size(), 1u);
   EXPECT_TRUE(Usable(table().hitButton));
@@ -91,8 +98,7 @@ TEST_F(ShopBlackjack, BustingLosesAtOnceAndTheDealerDrawsNoMore) {
 }
 
 TEST_F(ShopBlackjack, ATieGoesToTheDealer) {
-  Stack({10, 10, 7, 7});
-  Play(5);
+  Play({10, 10, 7, 7}, 5);
   ASSERT_TRUE(f.Click(table().hitButton.Get()));
   f.Advance(0.4);
   ASSERT_TRUE(f.Click(table().stickButton.Get()));
@@ -103,8 +109,7 @@ TEST_F(ShopBlackjack, ATieGoesToTheDealer) {
 }
 
 TEST_F(ShopBlackjack, TheDealerStopsAtSeventeenAndLosesToTwenty) {
-  Stack({10, 10, 10, 7, 4});
-  Play(5);
+  Play({10, 10, 10, 7, 4}, 5);
   ASSERT_TRUE(f.Click(table().hitButton.Get()));
   f.Advance(0.4);
   ASSERT_TRUE(f.Click(table().stickButton.Get()));
@@ -116,8 +121,7 @@ TEST_F(ShopBlackjack, TheDealerStopsAtSeventeenAndLosesToTwenty) {
 }
 
 TEST_F(ShopBlackjack, TheDealerDrawsWhileSixteenOrLessAndBustsToAWin) {
-  Stack({6, 10, 9, 9, 10});
-  Play(5);
+  Play({6, 10, 9, 9, 10}, 5);
   ASSERT_TRUE(f.Click(table().hitButton.Get()));
   f.Advance(0.4);
   ASSERT_TRUE(f.Click(table().stickButton.Get()));

@@ -19,8 +19,7 @@ class ShopDeckEdit : public ::testing::Test {
   void SetUp() override { f.Start(); }
   MultiSelectOverlay& editor() { return f.Editor(); }
   void Open(T action, int selectable, int total) {
-    editor().OpenFromDeck(OnPurchaseEffect::TitleKey(action), OnPurchaseEffect::ButtonKey(action), action,
-                          selectable, total);
+    f.Rules().OpenDeckEdit(action, selectable, total);
     f.Advance(1.0);
   }
   SelectableCard& View(size_t i) { return *editor().cards.at(i); }
@@ -95,6 +94,8 @@ TEST_F(ShopDeckEdit, SevenCardsLieInFourColumnsAndTwoRowsAroundTheMiddle) {
 }
 
 TEST_F(ShopDeckEdit, AnUpperCardExplainsItselfBelowAndTheKeysWork) {
+  // No weapons: a weapon's rules text ends in a line break the tooltip trims.
+  f.run.deck = {"Zap", "Spark", "Guard", "Flare"};
   Open(T::REMOVE_CARD, 1, 6);
   SelectableCard& upper = View(0);
   f.Hover(upper.button.Get());

@@ -45,8 +45,10 @@ void BuyTable(ShopFixture& f) {
 
 // Deals in this order: the dealer's first card, the player's, then as drawn.
 void Stack(ShopFixture& f, const std::vector<int>& values) {
-  f.Table().deck.clear();
-  for (int v : values) f.Table().deck.push_back(CardOf(v));
+  std::vector<PlayingCardDataPtr> cards;
+  for (int v : values) cards.push_back(CardOf(v));
+  ASSERT_NE(f.Table().Round(), nullptr);
+  f.Table().Round()->StackDeck(cards);
 }
 
 // Bets 5, takes one more card, sticks and waits for the dealer.
@@ -64,7 +66,7 @@ class ShopOverlaySave : public ::testing::Test {
  protected:
   // Puts a voucher made in code on the first voucher shelf and buys it with the slot's button.
   void BuyByButton(const CardDataPtr& voucher) {
-    f.VoucherSlot(0).Init(voucher, &f.save);
+    f.Rules().Stock(Shop::Shelf::VOUCHERS, 0, voucher);
     ASSERT_TRUE(f.Click(f.VoucherSlot(0).buyButton.Get()));
   }
   ShopFixture f;
@@ -121,7 +123,7 @@ TEST_F(ShopOverlaySave, ASecondTableInOneVisitPlaysAFreshRound) {
   BuyTable(f);
   ASSERT_EQ(f.run.credits, 40);
   EXPECT_TRUE(Display::IsShown(f.Table().betBox));
-  EXPECT_EQ(f.Table().bet, 5);
+  EXPECT_EQ(f.Table().Round()->Bet(), 5);
   EXPECT_EQ(Display::GetText(f.Table().betText), "5");
   EXPECT_TRUE(f.Table().playerHand.empty());
   EXPECT_TRUE(f.Table().dealerHand.empty());
@@ -132,7 +134,7 @@ TEST_F(ShopOverlaySave, ASecondTableInOneVisitPlaysAFreshRound) {
   EXPECT_FALSE(Display::IsShown(f.Table().victoryText));
   EXPECT_FALSE(Display::IsShown(f.Table().bustText));
   EXPECT_FALSE(Display::CanClick(f.Table().hitButton.Get())) << "no cards before the bet";
-  EXPECT_EQ(f.Table().deck.size(), 4u) << "the dealt cards are back in a full deck";
+  EXPECT_EQ(f.Table().Round()->Deck().size(), 4u) << "the dealt cards are back in a full deck";
 
   Stack(f, {10, 6, 10, 7});
   PlayHitThenStick(f);

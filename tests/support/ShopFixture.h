@@ -11,6 +11,7 @@
 #include "Scenes/ShopScene.h"
 #include "Shop/BlackJackOverlay.h"
 #include "Shop/MultiSelectOverlay.h"
+#include "Shop/Shop.h"
 #include "Shop/ShopCard.h"
 #include "Shop/ShopState.h"
 #include "Utils/CollectionManager.h"
@@ -59,6 +60,8 @@ class ShopFixture {
   void PressKey(engine::Key key);
 
   ShopState& Shop() const { return *ShopState::instance; }
+  // The shop's rules under the scene.
+  ::Shop& Rules() const { return *Shop().GetShop(); }
   MultiSelectOverlay& Editor() const;
   BlackJackOverlay& Table() const;
   ShopCard& CardSlot(size_t index) const { return *Shop().cards.at(index); }

@@ -685,12 +685,9 @@ ScenePlayer::Step ScenePlayer::ActInShop() {
       return Click(table->confirmButton.Get()) ? Step::Acted : Step::Waiting;
     }
     if (Usable(table->hitButton) && Usable(table->stickButton)) {
-      int score = 0;
-      try {
-        score = std::stoi(Display::GetText(table->playerScoreText));
-      } catch (const std::exception&) {
-        score = 0;
-      }
+      // The score the table shows ("You: 17" in the player's language); the buttons are usable only
+      // once every dealt card is on the felt, so it is the round's own.
+      const int score = BlackJackOverlay::GetScore(table->playerHand);
       engine::Node* button = policy_->Hit(score) ? table->hitButton.Get() : table->stickButton.Get();
       return Click(button) ? Step::Acted : Step::Waiting;
     }

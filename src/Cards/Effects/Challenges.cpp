@@ -17,7 +17,7 @@ std::shared_ptr<CardEffect> Challenges::Read(engine::JsonReader& fields, EffectR
   return effect;
 }
 
-void Challenges::OnPurchase(ShopState&, const CardDataPtr& bought, SaveData& saveData) const {
+void Challenges::OnPurchase(Shop&, const CardDataPtr& bought, SaveData& saveData) const {
   PersitentData& run = saveData.GetData();
   if (bought) SaveJson::Add(run.vouchers, bought->GetName(), "vouchers");
   if (type != TYPE::JUNK) return;

@@ -19,5 +19,5 @@ class Challenges : public CardEffect {
 
   static std::shared_ptr<CardEffect> Read(engine::JsonReader& fields, EffectReferences& references);
 
-  void OnPurchase(ShopState& shop, const CardDataPtr& cardData, SaveData& saveData) const override;
+  void OnPurchase(Shop& shop, const CardDataPtr& cardData, SaveData& saveData) const override;
 };

@@ -1,6 +1,6 @@
 #include "Cards/Effects/Misc.h"
 
-#include "Shop/ShopState.h"
+#include "Shop/Shop.h"
 #include "States/Battle.h"
 
 using B = Battle;
@@ -74,6 +74,6 @@ void Misc::OnPlayed(Battle& battle, const CardDataPtr&, Battler* target) const {
   }
 }
 
-void Misc::OnPurchase(ShopState& shop, const CardDataPtr&, SaveData&) const {
+void Misc::OnPurchase(Shop& shop, const CardDataPtr&, SaveData&) const {
   if (type == TYPE::PLAY_BLACK_JACK) shop.OpenBlackJack();
 }

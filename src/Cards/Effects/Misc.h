@@ -30,5 +30,5 @@ class Misc : public CardEffect {
 
   void OnPlayed(Battle& battle, const CardDataPtr& cardData, Battler* target) const override;
   // PLAY_BLACK_JACK opens the blackjack table of the shop; nothing else acts when bought.
-  void OnPurchase(ShopState& shop, const CardDataPtr& cardData, SaveData& saveData) const override;
+  void OnPurchase(Shop& shop, const CardDataPtr& cardData, SaveData& saveData) const override;
 };

@@ -1,6 +1,6 @@
 #include "Cards/Effects/OnPurchaseEffect.h"
 
-#include "Shop/ShopState.h"
+#include "Shop/Shop.h"
 
 const std::array<engine::EnumName<OnPurchaseEffect::TYPE>, 16> OnPurchaseEffect::typeNames = {{
     {"REMOVE_CARD", TYPE::REMOVE_CARD},
@@ -81,10 +81,9 @@ std::string OnPurchaseEffect::ButtonKey(TYPE type) {
   }
 }
 
-void OnPurchaseEffect::OnPurchase(ShopState& shop, const CardDataPtr&, SaveData&) const {
-  // The overlay's action is the effect's own type.
-  const TYPE action = type;
+void OnPurchaseEffect::OnPurchase(Shop& shop, const CardDataPtr&, SaveData&) const {
   switch (type) {
+    // The deck edit's action is the effect's own type; it draws its offer as it opens.
     case TYPE::REMOVE_CARD:
     case TYPE::UPGRADE_WEAPON_DAMAGE:
     case TYPE::UPGRADE_WEAPON_CHARGE:
@@ -94,13 +93,9 @@ void OnPurchaseEffect::OnPurchase(ShopState& shop, const CardDataPtr&, SaveData&
     case TYPE::CHANGE_CARD_COLOR_GREEN:
     case TYPE::CHANGE_CARD_COLOR_YELLOW:
     case TYPE::DUPLICATE_CARD:
-      shop.OpenDeckSelectOverlay(TitleKey(type), ButtonKey(type), action, selectable, total);
-      break;
     case TYPE::SELECT_A_CARD:
-      shop.OpenCardSelectOverlay(TitleKey(type), ButtonKey(type), action, selectable, total);
-      break;
     case TYPE::SELECT_AN_ITEM:
-      shop.OpenItemSelectOverlay(TitleKey(type), ButtonKey(type), action, selectable, total);
+      shop.OpenDeckEdit(type, selectable, total);
       break;
     case TYPE::REROLL_BOSS:
       shop.ReRollBoss();
@@ -109,7 +104,7 @@ void OnPurchaseEffect::OnPurchase(ShopState& shop, const CardDataPtr&, SaveData&
       shop.HealCrew(total);
       break;
     case TYPE::CHOOSE_IMPLANT:
-      shop.OpenImplantOverlay();
+      shop.ChooseImplant();
       break;
     case TYPE::INCREASE_XP:
       shop.LevelUpCrew();

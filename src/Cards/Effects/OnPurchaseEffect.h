@@ -7,9 +7,9 @@
 #include "Cards/CardEffect.h"
 #include "Cards/CardEffectRegistry.h"
 
-// What a shop voucher does the moment it is bought: edit the deck through the deck-editing
-// overlay, or a run service (heal, level up, reroll the boss, coins, an implant). The deck-editing
-// types double as the overlay's action, so their numbers are fixed.
+// What a shop voucher does the moment it is bought: open a deck edit on the shop, or a run service
+// (heal, level up, reroll the boss, coins, an implant owed). The deck-editing types double as the
+// edit's action, so their numbers are fixed.
 class OnPurchaseEffect : public CardEffect {
  public:
   enum class TYPE {
@@ -38,9 +38,9 @@ class OnPurchaseEffect : public CardEffect {
 
   static std::shared_ptr<CardEffect> Read(engine::JsonReader& fields, EffectReferences& references);
 
-  void OnPurchase(ShopState& shop, const CardDataPtr& cardData, SaveData& saveData) const override;
+  void OnPurchase(Shop& shop, const CardDataPtr& cardData, SaveData& saveData) const override;
 
-  // The deck-editing overlay's title and button keys for a type; empty for the run services.
+  // The deck edit's title and button keys for a type; empty for the run services.
   static std::string TitleKey(TYPE type);
   static std::string ButtonKey(TYPE type);
 };
