@@ -30,7 +30,9 @@ bool ImplantChoice::Install(SaveData& save, CrewMember& member, const std::strin
   auto& waiting = save.GetData().implants;
   const auto it = std::find(waiting.begin(), waiting.end(), name);
   if (it == waiting.end()) return false;
+  // `name` may be the waiting entry itself: taken before the entry goes.
+  std::string fitted = name;
   waiting.erase(it);
-  member.implants = {name};
+  member.implants = {std::move(fitted)};
   return true;
 }

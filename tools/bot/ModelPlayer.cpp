@@ -1,8 +1,13 @@
 #include "bot/ModelPlayer.h"
 
+#include <algorithm>
+#include <set>
+#include <utility>
+
 #include "Battler/Battler.h"
 #include "Battler/BattlerWeapon.h"
 #include "Cards/CardChooser.h"
+#include "Cards/Effects/OnPurchaseEffect.h"
 #include "CrewScreen/CrewScreen.h"
 #include "Data/ClassData.h"
 #include "Data/DifficultySettings.h"
@@ -12,6 +17,9 @@
 #include "Scenes/CrewScene.h"
 #include "Scenes/GameServices.h"
 #include "Scenes/HeadlessBattle.h"
+#include "Shop/BlackJack.h"
+#include "Shop/DeckEdit.h"
+#include "Shop/Shop.h"
 #include "States/Battle.h"
 #include "Utils/CollectionManager.h"
 #include "engine/core/World.h"
@@ -272,9 +280,120 @@ bool ModelPlayer::Act(Battle& battle) {
 }
 
 void ModelPlayer::PlayShop() {
-  // The shop's rules as a model come next; until then the visit buys nothing.
-  save_.standardData.shopCards.clear();
-  save_.standardData.shopVouchers.clear();
+  CollectionManager& catalog = *CollectionManager::instance;
+  PersitentData& run = save_.standardData;
+  Shop shop(save_, catalog, [this](const SaveData&) { return SaveNow(); });
+  shop.Open();
+  int restocks = 0;
+  bool installTried = false;
+  bool done = false;
+  std::set<std::pair<Shop::Shelf, size_t>> refused;
+  // Each pass answers what stands open first, as a player does on the screen: an implant owed,
+  // the deck editor, the blackjack table, then the crew's waiting implant, then the shelves.
+  while (outcome_.fault.empty()) {
+    Check();
+    if (shop.ImplantChoicesDue() > 0) {
+      shop.ImplantChoiceTaken();
+      const std::vector<std::string> names = ImplantChoice::Offer(save_, catalog);
+      if (names.empty()) continue;
+      std::vector<Offer> offers;
+      for (const std::string& name : names) offers.push_back(Offer{name});
+      ++outcome_.steps["implant chosen"];
+      ImplantChoice::Choose(save_, names[policy_->ChooseOffer(offers)]);
+      shop.Save();
+      continue;
+    }
+    if (DeckEdit* edit = shop.Editing(); edit && edit->IsOpen()) {
+      std::vector<Offer> offers;
+      for (const std::string& name : edit->Offered())
+        if (const CardDataPtr record = catalog.GetCardData(name)) offers.push_back(OfferOf(*record, save_));
+      ++outcome_.steps["deck edit"];
+      bool picked = false;
+      for (int pick : policy_->PickCards(offers, edit->Selectable()))
+        picked = edit->Pick(static_cast<size_t>(pick)) || picked;
+      // The editor's button works once a card was touched, whatever the picks came to.
+      if (picked)
+        edit->Apply();
+      else
+        edit->Skip();
+      continue;
+    }
+    if (BlackJack* table = shop.Table(); table && !table->IsSettled()) {
+      if (table->GetPhase() == BlackJack::Phase::BETTING) {
+        ++outcome_.steps["blackjack"];
+        table->Deal();
+      } else if (policy_->Hit(table->PlayerScore())) {
+        table->Hit();
+      } else {
+        table->Stick();
+      }
+      continue;
+    }
+    if (!run.implants.empty() && !installTried) {
+      // The crew view: the waiting implant onto the hero the policy picks, once a visit.
+      installTried = true;
+      const auto member = static_cast<size_t>(policy_->ChooseOffer(std::vector<Offer>(3)));
+      if (member < run.crew.size() && ImplantChoice::Install(save_, run.crew[member], run.implants.front())) {
+        ++outcome_.steps["implant installed"];
+        shop.Save();
+      }
+      continue;
+    }
+    if (done) break;
+    std::vector<Offer> shelf;
+    std::vector<std::pair<Shop::Shelf, size_t>> slots;
+    auto stock = [&](Shop::Shelf side, size_t index) {
+      const Shop::Slot& slot = shop.SlotAt(side, index);
+      if (!slot.card || slot.sold || refused.count({side, index}) || !shop.CanBuy(side, index)) return;
+      Offer offer = OfferOf(*slot.card, save_);
+      offer.voucher = side == Shop::Shelf::VOUCHERS;
+      for (const auto& effect : slot.card->GetEffects())
+        if (auto* purchase = dynamic_cast<const OnPurchaseEffect*>(effect.get());
+            purchase && purchase->type == OnPurchaseEffect::TYPE::HEAL_CREW)
+          offer.heal += purchase->total;
+      shelf.push_back(offer);
+      slots.emplace_back(side, index);
+    };
+    for (size_t i = 0; i < Shop::kCardSlots; ++i) stock(Shop::Shelf::CARDS, i);
+    for (size_t i = 0; i < Shop::kVoucherSlots; ++i) stock(Shop::Shelf::VOUCHERS, i);
+    int weapons = 0;
+    for (const auto& name : run.deck)
+      if (auto record = catalog.GetCardData(name); record && record->GetCardType() == CardData::TYPE::WEAPON)
+        ++weapons;
+    int missing = 0;
+    for (const CrewMember& member : run.crew)
+      if (member.health > 0) missing += member.maxHealth - member.health;
+    const int pick = policy_->ChoosePurchase(shelf, run.credits, weapons, missing);
+    if (pick >= 0) {
+      const auto [side, index] = slots[static_cast<size_t>(pick)];
+      const Offer& offer = shelf[static_cast<size_t>(pick)];
+      const int credits = run.credits;
+      const auto copies = std::count(run.deck.begin(), run.deck.end(), offer.name);
+      const bool bought = shop.Buy(side, index);
+      // A card paid for is in the deck and its slot sold; a purchase lost on the way is a fault.
+      if (run.credits < credits && !offer.voucher &&
+          std::count(run.deck.begin(), run.deck.end(), offer.name) <= copies)
+        Fail("bought " + offer.name + " for " + std::to_string(credits - run.credits) +
+             " credits and it is not in the deck");
+      if (run.credits < credits && !shop.SlotAt(side, index).sold)
+        Fail("bought " + offer.name + " and its slot is not sold");
+      if (!bought)
+        refused.insert({side, index});
+      else
+        ++outcome_.steps[offer.voucher ? "voucher bought" : "card bought"];
+      continue;
+    }
+    if (policy_->Restock(run.credits, restocks) && run.credits >= Shop::kRerollCost) {
+      ++restocks;
+      refused.clear();
+      ++outcome_.steps["restock"];
+      shop.ReRoll();
+      continue;
+    }
+    done = true;
+  }
+  shop.Leave();
+  Check();
 }
 
 }  // namespace bot
