@@ -42,7 +42,9 @@ void BattlerHealthView::OnHealthEvent(const BattlerHealthEvent& event) {
       const bool hero = self && self->isHero;
       if (event.animation)
         AnimationRunner::Run(event.animation, true, hero, self ? self->portrait.Get() : nullptr);
-      if (event.amount > 0 && self) Display::Shake(self->content, 0.3f, 0.2f, 10, 90);
+      // The portrait shakes, not the fighter's whole content: a shake returns to where it began,
+      // and the content may be mid-lunge when the hit lands.
+      if (event.amount > 0 && self) Display::Shake(self->portrait, 0.3f, 0.2f, 10, 90);
       UpdateText();
       break;
     }

@@ -173,11 +173,14 @@ void BattlerWeaponView::ShowFace() {
 
 void BattlerWeaponView::Lunge(bool ranged) {
   if (!battler_ || !battler_->content || MotionSettings::IsReduced()) return;
-  const float restX = battler_->content->anchoredPosition.x;
-  engine::Node* content = battler_->content.Get();
-  Display::MoveX(battler_->content, restX + (ranged ? 20.0f : -10.0f), 0.2f).OnComplete([content, restX] {
-    Display::MoveX(engine::Ref<engine::Node>(content), restX, 0.2f);
-  });
+  if (!lunge_.IsActive()) lungeRestX_ = battler_->content->anchoredPosition.x;
+  const float restX = lungeRestX_;
+  engine::Ref<BattlerWeaponView> self(this);
+  engine::Ref<engine::Node> content = battler_->content;
+  lunge_ =
+      Display::MoveX(content, restX + (ranged ? 20.0f : -10.0f), 0.2f).OnComplete([self, content, restX] {
+        if (self) self->lunge_ = Display::MoveX(content, restX, 0.2f);
+      });
 }
 
 engine::Routine BattlerWeaponView::PlayEnemyAttack() {

@@ -6,6 +6,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Node.h"
 #include "engine/core/Ref.h"
+#include "engine/tween/Tween.h"
 
 class Battler;
 class LineGroup;
@@ -51,4 +52,8 @@ class BattlerWeaponView : public engine::Behaviour, public BattlerWeapon::Listen
   void Lunge(bool ranged);
   engine::Ref<Battler> battler_;
   int shownDamage_ = -1000;
+  // Where the portrait rests between lunges, and the lunge still out: one begun before the last
+  // came back returns to that rest, so the portrait never drifts off its slot.
+  float lungeRestX_ = 0;
+  engine::Tween lunge_;
 };

@@ -272,6 +272,7 @@ void Battle::Defer(double beat, std::function<void()> then) {
 
 void Battle::Settle() {
   while (!later_.empty()) {
+    if (beforeStep) beforeStep();
     auto next = std::min_element(later_.begin(), later_.end(), [](const Later& a, const Later& b) {
       return a.due != b.due ? a.due < b.due : a.order < b.order;
     });

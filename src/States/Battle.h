@@ -64,6 +64,9 @@ class Battle : public PlayerMana::Battle, public PlayerHand::Battle, public Card
   // Runs what was deferred, soonest due first (in the order deferred when due together),
   // including what that defers in turn.
   void Settle();
+  // Called before each deferred step Settle runs, where the scene's clock would have shown the
+  // battle as it then stood (a player of an unseen battle looks there); none: nobody looks.
+  std::function<void()> beforeStep;
   bool Unsettled() const { return !later_.empty(); }
 
   PlayerState* Player() const { return player_; }

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "Data/SaveData.h"
+#include "Inventory/ImplantChoice.h"
 #include "Utils/CollectionManager.h"
 #include "engine/core/Random.h"
 #include "support/DataFixtures.h"
@@ -173,6 +174,31 @@ TEST_F(CatalogTest, ImplantsSkipOwnedOnesAndOtherClasses) {
   std::set<std::string> names;
   for (const auto& implant : catalog.GetImplants(data)) names.insert(implant->GetName());
   EXPECT_EQ(names, (std::set<std::string>{"CoreB", "WarriorImplant", "AnyImplant"}));
+}
+
+// The implant offer, the choice that waits in the run, and its fitting to a hero: with the rules alone.
+TEST_F(CatalogTest, AnImplantIsOfferedChosenAndFittedInPlaceOfTheOldOne) {
+  Crew({"RYDER", "ARIES", "BOLT"});
+  data.standardData.runSeed = 11;
+  data.standardData.battle = 3;
+  // After a boss the offer comes from the run's place, whatever was drawn before it.
+  const std::vector<std::string> first = ImplantChoice::OfferAfterBoss(data, catalog);
+  engine::Random::Range(0, 1000);
+  EXPECT_EQ(ImplantChoice::OfferAfterBoss(data, catalog), first);
+  ASSERT_EQ(first.size(), ImplantChoice::kOffered);
+  EXPECT_FALSE(ImplantChoice::Choose(data, ""));
+  ASSERT_TRUE(ImplantChoice::Choose(data, first[0]));
+  // A chosen implant is owned: never offered again.
+  for (const std::string& name : ImplantChoice::Offer(data, catalog)) EXPECT_NE(name, first[0]);
+
+  CrewMember& hero = data.standardData.crew[1];
+  hero.implants = {"CoreA"};
+  EXPECT_FALSE(ImplantChoice::Install(data, hero, "NotWaiting"));
+  EXPECT_EQ(hero.implants, std::vector<std::string>{"CoreA"});
+  // Fitted by the waiting entry itself, as the crew view passes it.
+  ASSERT_TRUE(ImplantChoice::Install(data, hero, data.standardData.implants.front()));
+  EXPECT_EQ(hero.implants, std::vector<std::string>{first[0]});
+  EXPECT_TRUE(data.standardData.implants.empty());
 }
 
 }  // namespace

@@ -4,6 +4,9 @@
 
 #include <string>
 
+#include "Battler/BattlerDropZone.h"
+#include "Battler/BattlerHealth.h"
+#include "Battler/BattlerWeapon.h"
 #include "Settings/MotionSettings.h"
 #include "UI/Banner.h"
 #include "UI/CameraShake.h"
@@ -34,11 +37,11 @@ class BattleMotionTest : public ::testing::Test {
   // The most any frame of the next `frames` moved the hero's picture from where it stood.
   float HeroDrift(int frames) {
     Battler& hero = f.Hero(0);
-    const engine::Vec2 rest = hero.content->anchoredPosition;
+    const engine::Vec2 rest = hero.portrait->anchoredPosition;
     float most = 0;
     for (int i = 0; i < frames; ++i) {
       f.Frames(1);
-      const engine::Vec2 now = hero.content->anchoredPosition;
+      const engine::Vec2 now = hero.portrait->anchoredPosition;
       most = std::max(most, std::abs(now.x - rest.x) + std::abs(now.y - rest.y));
     }
     return most;
@@ -71,6 +74,32 @@ TEST_F(BattleMotionTest, TheMenusSwitchStopsTheFanTheShakesAndTheSlides) {
   EXPECT_EQ(f.Hero(0).battlerHealth->health, health - 10) << "the hit itself is the same";
   EXPECT_EQ(CameraShake::instance->shakes, 1) << "no camera shake";
   EXPECT_EQ(HeroDrift(10), 0) << "the fighter does not shake";
+}
+
+// Lunges and hits overlap in a quick battle: a lunge begun before the last one came back, and a
+// hit landing while the portrait is out. The fighter still comes back to its slot, where its drop
+// zone lies: a card dragged onto a portrait that had drifted off it was not played.
+TEST_F(BattleMotionTest, AFighterHitWhileItLungesComesBackToItsSlot) {
+  Battler& foe = f.Foe(0);
+  const float rest = foe.content->anchoredPosition.x;
+  foe.battlerHealth->health = 40;
+  BattlerWeapon& weapon = *foe.battlerWeapon;
+  ASSERT_TRUE(weapon.HasWeapon());
+  ASSERT_TRUE(weapon.StartEnemyAttack());
+  f.Advance(0.1);
+  foe.battlerHealth->ApplyDamage(2, nullptr, nullptr);
+  f.Advance(0.25);
+  ASSERT_NE(foe.content->anchoredPosition.x, rest) << "the second lunge comes while the first is still out";
+  ASSERT_TRUE(weapon.StartEnemyAttack());
+  f.Advance(1.0);
+  EXPECT_EQ(foe.content->anchoredPosition.x, rest);
+  const engine::Node& zone = *foe.battlerDropZone->zone;
+  EXPECT_TRUE(zone.GetLocalRect().Contains(zone.WorldToLocal(f.CenterOf(*foe.portrait))))
+      << "the drop zone lies under the portrait";
+  ASSERT_NE(f.FindInHand("Zap"), nullptr);
+  const size_t before = f.Hand().cards.size();
+  f.PlayOn("Zap", foe);
+  EXPECT_EQ(f.Hand().cards.size(), before - 1) << "a card dropped on the portrait is played";
 }
 
 // The widgets alone, both ways: a hit effect either flips its frames or holds one and fades it for

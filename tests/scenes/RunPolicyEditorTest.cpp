@@ -36,7 +36,7 @@ TEST(RunPolicyEditor, TheWeakestGoesAndTheStrongestIsImproved) {
     }
     bot::ReasonedPolicy policy(1);
     std::vector<std::string> picked;
-    for (int pick : policy.PickCards(offers, editor.maxSelectable))
+    for (int pick : policy.PickCards(offers, editor.maxSelectable, editor.action))
       picked.push_back(offers[static_cast<size_t>(pick)].name);
     EXPECT_EQ(picked, c.picked) << static_cast<int>(c.action);
   }

@@ -158,6 +158,8 @@ ModelPlayer::Next ModelPlayer::PlayBattle() {
   outcome_.battle = save_.standardData.battle;
   turnSeen_ = -1;
   excluded_.clear();
+  // The credits as the screen would show them between the battle's steps.
+  battle.beforeStep = [this] { NoteCredits(); };
   const std::vector<int> order = policy_->CrewOrder(static_cast<int>(player.battlers.size()));
   if (!HeadlessBattle::Begin(battle, save_, order)) {
     Fail("the battle of sector " + std::to_string(outcome_.zone) + " battle " +
@@ -309,7 +311,7 @@ void ModelPlayer::PlayShop() {
         if (const CardDataPtr record = catalog.GetCardData(name)) offers.push_back(OfferOf(*record, save_));
       ++outcome_.steps["deck edit"];
       bool picked = false;
-      for (int pick : policy_->PickCards(offers, edit->Selectable()))
+      for (int pick : policy_->PickCards(offers, edit->Selectable(), edit->Action()))
         picked = edit->Pick(static_cast<size_t>(pick)) || picked;
       // The editor's button works once a card was touched, whatever the picks came to.
       if (picked)

@@ -5,8 +5,6 @@
 #include <optional>
 
 #include "Cards/CardData.h"
-#include "Shop/MultiSelectOverlay.h"
-#include "Shop/ShopState.h"
 #include "Utils/CollectionManager.h"
 #include "bot/Appraisal.h"
 
@@ -56,8 +54,8 @@ bool RunPolicy::Restock(int credits, int restocksThisVisit) {
   return Note(DecideRestock(credits, restocksThisVisit) ? 1 : 0) != 0;
 }
 
-std::vector<int> RunPolicy::PickCards(const std::vector<Offer>& cards, int most) {
-  std::vector<int> picks = DecidePicks(cards, most);
+std::vector<int> RunPolicy::PickCards(const std::vector<Offer>& cards, int most, EditAction action) {
+  std::vector<int> picks = DecidePicks(cards, most, action);
   Note(static_cast<int>(picks.size()));
   for (int pick : picks) Note(pick);
   return picks;
@@ -111,14 +109,6 @@ double Worth(const Offer& offer, int missing = 0) {
     if (CardEffectPtr implant = CollectionManager::instance->GetImplant(offer.name))
       return appraisal::ImplantWorth(*implant);
   return OfferScore(offer);
-}
-
-// The open deck editor's action, as its title tells the player; none when no editor is open.
-std::optional<MultiSelectOverlay::TYPE> EditorAction() {
-  ShopState* shop = ShopState::instance;
-  MultiSelectOverlay* editor = shop ? shop->multiSelectOverlay.Get() : nullptr;
-  if (!editor || !editor->IsOpen()) return std::nullopt;
-  return editor->action;
 }
 
 // The least a card must be worth for a place in the deck: a weaker one only thins the draws of
@@ -211,9 +201,8 @@ bool ReasonedPolicy::DecideRestock(int credits, int restocksThisVisit) {
   return restocksThisVisit < 2 && credits >= 25;
 }
 
-std::vector<int> ReasonedPolicy::DecidePicks(const std::vector<Offer>& cards, int most) {
-  using TYPE = MultiSelectOverlay::TYPE;
-  const std::optional<TYPE> action = EditorAction();
+std::vector<int> ReasonedPolicy::DecidePicks(const std::vector<Offer>& cards, int most, EditAction action) {
+  using TYPE = EditAction;
   std::vector<double> worth;
   for (const Offer& card : cards) worth.push_back(Worth(card));
   // A removal takes the weakest cards; an upgrade, a copy, a cheaper cost or a card to take, the
@@ -272,7 +261,7 @@ bool RandomPolicy::DecideRestock(int credits, int restocksThisVisit) {
   return restocksThisVisit < 2 && credits >= 5 && Below(3) == 0;
 }
 
-std::vector<int> RandomPolicy::DecidePicks(const std::vector<Offer>& cards, int most) {
+std::vector<int> RandomPolicy::DecidePicks(const std::vector<Offer>& cards, int most, EditAction) {
   std::vector<int> picked;
   for (size_t i = 0; i < cards.size() && static_cast<int>(picked.size()) < most; ++i)
     if (Below(2) == 0) picked.push_back(static_cast<int>(i));
@@ -319,7 +308,7 @@ bool ReplayPolicy::DecideRestock(int, int) {
   return Next(0, 1, 0) == 1;
 }
 
-std::vector<int> ReplayPolicy::DecidePicks(const std::vector<Offer>& cards, int most) {
+std::vector<int> ReplayPolicy::DecidePicks(const std::vector<Offer>& cards, int most, EditAction) {
   const int count = Next(0, std::min(most, static_cast<int>(cards.size())), 0);
   std::vector<int> picks;
   for (int i = 0; i < count; ++i) picks.push_back(Next(0, static_cast<int>(cards.size()) - 1, 0));

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "Cards/Effects/OnPurchaseEffect.h"
 #include "bot/RunNotes.h"
 
 namespace bot {
@@ -26,6 +27,9 @@ struct TurnAction {
   int targetHealth = 0;  // the target's health and maximum
   int targetMaxHealth = 1;
 };
+
+// What a deck editor does to the cards picked in it.
+using EditAction = OnPurchaseEffect::TYPE;
 
 // One offer among several (a reward card, an implant, a shop shelf, a card of the deck).
 struct Offer {
@@ -63,8 +67,8 @@ class RunPolicy {
   int ChoosePurchase(const std::vector<Offer>& shelf, int credits, int weaponsInDeck, int missing);
   // Whether to pay for a new stock once nothing on the shelf is wanted.
   bool Restock(int credits, int restocksThisVisit);
-  // Which cards of the editor to pick, at most `most`.
-  std::vector<int> PickCards(const std::vector<Offer>& cards, int most);
+  // Which cards of the editor to pick, at most `most`, for the editor's `action`.
+  std::vector<int> PickCards(const std::vector<Offer>& cards, int most, EditAction action);
   // Blackjack: another card at this score?
   bool Hit(int score);
 
@@ -82,7 +86,7 @@ class RunPolicy {
   virtual int DecidePurchase(const std::vector<Offer>& shelf, int credits, int weaponsInDeck,
                              int missing) = 0;
   virtual bool DecideRestock(int credits, int restocksThisVisit) = 0;
-  virtual std::vector<int> DecidePicks(const std::vector<Offer>& cards, int most) = 0;
+  virtual std::vector<int> DecidePicks(const std::vector<Offer>& cards, int most, EditAction action) = 0;
   virtual bool DecideHit(int score) = 0;
 
   // Three different numbers of 0..available-1 (fewer when fewer are open), drawn in order.
@@ -126,7 +130,7 @@ class ReasonedPolicy : public RunPolicy {
   size_t DecideOffer(const std::vector<Offer>& offers) override;
   int DecidePurchase(const std::vector<Offer>& shelf, int credits, int weaponsInDeck, int missing) override;
   bool DecideRestock(int credits, int restocksThisVisit) override;
-  std::vector<int> DecidePicks(const std::vector<Offer>& cards, int most) override;
+  std::vector<int> DecidePicks(const std::vector<Offer>& cards, int most, EditAction action) override;
   bool DecideHit(int score) override { return score < 17; }
 };
 
@@ -144,7 +148,7 @@ class RandomPolicy : public RunPolicy {
   size_t DecideOffer(const std::vector<Offer>& offers) override;
   int DecidePurchase(const std::vector<Offer>& shelf, int credits, int weaponsInDeck, int missing) override;
   bool DecideRestock(int credits, int restocksThisVisit) override;
-  std::vector<int> DecidePicks(const std::vector<Offer>& cards, int most) override;
+  std::vector<int> DecidePicks(const std::vector<Offer>& cards, int most, EditAction action) override;
   bool DecideHit(int score) override;
 };
 
@@ -165,7 +169,7 @@ class ReplayPolicy : public RunPolicy {
   size_t DecideOffer(const std::vector<Offer>& offers) override;
   int DecidePurchase(const std::vector<Offer>& shelf, int credits, int weaponsInDeck, int missing) override;
   bool DecideRestock(int credits, int restocksThisVisit) override;
-  std::vector<int> DecidePicks(const std::vector<Offer>& cards, int most) override;
+  std::vector<int> DecidePicks(const std::vector<Offer>& cards, int most, EditAction action) override;
   bool DecideHit(int score) override;
 
  private:

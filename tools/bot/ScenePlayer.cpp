@@ -490,7 +490,8 @@ ScenePlayer::Step ScenePlayer::ActInBattle() {
     return Click(buttons[policy_->ChooseOffer(offers)]) ? Step::Acted : Step::Waiting;
   }
   const State* state = player->stateMachine->currentState.Get();
-  outcome_.turns = turnsBefore_ + player->turn;
+  // A won battle's turns are counted once, as it is won.
+  if (!won_) outcome_.turns = turnsBefore_ + player->turn;
   // The final boss's fall goes to the run's statistics rather than the victory panel.
   const bool finalWin = VictoryState::instance && VictoryState::instance->statsState &&
                         state == VictoryState::instance->statsState.Get();
@@ -552,12 +553,26 @@ ScenePlayer::Step ScenePlayer::ActInBattle() {
 ScenePlayer::Step ScenePlayer::PlayTurn() {
   PlayerState& player = *PlayerState::instance;
   PlayerHand& hand = *player.playerHand;
-  // A player looks at the whole hand before playing from it.
+  // A player looks at the whole hand before playing from it, and waits for what moves (a fighter
+  // taking a fallen one's place, a card on its way into the hand) to come to rest.
   if (hand.IsDealing()) return Step::Waiting;
+  std::vector<engine::Vec2> places;
+  for (Battler* fighter : player.GetAllBattlers())
+    if (engine::Node* spot = Spot(*fighter))
+      places.push_back(spot->LocalToWorld(spot->GetLocalRect().center()));
+  for (CardCore* card : hand.cards)
+    if (CardView* view = CardView::Of(*card)) places.push_back(view->GetNode().LocalToWorld({0, 0}));
+  if (places != restingPlaces_) {
+    restingPlaces_ = std::move(places);
+    return Step::Waiting;
+  }
   if (player.turn != turnSeen_) {
     turnSeen_ = player.turn;
     turnActions_ = 0;
     excluded_.clear();
+    // The turn's new card is still flying in from the pile: a player waits for it to land.
+    Wait(0.35);
+    return Step::Waiting;
   }
   // A turn that goes on this long is a loop of refused actions: the turn ends.
   TurnOptions options;
@@ -626,7 +641,8 @@ ScenePlayer::Step ScenePlayer::PlayTurn() {
 
 ScenePlayer::Step ScenePlayer::ActInShop() {
   ShopState* shop = ShopState::instance;
-  if (!shop || !shop->stateMachine) return Step::Waiting;
+  // Until the shop has opened its shelves there is nothing on them to look at.
+  if (!shop || !shop->stateMachine || !shop->GetShop()) return Step::Waiting;
   SaveData& save = world_.GetService<GameServices>().GetSaveData();
   PersitentData& run = save.standardData;
   if (shop_.Get() != shop) {
@@ -669,7 +685,7 @@ ScenePlayer::Step ScenePlayer::ActInShop() {
       }
       if (offers.empty() && !editor->cards.empty()) return Step::Waiting;
       ++outcome_.steps["deck edit"];
-      for (int pick : policy_->PickCards(offers, editor->maxSelectable))
+      for (int pick : policy_->PickCards(offers, editor->maxSelectable, editor->action))
         Click(buttons[static_cast<size_t>(pick)]);
       editorPicked_ = true;
       return Step::Acted;
@@ -729,6 +745,15 @@ ScenePlayer::Step ScenePlayer::ActInShop() {
   if (!run.implants.empty() && !installTried_ && Usable(shop->crewButton))
     return Click(shop->crewButton.Get()) ? Step::Acted : Step::Waiting;
   if (!shopDone_) {
+    // The shelves come in as the shop opens: a player looks once every card they could buy shows
+    // its button.
+    auto unready = [shop](const engine::Ref<ShopCard>& slot) {
+      const CardDataPtr card = slot ? slot->GetCard() : nullptr;
+      return card && !slot->sold && shop->CanBuy(*card) && !Usable(slot->buyButton);
+    };
+    if (std::any_of(shop->cards.begin(), shop->cards.end(), unready) ||
+        std::any_of(shop->vouchers.begin(), shop->vouchers.end(), unready))
+      return Step::Waiting;
     std::vector<Offer> shelf;
     std::vector<ShopCard*> slots;
     auto stock = [&](ShopCard* slot, bool voucher) {

@@ -108,6 +108,8 @@ class ScenePlayer {
   int turnSeen_ = -1;
   int turnsBefore_ = 0;  // the turns of the battles already won
   std::set<Subject> excluded_;
+  // Where the fighters and the hand's cards stood at the last look.
+  std::vector<engine::Vec2> restingPlaces_;
   // The battle being played, told apart by its PlayerState.
   engine::Ref<PlayerState> battle_;
   bool placed_ = false;

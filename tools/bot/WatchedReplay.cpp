@@ -84,8 +84,8 @@ class WatchedPolicy : public ReplayPolicy {
   bool DecideRestock(int credits, int restocks) override {
     return Watch("a restock", [&] { return ReplayPolicy::DecideRestock(credits, restocks); });
   }
-  std::vector<int> DecidePicks(const std::vector<Offer>& cards, int most) override {
-    return Watch("the deck editor's picks", [&] { return ReplayPolicy::DecidePicks(cards, most); });
+  std::vector<int> DecidePicks(const std::vector<Offer>& cards, int most, EditAction action) override {
+    return Watch("the deck editor's picks", [&] { return ReplayPolicy::DecidePicks(cards, most, action); });
   }
   bool DecideHit(int score) override {
     return Watch("a blackjack card", [&] { return ReplayPolicy::DecideHit(score); });
