@@ -73,16 +73,29 @@ void ModelPlayer::NoteCredits() {
 
 void ModelPlayer::Check() {
   if (auto problem = checks_.Check(save_)) Fail(*problem);
+  CheckSaved();
   NoteCredits();
 }
 
 bool ModelPlayer::SaveNow() {
+  // What the file would hold; held against the run once the step that saved is over.
+  saved_ = save_.standardData;
+  return true;
+}
+
+void ModelPlayer::CheckSaved() {
+  if (!saved_) return;
+  if (auto problem = checks_.CheckSavedRun(*saved_, save_)) Fail(*problem);
+  saved_.reset();
+}
+
+void ModelPlayer::CheckFile() {
+  // The file the run would write as it ends: it decodes, and holds the run.
   StoredData data;
   data.standardData = save_.standardData;
   data.questData = save_.questData;
   data.settings = save_.settings;
   if (auto problem = checks_.CheckSavedText(system_.Encode(data), save_)) Fail(*problem);
-  return outcome_.fault.empty();
 }
 
 RunOutcome ModelPlayer::Play(const std::string& difficulty, uint32_t seed,
@@ -93,6 +106,7 @@ RunOutcome ModelPlayer::Play(const std::string& difficulty, uint32_t seed,
   outcome_.seed = seed;
   outcome_.result = "unfinished";
   turnsBefore_ = 0;
+  saved_.reset();
   policy_ = std::move(policy);
   checks_.Reset({});
   if (seed < 1 || seed > static_cast<uint32_t>(CrewScreen::kMaxSeed)) {
@@ -106,6 +120,7 @@ RunOutcome ModelPlayer::Play(const std::string& difficulty, uint32_t seed,
   if (StartRun(difficulty)) {
     while (outcome_.fault.empty() && PlayBattle() == Next::Shop && outcome_.fault.empty()) PlayShop();
   }
+  if (outcome_.fault.empty() && outcome_.result != "unfinished") CheckFile();
   if (policy_->Departed()) Fail("the run offered what the recorded decisions do not fit");
   outcome_.decisions = policy_->Decisions();
   outcome_.savesChecked = checks_.SavesChecked();
@@ -147,7 +162,9 @@ bool ModelPlayer::StartRun(const std::string& difficulty) {
     return false;
   }
   lastCredits_ = save_.standardData.credits;
-  return SaveNow();
+  SaveNow();
+  Check();
+  return outcome_.fault.empty();
 }
 
 ModelPlayer::Next ModelPlayer::PlayBattle() {

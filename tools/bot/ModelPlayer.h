@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -45,8 +46,12 @@ class ModelPlayer {
   void AnswerChooser(Battle& battle);
   void PlayShop();
   void Check();
-  // A save point: the file the game would write, decoded and held against the run in memory.
+  // A save point: the run as the game would write it. Once the step is over it must still be the
+  // run in memory (CheckSaved, from Check): a change after the last save would be lost. The file
+  // itself is written, decoded and held against the run as the run ends (CheckFile).
   bool SaveNow();
+  void CheckSaved();
+  void CheckFile();
   void NoteCredits();
   void Fail(const std::string& message);
 
@@ -56,6 +61,7 @@ class ModelPlayer {
   std::unique_ptr<RunPolicy> policy_;
   RunChecks checks_;
   SaveSystem system_;
+  std::optional<PersitentData> saved_;
   RunOutcome outcome_;
   int lastCredits_ = 0;
   int turnsBefore_ = 0;

@@ -100,12 +100,14 @@ std::optional<std::string> RunChecks::CheckSaved(const SaveData& save) {
 }
 
 std::optional<std::string> RunChecks::CheckSavedText(const std::string& text, const SaveData& save) {
-  ++savesChecked_;
   std::string why;
   const auto stored = system_.Decode(text, &why);
   if (!stored) return "the saved file does not decode: " + why;
-  const PersitentData fresh;
-  const PersitentData& saved = stored->standardData ? *stored->standardData : fresh;
+  return CheckSavedRun(stored->standardData ? *stored->standardData : PersitentData{}, save);
+}
+
+std::optional<std::string> RunChecks::CheckSavedRun(const PersitentData& saved, const SaveData& save) {
+  ++savesChecked_;
   if (!(saved == save.standardData)) {
     const auto a = saved.ToJson(), b = save.standardData.ToJson();
     std::string keys;

@@ -9,6 +9,7 @@
 #include "engine/core/Ref.h"
 
 class PlayerState;
+class PersitentData;
 class SaveData;
 
 namespace bot {
@@ -33,6 +34,9 @@ class RunChecks {
   // A save written as `fileText` (a save point of a run played with no file): it must decode and
   // hold the run in memory.
   std::optional<std::string> CheckSavedText(const std::string& fileText, const SaveData& save);
+  // The run as a save point wrote it, held against the run in memory once the step that saved is
+  // over: what changed since was not saved.
+  std::optional<std::string> CheckSavedRun(const PersitentData& saved, const SaveData& save);
   int SavesChecked() const { return savesChecked_; }
 
  private:
