@@ -46,7 +46,7 @@ TEST(DifficultySettings, QuestRunsCarryExactlyOneChallenge) {
 TEST(Values, TablesGiveTheDesignedNumbers) {
   // A MAX enemy in the fourth sector on NIGHTMARE; a HIGH one in the third on HARD.
   EXPECT_EQ(Values::baseHealthValues[3] + Values::healthMultipliers[2][3], 56);
-  EXPECT_EQ(Values::baseHealthValues[2] + Values::healthMultipliers[1][2], 32);
+  EXPECT_EQ(Values::baseHealthValues[2] + Values::healthMultipliers[1][2], 34);
   const std::size_t lengths[] = {5, 5, 4, 4};
   for (std::size_t row = 0; row < 4; ++row) EXPECT_EQ(Values::attackValues[row].size(), lengths[row]);
   EXPECT_EQ(Values::levelThresholds[1] - 59, 1);

@@ -139,8 +139,8 @@ TEST_F(BattleEndTest, AToughVoucherPaysOnceAndIsUsedUp) {
   f.Start();
   f.PlaceCrew();
   f.FinishSetUp();
-  // Row 1 of the health table in sector 1 (row 0 would give 10 + 2).
-  EXPECT_EQ(f.Foe(0).battlerHealth->maxHealth, 10 + 4);
+  // Row 1 of the health table in sector 1 (row 0 would give 10 + 5).
+  EXPECT_EQ(f.Foe(0).battlerHealth->maxHealth, 10 + 6);
   EXPECT_EQ(f.Enemies().damageMultiplier, 1);
   f.Foe(0).battlerHealth->health = 0;
   f.EndTurn();

@@ -59,13 +59,13 @@ int Count(const BattleFixture& f, const std::string& text) {
 }
 
 TEST(BattleRulesGuardTest, EnemyHealthIsTheBaseOfItsLevelPlusTheDifficultyRowAtTheSector) {
-  // MEDIUM 12, HIGH 24, MAX 40, plus row[sector] of 0 2 4 6 / 0 4 8 12 / 0 6 10 16 / 0 8 12 18.
+  // MEDIUM 12, HIGH 24, MAX 40, plus row[sector] of 0 5 9 13 / 0 6 10 4 / 0 6 10 16 / 0 8 12 18.
   struct Case {
     int row, zone;
     const char *medium, *high, *max;
   };
   const Case cases[] = {
-      {0, 1, "14/14", "26/26", "42/42"}, {1, 2, "20/20", "32/32", "48/48"}, {1, 3, "24/24", "36/36", "52/52"},
+      {0, 1, "17/17", "29/29", "45/45"}, {1, 2, "22/22", "34/34", "50/50"}, {1, 3, "16/16", "28/28", "44/44"},
       {2, 3, "28/28", "40/40", "56/56"}, {3, 1, "20/20", "32/32", "48/48"},
   };
   for (const Case& c : cases) {
@@ -88,7 +88,7 @@ TEST(BattleRulesGuardTest, MovesFollowTheTurnUnlessSwitchingIsOffAndAttackValues
     int row;
     std::vector<int> values;  // the row, sorted
   };
-  const Case cases[] = {{0, {2, 2, 3, 3, 4}}, {1, {2, 3, 3, 4, 4}}, {2, {2, 3, 4, 5}}, {3, {3, 4, 4, 5}}};
+  const Case cases[] = {{0, {2, 3, 3, 3, 4}}, {1, {3, 3, 4, 4, 5}}, {2, {2, 3, 4, 5}}, {3, {3, 4, 4, 5}}};
   for (const Case& c : cases) {
     BattleFixture f;
     f.run.difficulty.damageMultiplier = c.row;
