@@ -219,7 +219,8 @@ std::string BalanceReport::Markdown() const {
   std::ostringstream page;
   const std::vector<std::string> difficulties = Difficulties();
   page << "# Balance report\n\n"
-       << "Whole runs played by the reasoned bot through the real scenes. Made with:\n\n```\n"
+       << "Whole runs played by the reasoned bot (with no scene: the same runs as through the scenes, seed "
+          "for seed). Made with:\n\n```\n"
        << command_ << "\n```\n\n"
        << "Targets: NORMAL 50-70 %, HARD 30-45 %, EXPERT 15-30 %, NIGHTMARE 5-15 %; on NORMAL no starting "
           "class more than 15 points from the mean.\n\n";
