@@ -180,6 +180,8 @@ bool ScenePlayer::Click(engine::Node* node) {
   events.PointerDown();
   events.PointerUp();
   pace_->Frame(kClickFrame);
+  // The finger lifts, as on a touch screen: nothing is pointed at until the next touch.
+  events.PointerLeave();
   clock_ += 2 * kClickFrame;
   pace_->AfterInput();
   return hit && (hit == node || hit->IsChildOf(*node));
@@ -199,6 +201,7 @@ void ScenePlayer::Drag(engine::Node& node, engine::Vec2 to) {
   events.PointerUp();
   pace_->Frame(kClickFrame);
   pace_->Frame(kClickFrame);
+  events.PointerLeave();
   clock_ += 10 * kClickFrame;
   pace_->AfterInput();
 }
