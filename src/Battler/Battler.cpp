@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "AudioManager/AudioManager.h"
-#include "Battler/BattlerDropZone.h"
 #include "Battler/BattlerHealthView.h"
 #include "Battler/BattlerWeaponView.h"
 #include "Battler/BattlerXP.h"
@@ -18,9 +17,7 @@
 #include "Settings/MotionSettings.h"
 #include "States/Battle.h"
 #include "States/DefeatState.h"
-#include "States/EnemyState.h"
 #include "States/StartState.h"
-#include "States/VictoryState.h"
 #include "UI/CanvasManager.h"
 #include "UI/Display.h"
 #include "UI/UniveralTooltip.h"
@@ -32,6 +29,11 @@
 #include "engine/core/Time.h"
 
 namespace {
+
+// The enemies' side of the running battle, if any.
+PlayerState::Enemies* TheEnemies() {
+  return PlayerState::instance ? PlayerState::instance->GetEnemies() : nullptr;
+}
 
 // A fighter's own effects in list order, then its weapon card's. Effects may change the lists
 // while they run, so entries are read one at a time.
@@ -76,7 +78,8 @@ TargetSlot Battler::GetTargetSlot() const {
 
 int Battler::GetIndex() const {
   if (isHero) return PlayerState::instance ? PlayerState::instance->IndexOf(*this) : -1;
-  return EnemyState::instance ? EnemyState::instance->IndexOf(*this) : -1;
+  const PlayerState::Enemies* enemies = TheEnemies();
+  return enemies ? enemies->IndexOf(*this) : -1;
 }
 
 std::string Battler::GetName() const {
@@ -502,7 +505,7 @@ void Battler::AwardKill(Battler* source) {
 }
 
 void Battler::KillAll() {
-  if (EnemyState::instance) EnemyState::instance->KillAll();
+  if (PlayerState::Enemies* enemies = TheEnemies()) enemies->KillAll();
 }
 
 void Battler::Died() {
@@ -544,19 +547,19 @@ void Battler::DeathEnd(bool reorder) {
   if (reorder) {
     if (isHero) {
       if (PlayerState::instance) PlayerState::instance->UpdatePositions();
-    } else if (EnemyState::instance) {
-      EnemyState::instance->UpdatePositions();
+    } else if (PlayerState::Enemies* enemies = TheEnemies()) {
+      enemies->UpdatePositions();
     }
   }
   if (battlerHealthView) battlerHealthView->ShowDeath();
   if (isHero) {
-    if (EnemyState::instance) EnemyState::instance->RefreshTargets();
+    if (PlayerState::Enemies* enemies = TheEnemies()) enemies->RefreshTargets();
     if (DefeatState::instance) DefeatState::instance->Check();
     return;
   }
   bool ended = false;
-  if (VictoryState::instance) {
-    ended = VictoryState::instance->Check();
+  if (PlayerState::Enemies* enemies = TheEnemies(); enemies && enemies->WatchesVictory()) {
+    ended = enemies->CheckVictory();
   } else if (::Battle* battle = HookBattle(); battle && !battle->shown && battle->Enemies().empty()) {
     // A battle nobody sees ends here as the scene's would: won while a hero stands, its bonuses
     // paid once (the run's last battle goes to the statistics instead); lost with nobody standing.
@@ -580,8 +583,8 @@ void Battler::DeathEnd(bool reorder) {
 void Battler::Revived() {
   if (isHero) {
     if (PlayerState::instance) PlayerState::instance->MoveToBottom(*this);
-  } else if (EnemyState::instance) {
-    EnemyState::instance->MoveToBottom(*this);
+  } else if (PlayerState::Enemies* enemies = TheEnemies()) {
+    enemies->MoveToBottom(*this);
   }
 }
 
@@ -590,7 +593,8 @@ void Battler::Healed() {
 }
 
 bool Battler::BonusesDisabled() const {
-  return EnemyState::instance && EnemyState::instance->AnyLivingHasTag("ONGOING_DISABLED");
+  const PlayerState::Enemies* enemies = TheEnemies();
+  return enemies && enemies->AnyLivingHasTag("ONGOING_DISABLED");
 }
 
 void Battler::ReturnToDeck(const CardDataPtr& card) {
@@ -616,7 +620,8 @@ int Battler::Turn() const {
 }
 
 int Battler::DamageRow() const {
-  return EnemyState::instance ? EnemyState::instance->damageMultiplier : 0;
+  const PlayerState::Enemies* enemies = TheEnemies();
+  return enemies ? enemies->DamageMultiplier() : 0;
 }
 
 Battler* Battler::HeroAt(int slot) const {
@@ -630,12 +635,13 @@ std::vector<Battler*> Battler::Crew() const {
 }
 
 Battler* Battler::FindEnemy(std::string_view name) const {
-  if (!EnemyState::instance) return nullptr;
-  for (Battler* enemy : EnemyState::instance->GetAll())
+  const PlayerState::Enemies* enemies = TheEnemies();
+  if (!enemies) return nullptr;
+  for (Battler* enemy : enemies->GetAll())
     if (enemy->GetName() == name) return enemy;
   return nullptr;
 }
 
 void Battler::Summon(const EnemyDataPtr& record) {
-  if (EnemyState::instance) EnemyState::instance->SpawnEnemy(record);
+  if (PlayerState::Enemies* enemies = TheEnemies()) enemies->SpawnEnemy(record);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -52,6 +53,10 @@ class Battler : public engine::Behaviour, public BattlerHealth::Battle, public B
   std::unique_ptr<BattlerXP> battlerXP;
   engine::Ref<BattlerXPView> battlerXPView;
   engine::Ref<BattlerDropZone> battlerDropZone;
+  // The turn says which slots a dragged card may go to; the slot's drop zone, a view the turn's
+  // code never includes, shows it (BattlerDropZone::Attach sets these; unset without a zone).
+  std::function<void(bool required, bool allowed)> showDropTarget;
+  std::function<void()> clearDropTarget;
   bool canTarget = true;
   int turnsDead = 0;
   SaveData* saveData = nullptr;

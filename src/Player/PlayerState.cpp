@@ -4,7 +4,6 @@
 
 #include "AudioManager/AudioManager.h"
 #include "Battler/Battler.h"
-#include "Battler/BattlerDropZone.h"
 #include "Battler/BattlerHealthView.h"
 #include "Battler/BattlerWeapon.h"
 #include "Cards/CardCore.h"
@@ -20,8 +19,6 @@
 #include "Player/PlayerManaView.h"
 #include "Settings/OptionsOverlay.h"
 #include "States/Battle.h"
-#include "States/EnemyState.h"
-#include "States/VictoryState.h"
 #include "UI/Banner.h"
 #include "UI/CanvasManager.h"
 #include "UI/Display.h"
@@ -209,20 +206,23 @@ void PlayerState::EndTurn() {
       return;
     }
   }
-  if (VictoryState::instance && VictoryState::instance->Check()) return;
-  if (stateMachine && enemyState) stateMachine->ChangeState(enemyState.Get());
+  Enemies* enemies = GetEnemies();
+  if (enemies && enemies->CheckVictory()) return;
+  if (stateMachine && enemies) stateMachine->ChangeState(&enemies->Turn());
 }
 
 void PlayerState::ForceEndTurn() {
-  if (IsActive() && stateMachine && enemyState) stateMachine->ChangeState(enemyState.Get());
+  if (Enemies* enemies = GetEnemies(); IsActive() && stateMachine && enemies)
+    stateMachine->ChangeState(&enemies->Turn());
 }
 
 void PlayerState::UpdateCardText() {
   // A battle with no counter on screen has nothing to write.
   if (!cardsText) return;
   if (turnsLimit < 0) {
-    const bool limited = EnemyState::instance && EnemyState::instance->AnyLivingHasTag("THREE_CARD_LIMIT") &&
-                         cardsPlayedThisTurn.size() > 2;
+    const Enemies* enemies = GetEnemies();
+    const bool limited =
+        enemies && enemies->AnyLivingHasTag("THREE_CARD_LIMIT") && cardsPlayedThisTurn.size() > 2;
     Display::SetText(cardsText,
                      CardUtils::Format("<color={0}>{1}: {2}</color>",
                                        {limited ? "#e40058" : "#fff", CardUtils::Translate("CARDS_PLAYED"),
@@ -288,8 +288,8 @@ void PlayerState::ShowClickTargets(engine::Object& card, const CardTarget& rule)
   std::vector<Battler*> slots;
   for (auto& b : battlers)
     if (b) slots.push_back(b.Get());
-  if (enemyState)
-    for (auto& b : enemyState->battlers)
+  if (const Enemies* enemies = GetEnemies())
+    for (auto& b : enemies->Slots())
       if (b) slots.push_back(b.Get());
   Battler* focus = nullptr;
   Battler* firstEmpty = nullptr;
@@ -311,12 +311,10 @@ void PlayerState::ShowClickTargets(engine::Object& card, const CardTarget& rule)
 
 void PlayerState::HighlightTargets(const CardTarget& rule) {
   for (auto& b : battlers)
-    if (b && b->battlerDropZone)
-      b->battlerDropZone->SetTargetable(rule.TargetRequired(), rule.CanTarget(b->GetTargetSlot()));
-  if (enemyState)
-    for (Battler* b : enemyState->GetAll())
-      if (b->battlerDropZone)
-        b->battlerDropZone->SetTargetable(rule.TargetRequired(), rule.CanTarget(b->GetTargetSlot()));
+    if (b && b->showDropTarget) b->showDropTarget(rule.TargetRequired(), rule.CanTarget(b->GetTargetSlot()));
+  if (const Enemies* enemies = GetEnemies())
+    for (Battler* b : enemies->GetAll())
+      if (b->showDropTarget) b->showDropTarget(rule.TargetRequired(), rule.CanTarget(b->GetTargetSlot()));
 }
 
 void PlayerState::SetActiveBattler(Battler& hero) {
@@ -328,9 +326,9 @@ void PlayerState::SetActiveBattler(Battler& hero) {
   ShowSelectOverlay(true);
   for (Battler* b : GetCrew()) b->SetSelected(b == &hero);
   Battler* first = nullptr;
-  if (enemyState) {
-    for (size_t i = 0; i < enemyState->battlers.size(); ++i) {
-      Battler* enemy = enemyState->battlers[i].Get();
+  if (const Enemies* enemies = GetEnemies()) {
+    for (size_t i = 0; i < enemies->Slots().size(); ++i) {
+      Battler* enemy = enemies->Slots()[i].Get();
       if (!enemy) continue;
       const bool can =
           enemy->IsAlive() && hero.battlerWeapon && hero.battlerWeapon->CanHit(static_cast<int>(i));
@@ -360,11 +358,11 @@ void PlayerState::ClearTargets() {
       if (b->battlerHealthView) b->battlerHealthView->ShowDeadLook();
       b->RestoreHidden();
     }
-    if (b->battlerDropZone) b->battlerDropZone->ClearTargetable();
+    if (b->clearDropTarget) b->clearDropTarget();
   };
   for (auto& b : battlers) clear(b.Get());
-  if (enemyState)
-    for (auto& b : enemyState->battlers) clear(b.Get());
+  if (const Enemies* enemies = GetEnemies())
+    for (auto& b : enemies->Slots()) clear(b.Get());
   activeBattler = nullptr;
   ShowSelectOverlay(false);
   SelectMiddleCard();
@@ -410,11 +408,12 @@ std::vector<Battler*> PlayerState::GetCrew() const {
 std::vector<Battler*> PlayerState::GetAllBattlers() const {
   // One list made at once: the rules ask for it around every card and hit.
   std::vector<Battler*> all;
-  all.reserve(battlers.size() + (enemyState ? enemyState->battlers.size() : 0));
+  const Enemies* enemies = GetEnemies();
+  all.reserve(battlers.size() + (enemies ? enemies->Slots().size() : 0));
   for (const auto& b : battlers)
     if (b && b->IsAlive()) all.push_back(b.Get());
-  if (enemyState)
-    for (const auto& b : enemyState->battlers)
+  if (enemies)
+    for (const auto& b : enemies->Slots())
       if (b && b->IsAlive()) all.push_back(b.Get());
   return all;
 }
@@ -426,7 +425,8 @@ bool PlayerState::AnyLivingHeroHasTag(CardTag tag) const {
 }
 
 bool PlayerState::AnyFighterHasTag(CardTag tag) const {
-  return AnyLivingHeroHasTag(tag) || (enemyState && enemyState->AnyLivingHasTag(tag));
+  const Enemies* enemies = GetEnemies();
+  return AnyLivingHeroHasTag(tag) || (enemies && enemies->AnyLivingHasTag(tag));
 }
 
 int PlayerState::IndexOf(const Battler& b) const {
@@ -457,7 +457,7 @@ void PlayerState::UpdatePositions() {
   }
   for (auto& b : battlers)
     if (b) b->RefreshReadingOrder();
-  if (enemyState) enemyState->RefreshTargets();
+  if (Enemies* enemies = GetEnemies()) enemies->RefreshTargets();
 }
 
 void PlayerState::MoveToTop(Battler& b) {

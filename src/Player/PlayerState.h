@@ -8,6 +8,7 @@
 #include "Cards/CardData.h"
 #include "Cards/CardTag.h"
 #include "Controller/PlayerControls.h"
+#include "Data/EnemyData.h"
 #include "Utils/State.h"
 #include "engine/core/Node.h"
 #include "engine/core/Ref.h"
@@ -35,6 +36,37 @@ class PlayerState : public State {
  public:
   static PlayerState* instance;
 
+  // The enemies' side as the player's turn, the battle and the fighters ask it (EnemyState
+  // answers), so none of them reaches the enemies' turn, with its waits and banners, or the
+  // victory it leads to.
+  class Enemies {
+   public:
+    // The three enemy slots, empty ones included.
+    virtual const std::vector<engine::Ref<Battler>>& Slots() const = 0;
+    // The living enemies in slot order.
+    virtual std::vector<Battler*> GetAll() const = 0;
+    virtual bool AnyLivingHasTag(CardTag tag) const = 0;
+    virtual int IndexOf(const Battler& b) const = 0;
+    virtual int DamageMultiplier() const = 0;
+    virtual Battler* SpawnEnemy(const EnemyDataPtr& record) = 0;
+    virtual void KillAll() = 0;
+    virtual void RefreshTargets() = 0;
+    virtual void UpdatePositions() = 0;
+    virtual void MoveToTop(Battler& b) = 0;
+    virtual void MoveToBottom(Battler& b) = 0;
+    virtual void MoveUp(Battler& b) = 0;
+    virtual void MoveDown(Battler& b) = 0;
+    // The enemies' turn, which the player's turn hands over to.
+    virtual State& Turn() = 0;
+    // Whether a victory watches the battle (none in one nobody sees), and its check: true when
+    // the battle is won and over.
+    virtual bool WatchesVictory() const = 0;
+    virtual bool CheckVictory() = 0;
+
+   protected:
+    ~Enemies() = default;
+  };
+
   PlayerState();
   ~PlayerState() override;
 
@@ -50,7 +82,7 @@ class PlayerState : public State {
   engine::Ref<PlayerHandView> playerHandView;
   engine::Ref<PlayerManaView> playerManaView;
   engine::Ref<PlayerCrewHand> playerCrewHand;
-  engine::Ref<EnemyState> enemyState;
+  engine::Ref<EnemyState> enemyState;  // set through SetEnemyState
   engine::Ref<StateMachine> stateMachine;
   SaveData* saveData = nullptr;
   int turn = 0;
@@ -139,11 +171,22 @@ class PlayerState : public State {
 
   static constexpr float slotHeights[3] = {-6, -62, -118};
 
+  // Wires the enemies' turn and side (whoever builds the battle knows EnemyState; the turn does
+  // not).
+  template <typename T>
+  void SetEnemyState(T& enemies) {
+    enemyState = &enemies;
+    enemies_ = &enemies;
+  }
+  // The enemies' side; null when none is wired or its component is gone.
+  Enemies* GetEnemies() const { return enemyState.GetObject() ? enemies_ : nullptr; }
+
  private:
   engine::Routine OpenLater(engine::Ref<TutorialPopup> popup, double seconds);
   void Reorder(std::vector<engine::Ref<Battler>>& list);
   void ClearPlayedCards();
   std::unique_ptr<Battle> battle_;
+  Enemies* enemies_ = nullptr;
   // The frame the turn's group was last thawed: a Cancel that closed the layer above is spent.
   int64_t thawedFrame_ = -1;
 };

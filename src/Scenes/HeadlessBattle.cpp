@@ -43,7 +43,7 @@ Battle& HeadlessBattle::Build(engine::World& world, SaveData& save, CollectionMa
   PlayerState& player = states.AddComponent<PlayerState>();
   EnemyState& enemies = states.AddComponent<EnemyState>();
   player.saveData = &save;
-  player.enemyState = &enemies;
+  player.SetEnemyState(enemies);
   player.GetBattle().shown = shown;
   if (!shown) {
     // A battle nobody sees is played from turn to turn, and its enemies come from the run's wave.
@@ -90,14 +90,15 @@ void HeadlessBattle::PlaceEnemy(Battler& slot, const EnemyDataPtr& record, int h
 
 bool HeadlessBattle::Begin(Battle& battle, SaveData& save) {
   PlayerState& player = *battle.Player();
-  if (!player.stateMachine || !battle.Enemy()) return false;
+  EnemyState* enemies = player.enemyState.Get();
+  if (!player.stateMachine || !enemies) return false;
   // The content the battle scene gives its slots.
-  for (auto* side : {&player.battlers, &battle.Enemy()->battlers})
+  for (auto* side : {&player.battlers, &enemies->battlers})
     for (auto& slot : *side)
       if (slot) slot->TakeBattleContent(save, battle.catalog);
   // As the battle scene does, so a battle comes out the same seen or not.
   if (const uint32_t seed = save.BattleSeed()) engine::Random::Seed(seed);
-  battle.Enemy()->SetUpWave();
+  enemies->SetUpWave();
   auto& crew = save.GetData().crew;
   for (size_t i = 0; i < crew.size() && i < player.battlers.size(); ++i)
     if (Battler* slot = player.battlers[i].Get()) slot->Init(crew[i]);

@@ -15,7 +15,6 @@
 #include "Player/PlayerHand.h"
 #include "Player/PlayerMana.h"
 #include "Player/PlayerState.h"
-#include "States/EnemyState.h"
 #include "Utils/IListExtensions.h"
 #include "engine/core/Ref.h"
 
@@ -71,7 +70,8 @@ class Battle : public PlayerMana::Battle, public PlayerHand::Battle, public Card
   const PlayerHand* Hand() const { return &hand_; }
   PlayerMana* Mana() override { return &mana_; }
   const PlayerMana* Mana() const { return &mana_; }
-  EnemyState* Enemy() const { return player_->enemyState.Get(); }
+  // The enemies' side (EnemyState, as the battle asks it).
+  PlayerState::Enemies* Enemy() const { return player_->GetEnemies(); }
   // The chooser the discover and loot effects open.
   CardChooser* Chooser() { return &chooser_; }
 
@@ -156,8 +156,8 @@ class Battle : public PlayerMana::Battle, public PlayerHand::Battle, public Card
   int CountFighters(F keep, bool enemies) const {
     int count = 0;
     for (const auto& b : player_->battlers) count += b && b->IsAlive() && keep(*b);
-    if (enemies && Enemy())
-      for (const auto& b : Enemy()->battlers) count += b && b->IsAlive() && keep(*b);
+    if (const PlayerState::Enemies* side = enemies ? Enemy() : nullptr)
+      for (const auto& b : side->Slots()) count += b && b->IsAlive() && keep(*b);
     return count;
   }
 

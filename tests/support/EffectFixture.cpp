@@ -15,7 +15,7 @@ EffectFixture::EffectFixture() {
   player = battle->Player();
   hand = battle->Hand();
   mana = battle->Mana();
-  enemies = battle->Enemy();
+  enemies = battle->Player()->enemyState.Get();
   chooser = battle->Chooser();
   chooserView = ChooseOverlay::instance;
   for (int i = 0; i < 3; ++i) {
