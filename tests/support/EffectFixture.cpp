@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Cards/Effects/StandardEffects.h"
 #include "Scenes/HeadlessBattle.h"
 #include "States/Battle.h"
 #include "support/DataFixtures.h"
@@ -9,7 +10,7 @@
 namespace effecttest {
 
 EffectFixture::EffectFixture() {
-  catalog = std::make_unique<CollectionManager>(datatest::FixtureResources());
+  catalog = std::make_unique<CollectionManager>(datatest::FixtureResources(), StandardEffects::Registry());
   world.ActivateScene(world.CreateScene("BattleScene"));
   battle = &HeadlessBattle::Build(world, save, catalog.get());
   player = battle->Player();
