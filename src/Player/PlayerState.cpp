@@ -19,6 +19,8 @@
 #include "Player/PlayerManaView.h"
 #include "Settings/OptionsOverlay.h"
 #include "States/Battle.h"
+#include "States/DefeatState.h"
+#include "States/StartState.h"
 #include "UI/Banner.h"
 #include "UI/CanvasManager.h"
 #include "UI/Display.h"
@@ -85,6 +87,12 @@ void PlayerState::Update() {
 
 void PlayerState::OnDestroy() {
   if (instance == this) instance = nullptr;
+  // The slots find no battle once its turn is gone, as they found none through `instance`.
+  for (auto& b : battlers)
+    if (b) b->ClearField();
+  if (const Enemies* enemies = GetEnemies())
+    for (auto& b : enemies->Slots())
+      if (b) b->ClearField();
 }
 
 void PlayerState::Start() {
@@ -508,4 +516,122 @@ void PlayerState::AddCoins(int n) {
 void PlayerState::UpdateCreditsText() {
   const int credits = saveData ? saveData->GetData().credits : 0;
   Display::SetText(creditsText, CardUtils::Translate("CREDITS") + ": " + std::to_string(credits));
+}
+
+bool PlayerState::FieldShown() {
+  return battle_->shown;
+}
+
+void PlayerState::FieldDefer(double beat, std::function<void()> then) {
+  battle_->Defer(beat, std::move(then));
+}
+
+int PlayerState::RowOf(const Battler& slot) const {
+  if (slot.isHero) return IndexOf(slot);
+  const Enemies* enemies = GetEnemies();
+  return enemies ? enemies->IndexOf(slot) : -1;
+}
+
+std::vector<Battler*> PlayerState::LivingEnemies() const {
+  const Enemies* enemies = GetEnemies();
+  return enemies ? enemies->GetAll() : std::vector<Battler*>();
+}
+
+Battler* PlayerState::CrewSlot(int row) const {
+  if (row < 0 || row >= static_cast<int>(battlers.size())) return nullptr;
+  return battlers[static_cast<size_t>(row)].Get();
+}
+
+bool PlayerState::AnyLivingEnemyHasTag(CardTag tag) const {
+  const Enemies* enemies = GetEnemies();
+  return enemies && enemies->AnyLivingHasTag(tag);
+}
+
+void PlayerState::ReturnHero(CrewMember& member) {
+  if (playerCrewHand) playerCrewHand->CreateHero(member);
+}
+
+void PlayerState::SlotClicked(Battler& slot) {
+  if (StartState::instance && StartState::instance->IsActive()) {
+    if (slot.isHero && slot.crewData) slot.RemoveCrewData();
+    if (auto* hero = dynamic_cast<ActorCard*>(GetActiveCard())) {
+      activeTarget = &slot;
+      hero->OnDragEnd();
+    }
+    return;
+  }
+  if (!IsActive()) return;
+  if (auto* card = dynamic_cast<CardView*>(GetActiveCard())) {
+    if (slot.canTarget) PlayCard(card->Card(), &slot);
+    return;
+  }
+  if (slot.isHero) {
+    if (slot.battlerWeapon && slot.battlerWeapon->CanAttack() && slot.IsAlive()) SetActiveBattler(slot);
+    return;
+  }
+  Battler* attacker = activeBattler.Get();
+  if (attacker && slot.canTarget && slot.IsAlive() && attacker->battlerWeapon)
+    attacker->battlerWeapon->RunHeroAttack(slot);
+}
+
+void PlayerState::CountHit(bool onHero, int total, bool killed) {
+  if (onHero) {
+    damageTakenThisTurn += total;
+    return;
+  }
+  damageDealtThisTurn += total;
+  if (killed) killsThisTurn += 1;
+}
+
+void PlayerState::ReorderSide(const Battler& slot) {
+  if (slot.isHero) {
+    UpdatePositions();
+  } else if (Enemies* enemies = GetEnemies()) {
+    enemies->UpdatePositions();
+  }
+}
+
+void PlayerState::MoveSlotToBottom(Battler& slot) {
+  if (slot.isHero) {
+    MoveToBottom(slot);
+  } else if (Enemies* enemies = GetEnemies()) {
+    enemies->MoveToBottom(slot);
+  }
+}
+
+void PlayerState::KillAllEnemies() {
+  if (Enemies* enemies = GetEnemies()) enemies->KillAll();
+}
+
+void PlayerState::RefreshEnemyTargets() {
+  if (Enemies* enemies = GetEnemies()) enemies->RefreshTargets();
+}
+
+int PlayerState::EnemyDamageRow() const {
+  const Enemies* enemies = GetEnemies();
+  return enemies ? enemies->DamageMultiplier() : 0;
+}
+
+void PlayerState::SummonEnemy(const EnemyDataPtr& record) {
+  if (Enemies* enemies = GetEnemies()) enemies->SpawnEnemy(record);
+}
+
+void PlayerState::HeroFell() {
+  RefreshEnemyTargets();
+  if (DefeatState::instance) DefeatState::instance->Check();
+}
+
+bool PlayerState::EnemyFell() {
+  if (Enemies* enemies = GetEnemies(); enemies && enemies->WatchesVictory()) return enemies->CheckVictory();
+  Battle& battle = *battle_;
+  if (battle.shown || !battle.Enemies().empty()) return false;
+  // A battle nobody sees ends here as the scene's would: won while a hero stands, its bonuses
+  // paid once (the run's last battle goes to the statistics instead); lost with nobody standing.
+  if (!battle.won && !battle.Crew().empty()) {
+    battle.won = true;
+    // The scene's victory ends the player's turn first, which counts the turn.
+    if (battle.Player()->IsActive()) battle.Player()->RecordTurn();
+    if (!battle.finalBoss) battle.PayVictory();
+  }
+  return true;
 }

@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "Battler/Battler.h"
 #include "Cards/CardData.h"
 #include "Cards/CardTag.h"
 #include "Controller/PlayerControls.h"
@@ -32,7 +33,7 @@ class InputGroup;
 
 // The player's turn, and the battle's hub: the crew slots, the per-turn counters, the selection
 // and the turn counter.
-class PlayerState : public State {
+class PlayerState : public State, public Battler::Field {
  public:
   static PlayerState* instance;
 
@@ -138,23 +139,23 @@ class PlayerState : public State {
   void EndTurn();
   // The turn's damage and kills into the battle's best turn, as the turn ends.
   void RecordTurn();
-  void ForceEndTurn();
+  void ForceEndTurn() override;
   bool CanPlayCard(CardCore& card);
   void PlayCard(CardCore& card, Battler* target);
-  void UpdateCardText();
+  void UpdateCardText() override;
 
   // `card` is a CardView or an ActorCard.
   void ShowClickTargets(engine::Object& card, const CardTarget& rule);
   void HighlightTargets(const CardTarget& rule);
   void SetActiveBattler(Battler& hero);
-  void ClearTargets();
+  void ClearTargets() override;
   void ShowSelectOverlay(bool show);
   void SelectMiddleCard();
   engine::Object* GetActiveCard() const { return activeCardHandle.GetObject(); }
   void SetActiveCard(engine::Object* card) { activeCardHandle = engine::RefBase(card); }
 
-  std::vector<Battler*> GetCrew() const;
-  std::vector<Battler*> GetAllBattlers() const;
+  std::vector<Battler*> GetCrew() const override;
+  std::vector<Battler*> GetAllBattlers() const override;
   bool AnyLivingHeroHasTag(CardTag tag) const;
   bool AnyFighterHasTag(CardTag tag) const;
   void UpdatePositions();
@@ -170,6 +171,32 @@ class PlayerState : public State {
   void UpdateCreditsText();
 
   static constexpr float slotHeights[3] = {-6, -62, -118};
+
+  // The battle around the slots, as a slot asks it.
+  ::Battle* FieldBattle() override { return battle_.get(); }
+  bool FieldShown() override;
+  void FieldDefer(double beat, std::function<void()> then) override;
+  int RowOf(const Battler& slot) const override;
+  std::vector<Battler*> LivingEnemies() const override;
+  Battler* CrewSlot(int row) const override;
+  bool AnyLivingEnemyHasTag(CardTag tag) const override;
+  void ReturnHero(CrewMember& member) override;
+  int PlayedThisTurn() const override { return static_cast<int>(cardsPlayedThisTurn.size()); }
+  void SlotClicked(Battler& slot) override;
+  bool TurnRunning() const override { return IsActive(); }
+  double TurnStartTime() const override { return turnStart; }
+  int TurnNumber() const override { return turn; }
+  void CountHit(bool onHero, int total, bool killed) override;
+  SaveData* RunSave() const override { return saveData; }
+  PlayerHand* FieldHand() const override { return playerHand; }
+  void ReorderSide(const Battler& slot) override;
+  void MoveSlotToBottom(Battler& slot) override;
+  void KillAllEnemies() override;
+  void RefreshEnemyTargets() override;
+  int EnemyDamageRow() const override;
+  void SummonEnemy(const EnemyDataPtr& record) override;
+  void HeroFell() override;
+  bool EnemyFell() override;
 
   // Wires the enemies' turn and side (whoever builds the battle knows EnemyState; the turn does
   // not).

@@ -520,12 +520,14 @@ void BattleScene::Build(engine::Scene& scene, SaveData& saveData, const Options&
     hero.TakeBattleContent(saveData, catalog);
     hero.battlerDropZone->playerState = &player;
     player.battlers.emplace_back(&hero);
+    hero.SetField(player);
   }
   for (int i = 0; i < 3; ++i) {
     Battler& foe = MakeSlot(enemySide, i, false, fx, lines);
     foe.TakeBattleContent(saveData, catalog);
     foe.battlerDropZone->playerState = &player;
     enemy.battlers.emplace_back(&foe);
+    foe.SetField(player);
   }
 
   // Top bar: credits, cards played, the options button.

@@ -33,6 +33,7 @@ Battler& MakeSlot(engine::World& world, PlayerState& player, EnemyState& enemies
   battler.isHero = hero;
   battler.positionY = PlayerState::slotHeights[index];
   (hero ? player.battlers : enemies.battlers).emplace_back(&battler);
+  battler.SetField(player);
   return battler;
 }
 
