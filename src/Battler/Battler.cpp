@@ -26,8 +26,7 @@ namespace {
 // while they run, so entries are read one at a time.
 template <typename F>
 void ForEachEffect(Battler& battler, bool withWeapon, F f) {
-  Battler::Field* field = battler.GetField();
-  ::Battle* battle = field ? field->FieldBattle() : nullptr;
+  ::Battle* battle = battler.GetFieldBattle();
   if (!battle) return;
   for (size_t i = 0; i < battler.effects.size(); ++i) {
     CardEffectPtr effect = battler.effects[i];
@@ -411,8 +410,7 @@ bool Battler::HasTag(CardTag tag) const {
 }
 
 ::Battle* Battler::HookBattle() const {
-  Field* field = GetField();
-  return field ? field->FieldBattle() : nullptr;
+  return GetFieldBattle();
 }
 
 void Battler::RecordHealth(int health, int maxHealth) {
@@ -478,7 +476,7 @@ void Battler::StartDeath(bool reorder) {
   // A hidden slot has no death to play out; its health is already 0.
   if (!IsActiveAndEnabled()) return;
   Field* field = GetField();
-  if (field && field->FieldBattle() && !field->FieldShown()) {
+  if (field && GetFieldBattle() && !field->FieldShown()) {
     DeathStart();
     engine::Ref<Battler> self = this;
     field->FieldDefer(0.2, [self, reorder] {

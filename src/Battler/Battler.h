@@ -39,7 +39,7 @@ class Battler : public engine::Behaviour, public BattlerHealth::Battle, public B
   // slot reaches neither the turns, nor the crew hand and card views, nor the end of the battle.
   class Field {
    public:
-    // The battle effects are handed; null outside one (or once the turn is being torn down).
+    // The battle effects are handed (the same for the field's life).
     virtual ::Battle* FieldBattle() = 0;
     // Whether anyone watches the battle, and what a battle nobody sees runs when it settles.
     virtual bool FieldShown() = 0;
@@ -86,11 +86,15 @@ class Battler : public engine::Behaviour, public BattlerHealth::Battle, public B
   void SetField(T& field) {
     fieldHandle_ = engine::RefBase(&field);
     field_ = &field;
+    fieldBattle_ = field_->FieldBattle();
   }
   Field* GetField() const { return fieldHandle_.GetObject() ? field_ : nullptr; }
+  // The field's battle, kept from the wiring: the hooks ask for it around every rule.
+  ::Battle* GetFieldBattle() const { return fieldHandle_.GetObject() ? fieldBattle_ : nullptr; }
   void ClearField() {
     fieldHandle_.Reset();
     field_ = nullptr;
+    fieldBattle_ = nullptr;
   }
 
   Battler()
@@ -229,6 +233,7 @@ class Battler : public engine::Behaviour, public BattlerHealth::Battle, public B
 
   engine::RefBase fieldHandle_;
   Field* field_ = nullptr;
+  ::Battle* fieldBattle_ = nullptr;
 
   engine::Routine DeathSequence(bool reorder);
   // The death before and after its 0.2 s beat: the weapon and effects go, then the re-sort, the

@@ -416,12 +416,12 @@ std::vector<Battler*> PlayerState::GetCrew() const {
 std::vector<Battler*> PlayerState::GetAllBattlers() const {
   // One list made at once: the rules ask for it around every card and hit.
   std::vector<Battler*> all;
-  const Enemies* enemies = GetEnemies();
-  all.reserve(battlers.size() + (enemies ? enemies->Slots().size() : 0));
+  const std::vector<engine::Ref<Battler>>* enemies = EnemySlots();
+  all.reserve(battlers.size() + (enemies ? enemies->size() : 0));
   for (const auto& b : battlers)
     if (b && b->IsAlive()) all.push_back(b.Get());
   if (enemies)
-    for (const auto& b : enemies->Slots())
+    for (const auto& b : *enemies)
       if (b && b->IsAlive()) all.push_back(b.Get());
   return all;
 }

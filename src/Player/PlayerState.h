@@ -204,9 +204,14 @@ class PlayerState : public State, public Battler::Field {
   void SetEnemyState(T& enemies) {
     enemyState = &enemies;
     enemies_ = &enemies;
+    enemySlots_ = &enemies_->Slots();
   }
   // The enemies' side; null when none is wired or its component is gone.
   Enemies* GetEnemies() const { return enemyState.GetObject() ? enemies_ : nullptr; }
+  // Its slots, kept from the wiring for the lists the rules ask for around every card and hit.
+  const std::vector<engine::Ref<Battler>>* EnemySlots() const {
+    return enemyState.GetObject() ? enemySlots_ : nullptr;
+  }
 
  private:
   engine::Routine OpenLater(engine::Ref<TutorialPopup> popup, double seconds);
@@ -214,6 +219,7 @@ class PlayerState : public State, public Battler::Field {
   void ClearPlayedCards();
   std::unique_ptr<Battle> battle_;
   Enemies* enemies_ = nullptr;
+  const std::vector<engine::Ref<Battler>>* enemySlots_ = nullptr;
   // The frame the turn's group was last thawed: a Cancel that closed the layer above is spent.
   int64_t thawedFrame_ = -1;
 };

@@ -156,8 +156,8 @@ class Battle : public PlayerMana::Battle, public PlayerHand::Battle, public Card
   int CountFighters(F keep, bool enemies) const {
     int count = 0;
     for (const auto& b : player_->battlers) count += b && b->IsAlive() && keep(*b);
-    if (const PlayerState::Enemies* side = enemies ? Enemy() : nullptr)
-      for (const auto& b : side->Slots()) count += b && b->IsAlive() && keep(*b);
+    if (const auto* side = enemies ? player_->EnemySlots() : nullptr)
+      for (const auto& b : *side) count += b && b->IsAlive() && keep(*b);
     return count;
   }
 
