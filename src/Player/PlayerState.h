@@ -33,7 +33,7 @@ class InputGroup;
 
 // The player's turn, and the battle's hub: the crew slots, the per-turn counters, the selection
 // and the turn counter.
-class PlayerState : public State, public Battler::Field {
+class PlayerState final : public State, public Battler::Field {
  public:
   static PlayerState* instance;
 

@@ -20,7 +20,7 @@ class LineGroup;
 class Banner;
 
 // The enemies' turn, and the owner of the three enemy slots and the wave in them.
-class EnemyState : public State, public PlayerState::Enemies {
+class EnemyState final : public State, public PlayerState::Enemies {
  public:
   static EnemyState* instance;
 
