@@ -6,6 +6,7 @@
 
 #include <filesystem>
 
+#include "Cards/Effects/StandardEffects.h"
 #include "Data/SaveData.h"
 #include "Language/LanguageManager.h"
 #include "Utils/CollectionManager.h"
@@ -20,7 +21,7 @@ namespace {
 void BM_LoadAllShippingContent(benchmark::State& state) {
   std::size_t records = 0;
   for (auto _ : state) {
-    ContentLibrary library(VEX_BENCH_RESOURCES, CardEffectRegistry::Standard());
+    ContentLibrary library(VEX_BENCH_RESOURCES, StandardEffects::Registry());
     library.LoadEverything();
     records = library.RecordCount();
     benchmark::DoNotOptimize(records);
@@ -35,7 +36,7 @@ void BM_StartUpContentCheck(benchmark::State& state) {
   const std::filesystem::path resources = VEX_BENCH_RESOURCES;
   std::size_t problems = 0;
   for (auto _ : state) {
-    CollectionManager catalog(resources);
+    CollectionManager catalog(resources, StandardEffects::Registry());
     std::vector<std::string> texts, names;
     LanguageManager::ReadFolder(resources / "Language", texts, names);
     SaveData saveData;
@@ -52,7 +53,7 @@ BENCHMARK(BM_StartUpContentCheck)->Unit(benchmark::kMillisecond);
 
 // A NIGHTMARE run in its third sector: a grown deck, levelled heroes with implants, an open shop.
 SaveData MidRun() {
-  static CollectionManager catalog(VEX_BENCH_RESOURCES);
+  static CollectionManager catalog(VEX_BENCH_RESOURCES, StandardEffects::Registry());
   SaveData data;
   engine::Random::Seed(7);
   std::vector<CrewDataPtr> members = {catalog.GetCrewData("NOVA"), catalog.GetCrewData("RYDER"),

@@ -9,6 +9,7 @@
 #include <memory>
 #include <new>
 
+#include "Cards/Effects/StandardEffects.h"
 #include "Data/SaveData.h"
 #include "Language/LanguageManager.h"
 #include "Player/PlayerState.h"
@@ -37,7 +38,7 @@ struct Content {
     auto platform = std::make_unique<engine::DesktopPlatform>();
     platform->SetDataFolder(std::filesystem::temp_directory_path() / "vexlane-bench-battle");
     engine::Platform::Install(std::move(platform));
-    catalog = std::make_unique<CollectionManager>(VEX_BENCH_RESOURCES);
+    catalog = std::make_unique<CollectionManager>(VEX_BENCH_RESOURCES, StandardEffects::Registry());
     std::vector<std::string> texts, names;
     LanguageManager::ReadFolder(std::filesystem::path(VEX_BENCH_RESOURCES) / "Language", texts, names);
     settings.settings.locale = "en";

@@ -4,23 +4,12 @@
 #include <cmath>
 
 #include "AudioManager/AudioManager.h"
-#include "Battler/BattlerDropZone.h"
 #include "Battler/BattlerHealthView.h"
-#include "Battler/BattlerWeaponView.h"
 #include "Battler/BattlerXP.h"
-#include "Cards/CardView.h"
 #include "Data/SaveData.h"
 #include "Data/SaveJson.h"
-#include "Player/ActorCard.h"
-#include "Player/PlayerCrewHand.h"
 #include "Player/PlayerHand.h"
-#include "Player/PlayerState.h"
 #include "Settings/MotionSettings.h"
-#include "States/Battle.h"
-#include "States/DefeatState.h"
-#include "States/EnemyState.h"
-#include "States/StartState.h"
-#include "States/VictoryState.h"
 #include "UI/CanvasManager.h"
 #include "UI/Display.h"
 #include "UI/UniveralTooltip.h"
@@ -37,7 +26,7 @@ namespace {
 // while they run, so entries are read one at a time.
 template <typename F>
 void ForEachEffect(Battler& battler, bool withWeapon, F f) {
-  ::Battle* battle = PlayerState::Current();
+  ::Battle* battle = battler.GetFieldBattle();
   if (!battle) return;
   for (size_t i = 0; i < battler.effects.size(); ++i) {
     CardEffectPtr effect = battler.effects[i];
@@ -75,8 +64,8 @@ TargetSlot Battler::GetTargetSlot() const {
 }
 
 int Battler::GetIndex() const {
-  if (isHero) return PlayerState::instance ? PlayerState::instance->IndexOf(*this) : -1;
-  return EnemyState::instance ? EnemyState::instance->IndexOf(*this) : -1;
+  const Field* field = GetField();
+  return field ? field->RowOf(*this) : -1;
 }
 
 std::string Battler::GetName() const {
@@ -87,8 +76,7 @@ std::string Battler::GetName() const {
 
 void Battler::Init(CrewMember& member) {
   AudioManager::PlaySound("Place");
-  if (crewMember && crewData && PlayerState::instance && PlayerState::instance->playerCrewHand)
-    PlayerState::instance->playerCrewHand->CreateHero(*crewMember);
+  if (Field* field = GetField(); crewMember && crewData && field) field->ReturnHero(*crewMember);
   crewMember = &member;
   crewData =
       CollectionManager::instance ? CollectionManager::instance->GetCrewData(member.crewName) : nullptr;
@@ -150,8 +138,7 @@ void Battler::EmptyState(bool active) {
 }
 
 void Battler::RemoveCrewData() {
-  if (crewMember && PlayerState::instance && PlayerState::instance->playerCrewHand)
-    PlayerState::instance->playerCrewHand->CreateHero(*crewMember);
+  if (Field* field = GetField(); crewMember && field) field->ReturnHero(*crewMember);
   crewData = nullptr;
   crewMember = nullptr;
   battlerXP->crewMember = nullptr;
@@ -200,8 +187,8 @@ void Battler::OnCardPlayed(CardCore& card) {
   ForEachEffect(*this, true, [this, &card](const CardEffect& e, ::Battle& battle) {
     e.OnCardPlayed(battle, *this, card);
   });
-  const int played =
-      PlayerState::instance ? static_cast<int>(PlayerState::instance->cardsPlayedThisTurn.size()) : 0;
+  const Field* field = GetField();
+  const int played = field ? field->PlayedThisTurn() : 0;
   UpdateCardCount(played + 1);
 }
 
@@ -248,28 +235,7 @@ void Battler::OnDeath() {
 }
 
 void Battler::HandleClick() {
-  PlayerState* player = PlayerState::instance;
-  if (!player) return;
-  if (StartState::instance && StartState::instance->IsActive()) {
-    if (isHero && crewData) RemoveCrewData();
-    if (auto* hero = dynamic_cast<ActorCard*>(player->GetActiveCard())) {
-      player->activeTarget = this;
-      hero->OnDragEnd();
-    }
-    return;
-  }
-  if (!player->IsActive()) return;
-  if (auto* card = dynamic_cast<CardView*>(player->GetActiveCard())) {
-    if (canTarget) player->PlayCard(card->Card(), this);
-    return;
-  }
-  if (isHero) {
-    if (battlerWeapon && battlerWeapon->CanAttack() && IsAlive()) player->SetActiveBattler(*this);
-    return;
-  }
-  Battler* attacker = player->activeBattler.Get();
-  if (attacker && canTarget && IsAlive() && attacker->battlerWeapon)
-    attacker->battlerWeapon->RunHeroAttack(*this);
+  if (Field* field = GetField()) field->SlotClicked(*this);
 }
 
 void Battler::SetSelected(bool selected) {
@@ -412,11 +378,11 @@ void Battler::UpdateAccessibleLabel() {
 }
 
 void Battler::Update() {
-  PlayerState* player = PlayerState::instance;
+  Field* field = GetField();
   if (CardUtils::HasTag("TURN_LIMIT", *this)) {
-    if (player && player->IsActive()) {
+    if (field && field->TurnRunning()) {
       Display::Show(numberBox, true);
-      const double elapsed = engine::Time::time() - player->turnStart;
+      const double elapsed = engine::Time::time() - field->TurnStartTime();
       const int remaining = 30 - static_cast<int>(std::nearbyint(elapsed));
       if (remaining != shownRemaining_) {
         shownRemaining_ = remaining;
@@ -430,7 +396,7 @@ void Battler::Update() {
         }
         Display::SetText(numberText, text);
       }
-      if (remaining <= 0) player->ForceEndTurn();
+      if (remaining <= 0) field->ForceEndTurn();
     } else {
       Display::Show(numberBox, false);
       shownRemaining_ = -1000;
@@ -444,7 +410,7 @@ bool Battler::HasTag(CardTag tag) const {
 }
 
 ::Battle* Battler::HookBattle() const {
-  return PlayerState::Current();
+  return GetFieldBattle();
 }
 
 void Battler::RecordHealth(int health, int maxHealth) {
@@ -455,46 +421,43 @@ void Battler::RecordHealth(int health, int maxHealth) {
 }
 
 void Battler::RecordStats(const BattlerHealth& hit, Battler* source, int total) {
-  PlayerState* player = PlayerState::instance;
-  if (!player) return;
+  Field* field = GetField();
+  if (!field) return;
   const bool killed = hit.health == 0;
+  field->CountHit(isHero, total, killed);
   if (isHero) {
-    player->damageTakenThisTurn += total;
     if (crewMember) {
       SaveJson::AddCount(crewMember->damageTaken, total);
       if (killed) SaveJson::AddCount(crewMember->totalDeaths, 1);
     }
     return;
   }
-  player->damageDealtThisTurn += total;
   if (source && source->crewMember) {
     SaveJson::AddCount(source->crewMember->damageDealt, total);
     if (killed && !hit.isClone) SaveJson::AddCount(source->crewMember->totalKills, 1);
   }
-  if (killed) player->killsThisTurn += 1;
 }
 
 void Battler::Blocked() {
   OnBlock();
-  if (PlayerState::instance && PlayerState::instance->playerHand)
-    PlayerState::instance->playerHand->OnBlock();
+  if (Field* field = GetField(); field && field->FieldHand()) field->FieldHand()->OnBlock();
 }
 
 void Battler::DamageTaken(Battler* source, int damage) {
-  if (isHero && PlayerState::instance && PlayerState::instance->playerHand)
-    PlayerState::instance->playerHand->OnDamageTaken(damage);
+  if (Field* field = GetField(); isHero && field && field->FieldHand())
+    field->FieldHand()->OnDamageTaken(damage);
   OnDamageTaken(source, damage);
 }
 
 void Battler::AwardKill(Battler* source) {
-  PlayerState* player = PlayerState::instance;
-  if (!player) return;
-  const SaveData* save = player->saveData;
+  const Field* field = GetField();
+  if (!field) return;
+  const SaveData* save = field->RunSave();
   const int award = (save ? save->GetTotalIndex() : 0) * 10 + 10;
   if (source && source->isHero) {
     source->battlerXP->AddXp(award);
   } else if (!source) {
-    const std::vector<Battler*> crew = player->GetCrew();
+    const std::vector<Battler*> crew = field->GetCrew();
     if (crew.empty()) return;
     const int share = award / static_cast<int>(crew.size());
     for (Battler* hero : crew) hero->battlerXP->AddXp(share);
@@ -502,7 +465,7 @@ void Battler::AwardKill(Battler* source) {
 }
 
 void Battler::KillAll() {
-  if (EnemyState::instance) EnemyState::instance->KillAll();
+  if (Field* field = GetField()) field->KillAllEnemies();
 }
 
 void Battler::Died() {
@@ -512,11 +475,11 @@ void Battler::Died() {
 void Battler::StartDeath(bool reorder) {
   // A hidden slot has no death to play out; its health is already 0.
   if (!IsActiveAndEnabled()) return;
-  ::Battle* battle = HookBattle();
-  if (battle && !battle->shown) {
+  Field* field = GetField();
+  if (field && GetFieldBattle() && !field->FieldShown()) {
     DeathStart();
     engine::Ref<Battler> self = this;
-    battle->Defer(0.2, [self, reorder] {
+    field->FieldDefer(0.2, [self, reorder] {
       if (self) self->DeathEnd(reorder);
     });
     return;
@@ -533,7 +496,7 @@ engine::Routine Battler::DeathSequence(bool reorder) {
 
 void Battler::DeathStart() {
   if (battlerWeapon) battlerWeapon->RemoveWeapon();
-  if (PlayerState::instance) PlayerState::instance->UpdateCardText();
+  if (Field* field = GetField()) field->UpdateCardText();
   if (!CardUtils::HasTag("LIFE_LINK", *this)) {
     effects.clear();
     UpdateImplantBoxes();
@@ -541,70 +504,47 @@ void Battler::DeathStart() {
 }
 
 void Battler::DeathEnd(bool reorder) {
-  if (reorder) {
-    if (isHero) {
-      if (PlayerState::instance) PlayerState::instance->UpdatePositions();
-    } else if (EnemyState::instance) {
-      EnemyState::instance->UpdatePositions();
-    }
-  }
+  Field* field = GetField();
+  if (reorder && field) field->ReorderSide(*this);
   if (battlerHealthView) battlerHealthView->ShowDeath();
   if (isHero) {
-    if (EnemyState::instance) EnemyState::instance->RefreshTargets();
-    if (DefeatState::instance) DefeatState::instance->Check();
+    if (field) field->HeroFell();
     return;
   }
-  bool ended = false;
-  if (VictoryState::instance) {
-    ended = VictoryState::instance->Check();
-  } else if (::Battle* battle = HookBattle(); battle && !battle->shown && battle->Enemies().empty()) {
-    // A battle nobody sees ends here as the scene's would: won while a hero stands, its bonuses
-    // paid once (the run's last battle goes to the statistics instead); lost with nobody standing.
-    ended = true;
-    if (!battle->won && !battle->Crew().empty()) {
-      battle->won = true;
-      // The scene's victory ends the player's turn first, which counts the turn.
-      if (battle->Player()->IsActive()) battle->Player()->RecordTurn();
-      if (!battle->finalBoss) battle->PayVictory();
-    }
-  }
+  const bool ended = field && field->EnemyFell();
   bool lootDue = true;
-  PlayerState* player = PlayerState::instance;
-  if (player && player->saveData && player->saveData->GetData().difficulty.disableLoot)
-    lootDue = engine::Random::Range(0, 10) < 5;
-  if (!ended && battlerHealth && !battlerHealth->isClone && lootDue && battlerHealth->lootCard && player &&
-      player->playerHand)
-    player->playerHand->CreateCard(battlerHealth->lootCard, CardCore::SOURCE::OTHER, true);
+  SaveData* save = field ? field->RunSave() : nullptr;
+  if (save && save->GetData().difficulty.disableLoot) lootDue = engine::Random::Range(0, 10) < 5;
+  PlayerHand* hand = field ? field->FieldHand() : nullptr;
+  if (!ended && battlerHealth && !battlerHealth->isClone && lootDue && battlerHealth->lootCard && hand)
+    hand->CreateCard(battlerHealth->lootCard, CardCore::SOURCE::OTHER, true);
 }
 
 void Battler::Revived() {
-  if (isHero) {
-    if (PlayerState::instance) PlayerState::instance->MoveToBottom(*this);
-  } else if (EnemyState::instance) {
-    EnemyState::instance->MoveToBottom(*this);
-  }
+  if (Field* field = GetField()) field->MoveSlotToBottom(*this);
 }
 
 void Battler::Healed() {
-  if (isHero && PlayerState::instance) PlayerState::instance->UpdatePositions();
+  if (Field* field = GetField(); isHero && field) field->ReorderSide(*this);
 }
 
 bool Battler::BonusesDisabled() const {
-  return EnemyState::instance && EnemyState::instance->AnyLivingHasTag("ONGOING_DISABLED");
+  const Field* field = GetField();
+  return field && field->AnyLivingEnemyHasTag("ONGOING_DISABLED");
 }
 
 void Battler::ReturnToDeck(const CardDataPtr& card) {
-  if (PlayerState::instance && PlayerState::instance->playerHand)
-    PlayerState::instance->playerHand->AddToDeck(card);
+  if (Field* field = GetField(); field && field->FieldHand()) field->FieldHand()->AddToDeck(card);
 }
 
 void Battler::WeaponBroke() {
-  if (!PlayerState::instance) return;
-  for (Battler* fighter : PlayerState::instance->GetAllBattlers()) fighter->OnWeaponBreak();
+  Field* field = GetField();
+  if (!field) return;
+  for (Battler* fighter : field->GetAllBattlers()) fighter->OnWeaponBreak();
 }
 
 void Battler::ClearTargets() {
-  if (PlayerState::instance) PlayerState::instance->ClearTargets();
+  if (Field* field = GetField()) field->ClearTargets();
 }
 
 void Battler::CountAttack() {
@@ -612,30 +552,33 @@ void Battler::CountAttack() {
 }
 
 int Battler::Turn() const {
-  return PlayerState::instance ? PlayerState::instance->turn : 0;
+  const Field* field = GetField();
+  return field ? field->TurnNumber() : 0;
 }
 
 int Battler::DamageRow() const {
-  return EnemyState::instance ? EnemyState::instance->damageMultiplier : 0;
+  const Field* field = GetField();
+  return field ? field->EnemyDamageRow() : 0;
 }
 
 Battler* Battler::HeroAt(int slot) const {
-  PlayerState* player = PlayerState::instance;
-  if (!player || slot < 0 || slot >= static_cast<int>(player->battlers.size())) return nullptr;
-  return player->battlers[static_cast<size_t>(slot)].Get();
+  const Field* field = GetField();
+  return field ? field->CrewSlot(slot) : nullptr;
 }
 
 std::vector<Battler*> Battler::Crew() const {
-  return PlayerState::instance ? PlayerState::instance->GetCrew() : std::vector<Battler*>();
+  const Field* field = GetField();
+  return field ? field->GetCrew() : std::vector<Battler*>();
 }
 
 Battler* Battler::FindEnemy(std::string_view name) const {
-  if (!EnemyState::instance) return nullptr;
-  for (Battler* enemy : EnemyState::instance->GetAll())
+  const Field* field = GetField();
+  if (!field) return nullptr;
+  for (Battler* enemy : field->LivingEnemies())
     if (enemy->GetName() == name) return enemy;
   return nullptr;
 }
 
 void Battler::Summon(const EnemyDataPtr& record) {
-  if (EnemyState::instance) EnemyState::instance->SpawnEnemy(record);
+  if (Field* field = GetField()) field->SummonEnemy(record);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -25,6 +26,7 @@ class BattlerXPView;
 class CollectionManager;
 class BattlerDropZone;
 class CardCore;
+class PlayerHand;
 class SaveData;
 
 // One fighter slot of the battlefield: a crew slot holding a hero, an enemy slot holding an enemy,
@@ -33,6 +35,68 @@ class SaveData;
 // parts of the battle that a hit, a heal, a death, an equip or an attack sets off.
 class Battler : public engine::Behaviour, public BattlerHealth::Battle, public BattlerWeapon::Battle {
  public:
+  // The battle around the slots, as a slot asks it: the player's turn answers (PlayerState), so a
+  // slot reaches neither the turns, nor the crew hand and card views, nor the end of the battle.
+  class Field {
+   public:
+    // The battle effects are handed (the same for the field's life).
+    virtual ::Battle* FieldBattle() = 0;
+    // Whether anyone watches the battle, and what a battle nobody sees runs when it settles.
+    virtual bool FieldShown() = 0;
+    virtual void FieldDefer(double beat, std::function<void()> then) = 0;
+    // A slot's row on its own side; -1 when it is on neither.
+    virtual int RowOf(const Battler& slot) const = 0;
+    virtual std::vector<Battler*> GetCrew() const = 0;
+    virtual std::vector<Battler*> GetAllBattlers() const = 0;
+    virtual std::vector<Battler*> LivingEnemies() const = 0;
+    virtual Battler* CrewSlot(int row) const = 0;
+    virtual bool AnyLivingEnemyHasTag(CardTag tag) const = 0;
+    // A crew member leaving its slot goes back to the crew hand as a hero card.
+    virtual void ReturnHero(CrewMember& member) = 0;
+    virtual int PlayedThisTurn() const = 0;
+    // A click or tap on the slot: a hero card placed, a card played on it, an attacker or a target.
+    virtual void SlotClicked(Battler& slot) = 0;
+    // The player's turn: whether it runs, when it began, and its end when the time is up.
+    virtual bool TurnRunning() const = 0;
+    virtual double TurnStartTime() const = 0;
+    virtual void ForceEndTurn() = 0;
+    virtual int TurnNumber() const = 0;
+    // A hit's damage and kill into the turn's counters.
+    virtual void CountHit(bool onHero, int total, bool killed) = 0;
+    virtual SaveData* RunSave() const = 0;
+    virtual PlayerHand* FieldHand() const = 0;
+    virtual void UpdateCardText() = 0;
+    // Re-sorts the slot's side; the crew's also re-targets the enemies.
+    virtual void ReorderSide(const Battler& slot) = 0;
+    virtual void MoveSlotToBottom(Battler& slot) = 0;
+    virtual void KillAllEnemies() = 0;
+    virtual void RefreshEnemyTargets() = 0;
+    virtual int EnemyDamageRow() const = 0;
+    virtual void SummonEnemy(const EnemyDataPtr& record) = 0;
+    virtual void ClearTargets() = 0;
+    // A hero fell: the defeat's check. An enemy fell: whether the battle is won and over.
+    virtual void HeroFell() = 0;
+    virtual bool EnemyFell() = 0;
+
+   protected:
+    ~Field() = default;
+  };
+  // Wired by whoever builds the battle; null when none is, or its turn is gone.
+  template <typename T>
+  void SetField(T& field) {
+    fieldHandle_ = engine::RefBase(&field);
+    field_ = &field;
+    fieldBattle_ = field_->FieldBattle();
+  }
+  Field* GetField() const { return fieldHandle_.GetObject() ? field_ : nullptr; }
+  // The field's battle, kept from the wiring: the hooks ask for it around every rule.
+  ::Battle* GetFieldBattle() const { return fieldHandle_.GetObject() ? fieldBattle_ : nullptr; }
+  void ClearField() {
+    fieldHandle_.Reset();
+    field_ = nullptr;
+    fieldBattle_ = nullptr;
+  }
+
   Battler()
       : battlerHealth(std::make_unique<BattlerHealth>(*this)),
         battlerWeapon(std::make_unique<BattlerWeapon>(*this, *battlerHealth)),
@@ -52,6 +116,10 @@ class Battler : public engine::Behaviour, public BattlerHealth::Battle, public B
   std::unique_ptr<BattlerXP> battlerXP;
   engine::Ref<BattlerXPView> battlerXPView;
   engine::Ref<BattlerDropZone> battlerDropZone;
+  // The turn says which slots a dragged card may go to; the slot's drop zone, a view the turn's
+  // code never includes, shows it (BattlerDropZone::Attach sets these; unset without a zone).
+  std::function<void(bool required, bool allowed)> showDropTarget;
+  std::function<void()> clearDropTarget;
   bool canTarget = true;
   int turnsDead = 0;
   SaveData* saveData = nullptr;
@@ -162,6 +230,10 @@ class Battler : public engine::Behaviour, public BattlerHealth::Battle, public B
   bool IsAlive(const Battler& fighter) const override { return fighter.IsAlive(); }
   BattlerHealth* HealthOf(Battler& fighter) const override { return fighter.battlerHealth.get(); }
   BattlerWeapon* WeaponOf(Battler& fighter) const override { return fighter.battlerWeapon.get(); }
+
+  engine::RefBase fieldHandle_;
+  Field* field_ = nullptr;
+  ::Battle* fieldBattle_ = nullptr;
 
   engine::Routine DeathSequence(bool reorder);
   // The death before and after its 0.2 s beat: the weapon and effects go, then the re-sort, the

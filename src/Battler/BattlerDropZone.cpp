@@ -11,6 +11,25 @@ bool BattlerDropZone::IsBoss() const {
   return battler && battler->isBoss;
 }
 
+void BattlerDropZone::Attach(Battler& slot) {
+  battler = &slot;
+  slot.battlerDropZone = this;
+  engine::Ref<BattlerDropZone> self(this);
+  slot.showDropTarget = [self](bool required, bool allowed) {
+    if (self) self->SetTargetable(required, allowed);
+  };
+  slot.clearDropTarget = [self] {
+    if (self) self->ClearTargetable();
+  };
+}
+
+void BattlerDropZone::OnDestroy() {
+  if (battler && battler->battlerDropZone == this) {
+    battler->showDropTarget = nullptr;
+    battler->clearDropTarget = nullptr;
+  }
+}
+
 void BattlerDropZone::Start() {
   if (!playerState) playerState = GetNode().GetComponentInParent<PlayerState>(true);
   if (!playerState) playerState = PlayerState::instance;

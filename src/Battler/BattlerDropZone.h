@@ -31,7 +31,10 @@ class BattlerDropZone : public engine::Component,
   engine::Ref<engine::Node> portraitImage;
   engine::Ref<engine::Node> weaponImage;
 
+  // Makes this the drop zone of `slot`, shown when the turn offers the slot as a target.
+  void Attach(Battler& slot);
   void Start() override;
+  void OnDestroy() override;
   void SetTargetable(bool required, bool allowed);
   void ClearTargetable();
   void OnPointerEnter(const engine::PointerEvent&) override { PointerEnter(); }

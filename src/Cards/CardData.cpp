@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "Cards/CardPurchasable.h"
-#include "Data/SaveData.h"
+#include "Data/PersitentData.h"
 
 const std::array<engine::EnumName<CardData::COLOR>, 5> CardData::colorNames = {{
     {"NONE", COLOR::NONE},
@@ -56,12 +56,12 @@ const AnimationData* CardData::GetWeaponAnimation(const AnimationData* defaultRa
   return weaponType == WEAPON_TYPE::MELEE ? defaultMelee : defaultRanged;
 }
 
-bool CardData::CanPurchase(const SaveData& saveData) const {
-  return purchasable && purchasable->CanPurchase(saveData);
+bool CardData::CanPurchase(const Run& run) const {
+  return purchasable && purchasable->CanPurchase(run);
 }
 
-int CardData::GetPrice(const SaveData& saveData) const {
-  const int expenses = saveData.GetData().difficulty.expensesOn * 5;
+int CardData::GetPrice(const Run& run) const {
+  const int expenses = run.GetData().difficulty.expensesOn * 5;
   return (cardType == TYPE::VOUCHER ? price : 15) + expenses;
 }
 

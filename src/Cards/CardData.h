@@ -12,7 +12,7 @@ class CardEffect;
 class CardPurchasable;
 class CardTarget;
 class AnimationData;
-class SaveData;
+class PersitentData;
 
 // A card: weapons that heroes equip, action cards, items used up when played, and shop vouchers.
 // The catalog's records are shared and never change; an upgraded card is a fresh copy.
@@ -56,8 +56,22 @@ class CardData {
 
   const AnimationData* GetWeaponAnimation(const AnimationData* defaultRanged,
                                           const AnimationData* defaultMelee) const;
-  bool CanPurchase(const SaveData& saveData) const;
-  int GetPrice(const SaveData& saveData) const;
+  // What a card's shop rules read of the run it would be sold in. The save data answers; a record
+  // needs nothing else of the run, so the content records build and load without it.
+  class Run {
+   public:
+    virtual const PersitentData& GetData() const = 0;
+    // The wave name of the current sector's boss; empty when there is none.
+    virtual std::string GetCurrentBoss() const = 0;
+    virtual bool IsQuestMode() const = 0;
+    // The catalog's record of a card as a deck stores it; null when there is none.
+    virtual std::shared_ptr<const CardData> GetSavedCard(const std::string& saved) const = 0;
+
+   protected:
+    ~Run() = default;
+  };
+  bool CanPurchase(const Run& run) const;
+  int GetPrice(const Run& run) const;
   // Stores the tokens and applies them in order; unknown tokens are kept and change nothing.
   void ApplyUpgrades(const std::vector<std::string>& mUpgrades);
 

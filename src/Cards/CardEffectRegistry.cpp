@@ -1,7 +1,5 @@
 #include "Cards/CardEffectRegistry.h"
 
-#include "Cards/Effects/StandardEffects.h"
-
 namespace {
 
 // Stands in when a caller has no loader behind it: every reference reads as absent.
@@ -59,12 +57,4 @@ const std::vector<std::string>& CardEffectRegistry::ValueNames(std::string_view 
   static const std::vector<std::string> none;
   auto it = factories_.find(className);
   return it == factories_.end() ? none : it->second.valueNames;
-}
-
-CardEffectRegistry CardEffectRegistry::Standard() {
-  CardEffectRegistry registry;
-  // The plain effect: no behaviour of its own, only a tag and a description.
-  registry.Register("CardEffect", [](engine::JsonReader&) { return std::make_shared<CardEffect>(); });
-  StandardEffects::RegisterAll(registry);
-  return registry;
 }

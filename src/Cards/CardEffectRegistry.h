@@ -47,9 +47,6 @@ class CardEffectRegistry {
   // The value names of one class's enumeration; empty for an unknown class.
   const std::vector<std::string>& ValueNames(std::string_view className) const;
 
-  // Every effect class of the game. New effect classes add their line in CardEffectRegistry.cpp.
-  static CardEffectRegistry Standard();
-
  private:
   struct Entry {
     LinkedFactory factory;

@@ -2,8 +2,7 @@
 
 #include <algorithm>
 
-#include "Data/SaveData.h"
-#include "Utils/CollectionManager.h"
+#include "Data/PersitentData.h"
 
 const std::array<engine::EnumName<CardPurchasable::TYPE>, 8> CardPurchasable::typeNames = {{
     {"ALWAYS", TYPE::ALWAYS},
@@ -16,7 +15,7 @@ const std::array<engine::EnumName<CardPurchasable::TYPE>, 8> CardPurchasable::ty
     {"HAS_CARDS_NOT_X_COLOR", TYPE::HAS_CARDS_NOT_X_COLOR},
 }};
 
-bool CardPurchasable::CanPurchase(const SaveData& saveData) const {
+bool CardPurchasable::CanPurchase(const CardData::Run& saveData) const {
   const PersitentData& run = saveData.GetData();
   switch (type) {
     case TYPE::ALWAYS:
@@ -29,13 +28,11 @@ bool CardPurchasable::CanPurchase(const SaveData& saveData) const {
     case TYPE::CAN_REMOVE_CARDS:
       return run.difficulty.noCardRemoval != 1 && run.deck.size() > 9;
     case TYPE::IS_NOT_QUEST_MODE:
-      return saveData.settings.mode != "quest";
+      return !saveData.IsQuestMode();
     case TYPE::HAS_NON_UPGRADED_WEAPON:
     case TYPE::HAS_CARDS_NOT_X_COLOR: {
-      CollectionManager* catalog = CollectionManager::instance;
-      if (!catalog) return false;
       return std::any_of(run.deck.begin(), run.deck.end(), [&](const std::string& saved) {
-        const CardDataPtr card = catalog->GetCardData(saved);
+        const CardDataPtr card = saveData.GetSavedCard(saved);
         if (!card) return false;
         if (type == TYPE::HAS_CARDS_NOT_X_COLOR) return card->GetColor() != color;
         return card->GetCardType() == CardData::TYPE::WEAPON && !card->IsUpgraded();

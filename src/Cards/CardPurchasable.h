@@ -5,8 +5,6 @@
 
 #include "Cards/CardData.h"
 
-class SaveData;
-
 // When a card may be offered in the shop.
 class CardPurchasable {
  public:
@@ -22,7 +20,7 @@ class CardPurchasable {
   };
   static const std::array<engine::EnumName<TYPE>, 8> typeNames;
 
-  bool CanPurchase(const SaveData& saveData) const;
+  bool CanPurchase(const CardData::Run& run) const;
 
   TYPE type = TYPE::ALWAYS;
   int level = 0;  // carried with the record; no rule reads it

@@ -36,13 +36,15 @@ std::string CrewData::ClassName(CLASS_TYPE classType) {
 
 std::string CrewData::ClassTitleName(CLASS_TYPE classType) {
   // Title-casing goes through the text library's word breaking, far too slow to repeat for every
-  // class lookup of a run; the names never change, so each is made once.
+  // class lookup of a run; the names never change, so each is made once. The title is a key the
+  // class records are named by, so it is cased by English rules whatever the language (for these
+  // ASCII names every language of the game cases alike).
   static const std::array<std::string, 16> titles = [] {
     std::array<std::string, 16> made;
     for (size_t i = 0; i < made.size(); ++i)
-      made[i] = IStringExtensions::TitleCase(ClassName(static_cast<CLASS_TYPE>(i)));
+      made[i] = IStringExtensions::TitleCase(ClassName(static_cast<CLASS_TYPE>(i)), "en");
     return made;
   }();
   const auto index = static_cast<size_t>(classType);
-  return index < titles.size() ? titles[index] : IStringExtensions::TitleCase(ClassName(classType));
+  return index < titles.size() ? titles[index] : IStringExtensions::TitleCase(ClassName(classType), "en");
 }

@@ -101,6 +101,11 @@ std::string SaveData::GetCurrentBoss() const {
   return WaveName(run.zones[index]);
 }
 
+CardDataPtr SaveData::GetSavedCard(const std::string& saved) const {
+  CollectionManager* catalog = CollectionManager::instance;
+  return catalog ? catalog->GetCardData(saved) : nullptr;
+}
+
 void SaveData::LoadThemes() {
   CollectionManager* catalog = CollectionManager::instance;
   if (!catalog) return;

@@ -12,7 +12,7 @@
 
 // The live persistent state of the whole program, and the operations that create a run, lay out
 // its sectors, move it on and end it. `settings.mode` says which run record is current.
-class SaveData {
+class SaveData : public CardData::Run {
  public:
   std::vector<Sound> bossThemes;
   std::vector<Sound> battleThemes;
@@ -21,7 +21,7 @@ class SaveData {
   GameSettings settings;
 
   PersitentData& GetData();
-  const PersitentData& GetData() const;
+  const PersitentData& GetData() const override;
   void Reset();
   int GetTotalIndex() const;
   // The whole layout entry of the current battle; empty when there is none.
@@ -39,7 +39,10 @@ class SaveData {
   // place as for the battle, mixed with a salt of the shop's own. 0 as for `BattleSeed`.
   uint32_t ShopSeed() const;
   // The wave name of the current sector's boss; empty when there is none.
-  std::string GetCurrentBoss() const;
+  std::string GetCurrentBoss() const override;
+  bool IsQuestMode() const override { return settings.mode == "quest"; }
+  // From the catalog; null without one.
+  CardDataPtr GetSavedCard(const std::string& saved) const override;
 
   // Creates and installs a new run (the draws happen in a fixed order, so a seeded generator gives
   // the same layout). Refuses, changing nothing, when the content cannot fill the whole run.

@@ -10,6 +10,12 @@
 
 LanguageManager* LanguageManager::instance = nullptr;
 
+std::string LanguageManager::CurrentLocale() {
+  const LanguageManager* language = instance;
+  if (!language || !language->saveData || language->saveData->settings.locale.empty()) return "en";
+  return language->saveData->settings.locale;
+}
+
 namespace {
 
 std::string Trim(std::string_view text) {

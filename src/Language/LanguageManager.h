@@ -18,6 +18,9 @@ class SaveData;
 class LanguageManager {
  public:
   static LanguageManager* instance;
+  // The current language's code ("en" before a language service exists), for casing a text by
+  // its rules.
+  static std::string CurrentLocale();
 
   // `languageFiles` holds the files' texts, read in order; `names` (optional) names them in logs.
   LanguageManager(SaveData& saveData, const std::vector<std::string>& languageFiles,

@@ -4,7 +4,6 @@
 
 #include "AudioManager/AudioManager.h"
 #include "Battler/Battler.h"
-#include "Battler/BattlerDropZone.h"
 #include "Battler/BattlerHealthView.h"
 #include "Battler/BattlerWeapon.h"
 #include "Cards/CardCore.h"
@@ -20,8 +19,8 @@
 #include "Player/PlayerManaView.h"
 #include "Settings/OptionsOverlay.h"
 #include "States/Battle.h"
-#include "States/EnemyState.h"
-#include "States/VictoryState.h"
+#include "States/DefeatState.h"
+#include "States/StartState.h"
 #include "UI/Banner.h"
 #include "UI/CanvasManager.h"
 #include "UI/Display.h"
@@ -88,6 +87,12 @@ void PlayerState::Update() {
 
 void PlayerState::OnDestroy() {
   if (instance == this) instance = nullptr;
+  // The slots find no battle once its turn is gone, as they found none through `instance`.
+  for (auto& b : battlers)
+    if (b) b->ClearField();
+  if (const Enemies* enemies = GetEnemies())
+    for (auto& b : enemies->Slots())
+      if (b) b->ClearField();
 }
 
 void PlayerState::Start() {
@@ -209,20 +214,23 @@ void PlayerState::EndTurn() {
       return;
     }
   }
-  if (VictoryState::instance && VictoryState::instance->Check()) return;
-  if (stateMachine && enemyState) stateMachine->ChangeState(enemyState.Get());
+  Enemies* enemies = GetEnemies();
+  if (enemies && enemies->CheckVictory()) return;
+  if (stateMachine && enemies) stateMachine->ChangeState(&enemies->Turn());
 }
 
 void PlayerState::ForceEndTurn() {
-  if (IsActive() && stateMachine && enemyState) stateMachine->ChangeState(enemyState.Get());
+  if (Enemies* enemies = GetEnemies(); IsActive() && stateMachine && enemies)
+    stateMachine->ChangeState(&enemies->Turn());
 }
 
 void PlayerState::UpdateCardText() {
   // A battle with no counter on screen has nothing to write.
   if (!cardsText) return;
   if (turnsLimit < 0) {
-    const bool limited = EnemyState::instance && EnemyState::instance->AnyLivingHasTag("THREE_CARD_LIMIT") &&
-                         cardsPlayedThisTurn.size() > 2;
+    const Enemies* enemies = GetEnemies();
+    const bool limited =
+        enemies && enemies->AnyLivingHasTag("THREE_CARD_LIMIT") && cardsPlayedThisTurn.size() > 2;
     Display::SetText(cardsText,
                      CardUtils::Format("<color={0}>{1}: {2}</color>",
                                        {limited ? "#e40058" : "#fff", CardUtils::Translate("CARDS_PLAYED"),
@@ -288,8 +296,8 @@ void PlayerState::ShowClickTargets(engine::Object& card, const CardTarget& rule)
   std::vector<Battler*> slots;
   for (auto& b : battlers)
     if (b) slots.push_back(b.Get());
-  if (enemyState)
-    for (auto& b : enemyState->battlers)
+  if (const Enemies* enemies = GetEnemies())
+    for (auto& b : enemies->Slots())
       if (b) slots.push_back(b.Get());
   Battler* focus = nullptr;
   Battler* firstEmpty = nullptr;
@@ -311,12 +319,10 @@ void PlayerState::ShowClickTargets(engine::Object& card, const CardTarget& rule)
 
 void PlayerState::HighlightTargets(const CardTarget& rule) {
   for (auto& b : battlers)
-    if (b && b->battlerDropZone)
-      b->battlerDropZone->SetTargetable(rule.TargetRequired(), rule.CanTarget(b->GetTargetSlot()));
-  if (enemyState)
-    for (Battler* b : enemyState->GetAll())
-      if (b->battlerDropZone)
-        b->battlerDropZone->SetTargetable(rule.TargetRequired(), rule.CanTarget(b->GetTargetSlot()));
+    if (b && b->showDropTarget) b->showDropTarget(rule.TargetRequired(), rule.CanTarget(b->GetTargetSlot()));
+  if (const Enemies* enemies = GetEnemies())
+    for (Battler* b : enemies->GetAll())
+      if (b->showDropTarget) b->showDropTarget(rule.TargetRequired(), rule.CanTarget(b->GetTargetSlot()));
 }
 
 void PlayerState::SetActiveBattler(Battler& hero) {
@@ -328,9 +334,9 @@ void PlayerState::SetActiveBattler(Battler& hero) {
   ShowSelectOverlay(true);
   for (Battler* b : GetCrew()) b->SetSelected(b == &hero);
   Battler* first = nullptr;
-  if (enemyState) {
-    for (size_t i = 0; i < enemyState->battlers.size(); ++i) {
-      Battler* enemy = enemyState->battlers[i].Get();
+  if (const Enemies* enemies = GetEnemies()) {
+    for (size_t i = 0; i < enemies->Slots().size(); ++i) {
+      Battler* enemy = enemies->Slots()[i].Get();
       if (!enemy) continue;
       const bool can =
           enemy->IsAlive() && hero.battlerWeapon && hero.battlerWeapon->CanHit(static_cast<int>(i));
@@ -360,11 +366,11 @@ void PlayerState::ClearTargets() {
       if (b->battlerHealthView) b->battlerHealthView->ShowDeadLook();
       b->RestoreHidden();
     }
-    if (b->battlerDropZone) b->battlerDropZone->ClearTargetable();
+    if (b->clearDropTarget) b->clearDropTarget();
   };
   for (auto& b : battlers) clear(b.Get());
-  if (enemyState)
-    for (auto& b : enemyState->battlers) clear(b.Get());
+  if (const Enemies* enemies = GetEnemies())
+    for (auto& b : enemies->Slots()) clear(b.Get());
   activeBattler = nullptr;
   ShowSelectOverlay(false);
   SelectMiddleCard();
@@ -410,11 +416,12 @@ std::vector<Battler*> PlayerState::GetCrew() const {
 std::vector<Battler*> PlayerState::GetAllBattlers() const {
   // One list made at once: the rules ask for it around every card and hit.
   std::vector<Battler*> all;
-  all.reserve(battlers.size() + (enemyState ? enemyState->battlers.size() : 0));
+  const std::vector<engine::Ref<Battler>>* enemies = EnemySlots();
+  all.reserve(battlers.size() + (enemies ? enemies->size() : 0));
   for (const auto& b : battlers)
     if (b && b->IsAlive()) all.push_back(b.Get());
-  if (enemyState)
-    for (const auto& b : enemyState->battlers)
+  if (enemies)
+    for (const auto& b : *enemies)
       if (b && b->IsAlive()) all.push_back(b.Get());
   return all;
 }
@@ -426,7 +433,8 @@ bool PlayerState::AnyLivingHeroHasTag(CardTag tag) const {
 }
 
 bool PlayerState::AnyFighterHasTag(CardTag tag) const {
-  return AnyLivingHeroHasTag(tag) || (enemyState && enemyState->AnyLivingHasTag(tag));
+  const Enemies* enemies = GetEnemies();
+  return AnyLivingHeroHasTag(tag) || (enemies && enemies->AnyLivingHasTag(tag));
 }
 
 int PlayerState::IndexOf(const Battler& b) const {
@@ -457,7 +465,7 @@ void PlayerState::UpdatePositions() {
   }
   for (auto& b : battlers)
     if (b) b->RefreshReadingOrder();
-  if (enemyState) enemyState->RefreshTargets();
+  if (Enemies* enemies = GetEnemies()) enemies->RefreshTargets();
 }
 
 void PlayerState::MoveToTop(Battler& b) {
@@ -508,4 +516,122 @@ void PlayerState::AddCoins(int n) {
 void PlayerState::UpdateCreditsText() {
   const int credits = saveData ? saveData->GetData().credits : 0;
   Display::SetText(creditsText, CardUtils::Translate("CREDITS") + ": " + std::to_string(credits));
+}
+
+bool PlayerState::FieldShown() {
+  return battle_->shown;
+}
+
+void PlayerState::FieldDefer(double beat, std::function<void()> then) {
+  battle_->Defer(beat, std::move(then));
+}
+
+int PlayerState::RowOf(const Battler& slot) const {
+  if (slot.isHero) return IndexOf(slot);
+  const Enemies* enemies = GetEnemies();
+  return enemies ? enemies->IndexOf(slot) : -1;
+}
+
+std::vector<Battler*> PlayerState::LivingEnemies() const {
+  const Enemies* enemies = GetEnemies();
+  return enemies ? enemies->GetAll() : std::vector<Battler*>();
+}
+
+Battler* PlayerState::CrewSlot(int row) const {
+  if (row < 0 || row >= static_cast<int>(battlers.size())) return nullptr;
+  return battlers[static_cast<size_t>(row)].Get();
+}
+
+bool PlayerState::AnyLivingEnemyHasTag(CardTag tag) const {
+  const Enemies* enemies = GetEnemies();
+  return enemies && enemies->AnyLivingHasTag(tag);
+}
+
+void PlayerState::ReturnHero(CrewMember& member) {
+  if (playerCrewHand) playerCrewHand->CreateHero(member);
+}
+
+void PlayerState::SlotClicked(Battler& slot) {
+  if (StartState::instance && StartState::instance->IsActive()) {
+    if (slot.isHero && slot.crewData) slot.RemoveCrewData();
+    if (auto* hero = dynamic_cast<ActorCard*>(GetActiveCard())) {
+      activeTarget = &slot;
+      hero->OnDragEnd();
+    }
+    return;
+  }
+  if (!IsActive()) return;
+  if (auto* card = dynamic_cast<CardView*>(GetActiveCard())) {
+    if (slot.canTarget) PlayCard(card->Card(), &slot);
+    return;
+  }
+  if (slot.isHero) {
+    if (slot.battlerWeapon && slot.battlerWeapon->CanAttack() && slot.IsAlive()) SetActiveBattler(slot);
+    return;
+  }
+  Battler* attacker = activeBattler.Get();
+  if (attacker && slot.canTarget && slot.IsAlive() && attacker->battlerWeapon)
+    attacker->battlerWeapon->RunHeroAttack(slot);
+}
+
+void PlayerState::CountHit(bool onHero, int total, bool killed) {
+  if (onHero) {
+    damageTakenThisTurn += total;
+    return;
+  }
+  damageDealtThisTurn += total;
+  if (killed) killsThisTurn += 1;
+}
+
+void PlayerState::ReorderSide(const Battler& slot) {
+  if (slot.isHero) {
+    UpdatePositions();
+  } else if (Enemies* enemies = GetEnemies()) {
+    enemies->UpdatePositions();
+  }
+}
+
+void PlayerState::MoveSlotToBottom(Battler& slot) {
+  if (slot.isHero) {
+    MoveToBottom(slot);
+  } else if (Enemies* enemies = GetEnemies()) {
+    enemies->MoveToBottom(slot);
+  }
+}
+
+void PlayerState::KillAllEnemies() {
+  if (Enemies* enemies = GetEnemies()) enemies->KillAll();
+}
+
+void PlayerState::RefreshEnemyTargets() {
+  if (Enemies* enemies = GetEnemies()) enemies->RefreshTargets();
+}
+
+int PlayerState::EnemyDamageRow() const {
+  const Enemies* enemies = GetEnemies();
+  return enemies ? enemies->DamageMultiplier() : 0;
+}
+
+void PlayerState::SummonEnemy(const EnemyDataPtr& record) {
+  if (Enemies* enemies = GetEnemies()) enemies->SpawnEnemy(record);
+}
+
+void PlayerState::HeroFell() {
+  RefreshEnemyTargets();
+  if (DefeatState::instance) DefeatState::instance->Check();
+}
+
+bool PlayerState::EnemyFell() {
+  if (Enemies* enemies = GetEnemies(); enemies && enemies->WatchesVictory()) return enemies->CheckVictory();
+  Battle& battle = *battle_;
+  if (battle.shown || !battle.Enemies().empty()) return false;
+  // A battle nobody sees ends here as the scene's would: won while a hero stands, its bonuses
+  // paid once (the run's last battle goes to the statistics instead); lost with nobody standing.
+  if (!battle.won && !battle.Crew().empty()) {
+    battle.won = true;
+    // The scene's victory ends the player's turn first, which counts the turn.
+    if (battle.Player()->IsActive()) battle.Player()->RecordTurn();
+    if (!battle.finalBoss) battle.PayVictory();
+  }
+  return true;
 }

@@ -291,7 +291,7 @@ Battler& MakeSlot(Node& side, int index, bool hero, const Templates& fx, LineGro
   Node& zoneNode = Place(slot, "Zone", {0.5f, 0.5f}, {-50 * mirror, 2}, {48, 48});
   AddImage(zoneNode, S::slotFrameActive, Color::White(), true);
   auto& zone = zoneNode.AddComponent<BattlerDropZone>();
-  zone.battler = &battler;
+  zone.Attach(battler);
   // The highlight lies over the portrait while the slot is a target: a click on it picks the slot.
   auto& zoneClick = zoneNode.AddComponent<BattlerHover>();
   zoneClick.battler = &battler;
@@ -308,7 +308,6 @@ Battler& MakeSlot(Node& side, int index, bool hero, const Templates& fx, LineGro
   zone.portraitImage = &portrait;
   zone.weaponImage = &weaponImage;
   zoneNode.SetActive(false);
-  battler.battlerDropZone = &zone;
 
   Battler* self = &battler;
   Display::OnClick(Ref<Node>(&hit), [self] { self->HandleClick(); });
@@ -521,12 +520,14 @@ void BattleScene::Build(engine::Scene& scene, SaveData& saveData, const Options&
     hero.TakeBattleContent(saveData, catalog);
     hero.battlerDropZone->playerState = &player;
     player.battlers.emplace_back(&hero);
+    hero.SetField(player);
   }
   for (int i = 0; i < 3; ++i) {
     Battler& foe = MakeSlot(enemySide, i, false, fx, lines);
     foe.TakeBattleContent(saveData, catalog);
     foe.battlerDropZone->playerState = &player;
     enemy.battlers.emplace_back(&foe);
+    foe.SetField(player);
   }
 
   // Top bar: credits, cards played, the options button.
@@ -748,7 +749,7 @@ void BattleScene::Build(engine::Scene& scene, SaveData& saveData, const Options&
   hand.Attach(player);
   mana.Attach(player);
   player.playerCrewHand = &crewHand;
-  player.enemyState = &enemy;
+  player.SetEnemyState(enemy);
   player.stateMachine = &machine;
   player.GetBattle().catalog = catalog;
   cardChooser.Attach(*player.GetBattle().Chooser());

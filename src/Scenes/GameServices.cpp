@@ -1,5 +1,6 @@
 #include "Scenes/GameServices.h"
 
+#include "Cards/Effects/StandardEffects.h"
 #include "Controller/InputBindings.h"
 
 #include "Language/LanguageManager.h"
@@ -35,7 +36,7 @@ bool GameServices::Load(const std::filesystem::path& resources) {
     return false;
   }
   resources_ = resources;
-  catalog_ = std::make_unique<CollectionManager>(resources);
+  catalog_ = std::make_unique<CollectionManager>(resources, StandardEffects::Registry());
   std::vector<std::string> texts, names;
   LanguageManager::ReadFolder(resources / "Language", texts, names);
   language_ = std::make_unique<LanguageManager>(saveData_, texts, names);

@@ -33,6 +33,7 @@ Battler& MakeSlot(engine::World& world, PlayerState& player, EnemyState& enemies
   battler.isHero = hero;
   battler.positionY = PlayerState::slotHeights[index];
   (hero ? player.battlers : enemies.battlers).emplace_back(&battler);
+  battler.SetField(player);
   return battler;
 }
 
@@ -43,7 +44,7 @@ Battle& HeadlessBattle::Build(engine::World& world, SaveData& save, CollectionMa
   PlayerState& player = states.AddComponent<PlayerState>();
   EnemyState& enemies = states.AddComponent<EnemyState>();
   player.saveData = &save;
-  player.enemyState = &enemies;
+  player.SetEnemyState(enemies);
   player.GetBattle().shown = shown;
   if (!shown) {
     // A battle nobody sees is played from turn to turn, and its enemies come from the run's wave.
@@ -90,14 +91,15 @@ void HeadlessBattle::PlaceEnemy(Battler& slot, const EnemyDataPtr& record, int h
 
 bool HeadlessBattle::Begin(Battle& battle, SaveData& save, const std::vector<int>& order) {
   PlayerState& player = *battle.Player();
-  if (!player.stateMachine || !battle.Enemy()) return false;
+  EnemyState* enemies = player.enemyState.Get();
+  if (!player.stateMachine || !enemies) return false;
   // The content the battle scene gives its slots.
-  for (auto* side : {&player.battlers, &battle.Enemy()->battlers})
+  for (auto* side : {&player.battlers, &enemies->battlers})
     for (auto& slot : *side)
       if (slot) slot->TakeBattleContent(save, battle.catalog);
   // As the battle scene does, so a battle comes out the same seen or not.
   if (const uint32_t seed = save.BattleSeed()) engine::Random::Seed(seed);
-  battle.Enemy()->SetUpWave();
+  enemies->SetUpWave();
   // As a player places the dealt hero cards: each one standing onto the first free slot of the
   // order; a fallen hero stays in the crew hand, and so does whoever finds every slot taken.
   for (CrewMember& member : save.GetData().crew) {

@@ -115,7 +115,7 @@ namespace {
 
 // A hero moves on the crew side, an enemy on the enemy side; nothing moves an absent slot.
 template <typename Move>
-void MoveOnItsSide(PlayerState& player, EnemyState* enemies, Battler* battler, Move move) {
+void MoveOnItsSide(PlayerState& player, PlayerState::Enemies* enemies, Battler* battler, Move move) {
   if (!battler) return;
   if (battler->isHero) {
     move(player, *battler);

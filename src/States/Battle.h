@@ -15,7 +15,6 @@
 #include "Player/PlayerHand.h"
 #include "Player/PlayerMana.h"
 #include "Player/PlayerState.h"
-#include "States/EnemyState.h"
 #include "Utils/IListExtensions.h"
 #include "engine/core/Ref.h"
 
@@ -74,7 +73,8 @@ class Battle : public PlayerMana::Battle, public PlayerHand::Battle, public Card
   const PlayerHand* Hand() const { return &hand_; }
   PlayerMana* Mana() override { return &mana_; }
   const PlayerMana* Mana() const { return &mana_; }
-  EnemyState* Enemy() const { return player_->enemyState.Get(); }
+  // The enemies' side (EnemyState, as the battle asks it).
+  PlayerState::Enemies* Enemy() const { return player_->GetEnemies(); }
   // The chooser the discover and loot effects open.
   CardChooser* Chooser() { return &chooser_; }
 
@@ -159,8 +159,8 @@ class Battle : public PlayerMana::Battle, public PlayerHand::Battle, public Card
   int CountFighters(F keep, bool enemies) const {
     int count = 0;
     for (const auto& b : player_->battlers) count += b && b->IsAlive() && keep(*b);
-    if (enemies && Enemy())
-      for (const auto& b : Enemy()->battlers) count += b && b->IsAlive() && keep(*b);
+    if (const auto* side = enemies ? player_->EnemySlots() : nullptr)
+      for (const auto& b : *side) count += b && b->IsAlive() && keep(*b);
     return count;
   }
 

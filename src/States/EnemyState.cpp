@@ -112,6 +112,14 @@ int EnemyState::GetEnemyHealth(const EnemyData& record) const {
          Values::healthMultipliers[static_cast<size_t>(row)][static_cast<size_t>(zone)];
 }
 
+bool EnemyState::WatchesVictory() const {
+  return VictoryState::instance != nullptr;
+}
+
+bool EnemyState::CheckVictory() {
+  return VictoryState::instance && VictoryState::instance->Check();
+}
+
 std::vector<Battler*> EnemyState::GetAll() const {
   std::vector<Battler*> all;
   all.reserve(battlers.size());

@@ -5,6 +5,7 @@
 #include "Cards/CardTag.h"
 
 #include "Data/EnemyData.h"
+#include "Player/PlayerState.h"
 #include "Utils/State.h"
 #include "engine/core/Node.h"
 #include "engine/core/Ref.h"
@@ -19,7 +20,7 @@ class LineGroup;
 class Banner;
 
 // The enemies' turn, and the owner of the three enemy slots and the wave in them.
-class EnemyState : public State {
+class EnemyState final : public State, public PlayerState::Enemies {
  public:
   static EnemyState* instance;
 
@@ -47,19 +48,24 @@ class EnemyState : public State {
   // The whole turn at once, for a battle nobody sees.
   void RunTurnAtOnce(Battle& battle);
 
-  std::vector<Battler*> GetAll() const;
-  bool AnyLivingHasTag(CardTag tag) const;
+  const std::vector<engine::Ref<Battler>>& Slots() const override { return battlers; }
+  std::vector<Battler*> GetAll() const override;
+  bool AnyLivingHasTag(CardTag tag) const override;
+  int DamageMultiplier() const override { return damageMultiplier; }
   int GetEnemyHealth(const EnemyData& record) const;
-  Battler* SpawnEnemy(const EnemyDataPtr& record);
+  Battler* SpawnEnemy(const EnemyDataPtr& record) override;
   void SpawnClones();
-  void KillAll();
-  void RefreshTargets();
-  void UpdatePositions();
-  void MoveToTop(Battler& b);
-  void MoveToBottom(Battler& b);
-  void MoveUp(Battler& b);
-  void MoveDown(Battler& b);
-  int IndexOf(const Battler& b) const;
+  void KillAll() override;
+  void RefreshTargets() override;
+  void UpdatePositions() override;
+  void MoveToTop(Battler& b) override;
+  void MoveToBottom(Battler& b) override;
+  void MoveUp(Battler& b) override;
+  void MoveDown(Battler& b) override;
+  int IndexOf(const Battler& b) const override;
+  State& Turn() override { return *this; }
+  bool WatchesVictory() const override;
+  bool CheckVictory() override;
   void SetUpWave();
 
  private:

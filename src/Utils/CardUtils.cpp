@@ -3,21 +3,10 @@
 #include <algorithm>
 #include <cctype>
 
-#include "Battler/Battler.h"
 #include "Data/SaveData.h"
 #include "Data/Values.h"
 #include "Language/LanguageManager.h"
 #include "engine/access/ScreenReader.h"
-
-bool CardUtils::HasTag(CardTag tag, const std::vector<Battler*>& battlers) {
-  for (const Battler* battler : battlers)
-    if (battler && HasTag(tag, *battler)) return true;
-  return false;
-}
-
-bool CardUtils::HasTag(CardTag tag, const Battler& battler) {
-  return HasTag(tag, battler.effects);
-}
 
 bool CardUtils::HasTag(CardTag tag, const std::vector<CardEffectPtr>& effects) {
   for (const auto& effect : effects)

@@ -9,15 +9,24 @@
 #include "Cards/CardEffect.h"
 #include "Data/CrewMember.h"
 
-class Battler;
 class SaveData;
 
 // Card and fighter helpers used across the game: tags, rules texts and spoken descriptions.
 class CardUtils {
  public:
-  static bool HasTag(CardTag tag, const std::vector<Battler*>& battlers);
-  static bool HasTag(CardTag tag, const Battler& battler);
   static bool HasTag(CardTag tag, const std::vector<CardEffectPtr>& effects);
+  // A fighter's own effects, and whether any of several fighters has the tag. Written for whatever
+  // has the fighter's `effects`, so these text helpers need nothing of the fighter's code.
+  template <typename Fighter>
+  static bool HasTag(CardTag tag, const Fighter& fighter) {
+    return HasTag(tag, fighter.effects);
+  }
+  template <typename Fighter>
+  static bool HasTag(CardTag tag, const std::vector<Fighter*>& fighters) {
+    for (const Fighter* fighter : fighters)
+      if (fighter && HasTag(tag, *fighter)) return true;
+    return false;
+  }
 
   static std::string GetDescription(const std::vector<CardEffectPtr>& effects);
   // `showCharges` false leaves the charges out: an enemy's move has none to count. The damage shows

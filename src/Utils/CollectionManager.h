@@ -19,8 +19,8 @@ class CollectionManager {
  public:
   static CollectionManager* instance;
 
-  explicit CollectionManager(std::filesystem::path resources,
-                             CardEffectRegistry registry = CardEffectRegistry::Standard());
+  // `registry` makes the effects the records name (StandardEffects::Registry for the game's).
+  CollectionManager(std::filesystem::path resources, CardEffectRegistry registry);
   ~CollectionManager();
   CollectionManager(const CollectionManager&) = delete;
   CollectionManager& operator=(const CollectionManager&) = delete;

@@ -2,10 +2,6 @@
 
 #include "Utils/Utils.h"
 
-std::string IStringExtensions::TitleCase(std::string_view text) {
-  return TitleCase(text, Utils::CurrentLocale());
-}
-
 std::string IStringExtensions::TitleCase(std::string_view text, std::string_view locale) {
   std::string result;
   result.reserve(text.size());

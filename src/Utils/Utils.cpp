@@ -5,9 +5,6 @@
 #include <unicode/unistr.h>
 #include <unicode/utf8.h>
 
-#include "Data/SaveData.h"
-#include "Language/LanguageManager.h"
-
 namespace {
 // The language files name their columns by the game's own codes; casing needs the language's.
 icu::Locale CasingLocale(std::string_view code) {
@@ -17,16 +14,6 @@ icu::Locale CasingLocale(std::string_view code) {
   return icu::Locale(std::string(code).c_str());
 }
 }  // namespace
-
-std::string Utils::CurrentLocale() {
-  const LanguageManager* language = LanguageManager::instance;
-  if (!language || !language->saveData || language->saveData->settings.locale.empty()) return "en";
-  return language->saveData->settings.locale;
-}
-
-std::string Utils::Capitalize(std::string_view before) {
-  return Capitalize(before, CurrentLocale());
-}
 
 std::string Utils::Capitalize(std::string_view before, std::string_view locale) {
   if (before.empty()) return {};

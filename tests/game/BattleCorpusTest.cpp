@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "Cards/Effects/StandardEffects.h"
 #include "Data/GameSettings.h"
 #include "Scenes/GameServices.h"
 #include "Utils/CollectionManager.h"
@@ -76,7 +77,7 @@ TEST(BattleCorpus, AtThreeTimesTheSpeedTheSampleStillPlaysAsRecorded) {
 // order, and the victory pays its bonuses as the rule it is.
 TEST(BattleCorpus, UnseenTheSampleEndsAsRecorded) {
   datatest::LogCapture quiet;
-  CollectionManager catalog(VEX_TEST_RESOURCES);
+  CollectionManager catalog(VEX_TEST_RESOURCES, StandardEffects::Registry());
   const std::vector<bot::BattleRecord> corpus = ReadCorpus();
   ASSERT_EQ(corpus.size(), 1000u);
   for (size_t i = 0; i < corpus.size(); i += 25) {

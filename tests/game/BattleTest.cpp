@@ -22,8 +22,8 @@ TEST(Battle, EffectsActOnTheBattleTheyAreGivenNotTheRunningOne) {
   for (int i = 0; i < 3; ++i) {
     HeadlessBattle::PlaceHero(*other.Player()->battlers[static_cast<size_t>(i)], std::make_shared<CrewData>(),
                               20);
-    HeadlessBattle::PlaceEnemy(*other.Enemy()->battlers[static_cast<size_t>(i)],
-                               std::make_shared<EnemyData>(), 30);
+    HeadlessBattle::PlaceEnemy(*other.Enemy()->Slots()[static_cast<size_t>(i)], std::make_shared<EnemyData>(),
+                               30);
   }
   other.Mana()->energy = 4;
   const CardDataPtr filler = EffectFixture::Card("Filler");
@@ -48,7 +48,7 @@ TEST(Battle, EffectsActOnTheBattleTheyAreGivenNotTheRunningOne) {
   EXPECT_EQ(f.mana->energy, 6);
   EXPECT_EQ(f.HandSize(), 1);
   Battler& otherHero = *other.Player()->battlers[1];
-  Battler& otherFoe = *other.Enemy()->battlers[1];
+  Battler& otherFoe = *other.Enemy()->Slots()[1];
   EXPECT_EQ(otherHero.battlerHealth->health, 20);
   EXPECT_EQ(otherFoe.battlerHealth->health, 30);
   EXPECT_EQ(otherHero.battlerHealth->block, 0);

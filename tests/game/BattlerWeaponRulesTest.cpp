@@ -13,6 +13,7 @@
 #include "Battler/BattlerHealth.h"
 #include "Battler/BattlerWeapon.h"
 #include "Cards/CardEffectRegistry.h"
+#include "Cards/Effects/StandardEffects.h"
 #include "Data/ContentLibrary.h"
 #include "Data/Values.h"
 #include "Player/PlayerState.h"
@@ -86,7 +87,7 @@ struct Seat final : BattlerHealth::Battle, BattlerWeapon::Battle, BattlerWeapon:
 
 // Both sides of a battle, top slot first, and the cards it is fought with.
 struct Table {
-  Table() : library(Write(folder), CardEffectRegistry::Standard()) {
+  Table() : library(Write(folder), StandardEffects::Registry()) {
     for (const auto& card : library.LoadCards("Data/Cards")) cards.push_back(card);
     for (const auto& enemy : library.LoadEnemies("Data/Enemies")) enemies.push_back(enemy);
     EXPECT_TRUE(library.GetProblems().Empty());

@@ -3,6 +3,7 @@
 #include "Cards/CardData.h"
 #include "Cards/CardEffect.h"
 #include "Cards/CardPurchasable.h"
+#include "Cards/Effects/StandardEffects.h"
 #include "Cards/Targets/TargetAny.h"
 #include "Cards/Targets/TargetCrew.h"
 #include "Cards/Targets/TargetEnemies.h"
@@ -68,7 +69,7 @@ TEST(CardData, CardsTheRulesKnowByName) {
     card.SetName(name);
     EXPECT_EQ(card.GetKnown(), known) << name;
   }
-  CollectionManager catalog(datatest::FixtureResources());
+  CollectionManager catalog(datatest::FixtureResources(), StandardEffects::Registry());
   ASSERT_TRUE(catalog.GetCardData("Junk:COST"));
   EXPECT_EQ(catalog.GetCardData("Junk:COST")->GetKnown(), CardData::KNOWN::JUNK);
 }
@@ -87,7 +88,7 @@ TEST(CardData, PricesRiseWithExpenses) {
 }
 
 TEST(CardPurchasable, Rules) {
-  CollectionManager catalog(datatest::FixtureResources());
+  CollectionManager catalog(datatest::FixtureResources(), StandardEffects::Registry());
   using TYPE = CardPurchasable::TYPE;
   struct Case {
     const char* what;

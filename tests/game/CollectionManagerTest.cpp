@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "Cards/Effects/StandardEffects.h"
 #include "Data/SaveData.h"
 #include "Inventory/ImplantChoice.h"
 #include "Utils/CollectionManager.h"
@@ -29,7 +30,7 @@ class CatalogTest : public ::testing::Test {
     for (const char* name : names) data.standardData.crew.emplace_back(name);
   }
 
-  CollectionManager catalog{datatest::FixtureResources()};
+  CollectionManager catalog{datatest::FixtureResources(), StandardEffects::Registry()};
   SaveData data;
 };
 

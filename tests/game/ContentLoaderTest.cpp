@@ -2,6 +2,7 @@
 
 #include "Cards/CardPurchasable.h"
 #include "Cards/CardTarget.h"
+#include "Cards/Effects/StandardEffects.h"
 #include "Data/ContentLibrary.h"
 #include "Utils/CardUtils.h"
 #include "support/DataFixtures.h"
@@ -18,7 +19,7 @@ std::vector<std::string> Names(const auto& records) {
 }
 
 TEST(ContentLibrary, FolderLoadsAreOrderedByPathAndIgnoreCase) {
-  ContentLibrary library(datatest::FixtureResources(), CardEffectRegistry::Standard());
+  ContentLibrary library(datatest::FixtureResources(), StandardEffects::Registry());
   const auto items = library.LoadCards("Data/Cards/Items");
   EXPECT_EQ(Names(items), (std::vector<std::string>{"Bomb", "Coin", "Loot", "Medkit"}));
   EXPECT_EQ(Names(library.LoadCards("data/CARDS/items")), Names(items));
@@ -42,7 +43,7 @@ TEST(ContentLibrary, ReadsEveryFieldOfACard) {
                 "Boost"],
     "weaponType": "ARMOUR", "damage": 5, "charges": 6})");
   dir.Write("Data/Effects/Boost.json", R"({"kind": "CardEffect", "tag": "BOOST"})");
-  ContentLibrary library(dir.Path(), CardEffectRegistry::Standard());
+  ContentLibrary library(dir.Path(), StandardEffects::Registry());
   const auto cards = library.LoadCards("Data/Cards");
   ASSERT_EQ(cards.size(), 1u);
   const CardData& gun = *cards[0];
@@ -126,7 +127,7 @@ TEST(ContentLibrary, BrokenRecordsAreReportedByFileAndFieldAndTheRestLoad) {
   dir.Write("Data/Cards/Good.json", R"({"kind": "CardData", "cardType": "ITEM"})");
   dir.Write("Data/Waves/Fine.json", R"({"kind": "WaveData", "enemies": []})");
   LogCapture log;
-  ContentLibrary library(dir.Path(), CardEffectRegistry::Standard());
+  ContentLibrary library(dir.Path(), StandardEffects::Registry());
   library.LoadEverything();
   EXPECT_EQ(Names(library.LoadCards("Data")), std::vector<std::string>{"Good"});
   EXPECT_EQ(Names(library.LoadWaves("Data")), std::vector<std::string>{"Fine"});
@@ -149,7 +150,7 @@ TEST(ContentLibrary, EffectTagsAreReadIntoTheValuesRulesAskFor) {
   dir.Write("Data/Implants/Link.json",
             R"({"kind": "CardEffect", "class": "CardEffect", "tag": "LIFE_LINK"})");
   dir.Write("Data/Implants/Odd.json", R"({"kind": "CardEffect", "class": "CardEffect", "tag": "LIFE"})");
-  ContentLibrary library(dir.Path(), CardEffectRegistry::Standard());
+  ContentLibrary library(dir.Path(), StandardEffects::Registry());
   const auto effects = library.LoadEffects("Data/Implants");
   ASSERT_EQ(effects.size(), 2u);
   const std::vector<CardEffectPtr> link = {effects[0]};
@@ -167,7 +168,7 @@ TEST(ContentLibrary, RegisteredEffectClassesReadTheirOwnFields) {
   struct Damage : CardEffect {
     int amount = 0;
   };
-  CardEffectRegistry registry = CardEffectRegistry::Standard();
+  CardEffectRegistry registry = StandardEffects::Registry();
   registry.Register("Damage", [](engine::JsonReader& fields) {
     auto effect = std::make_shared<Damage>();
     effect->amount = fields.Int("amount");

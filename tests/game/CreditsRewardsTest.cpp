@@ -1,6 +1,7 @@
 // The end of a won run: its score, its rank letter and the lasting rewards it books.
 #include <gtest/gtest.h>
 
+#include "Cards/Effects/StandardEffects.h"
 #include "Data/SaveData.h"
 #include "UI/CreditsScreen.h"
 #include "Utils/CollectionManager.h"
@@ -49,7 +50,7 @@ TEST(CreditsRewards, RankLettersByScore) {
 
 class CreditsBooking : public ::testing::Test {
  protected:
-  CreditsBooking() : catalog(VEX_TEST_RESOURCES) {}
+  CreditsBooking() : catalog(VEX_TEST_RESOURCES, StandardEffects::Registry()) {}
   // A standard run won on `level` by a Warrior, a Sharpshooter and a Tactician with their droid.
   void Win(int level) {
     save.settings.mode = "standard";

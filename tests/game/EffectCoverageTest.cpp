@@ -6,6 +6,7 @@
 #include "Cards/Effects/Block.h"
 #include "Cards/Effects/Damage.h"
 #include "Cards/Effects/OnEquipWeapon.h"
+#include "Cards/Effects/StandardEffects.h"
 #include "Data/ContentLibrary.h"
 #include "support/DataFixtures.h"
 #include "support/EffectFixture.h"
@@ -22,7 +23,7 @@ std::string EnumField(const std::string& className) {
 }
 
 TEST(EffectCoverage, EveryClassAndValueOfTheRegistryHasACase) {
-  const CardEffectRegistry registry = CardEffectRegistry::Standard();
+  const CardEffectRegistry registry = StandardEffects::Registry();
   const auto& marked = EffectCoverage::Marked();
   std::set<std::pair<std::string, std::string>> known;
   for (const auto& name : registry.ClassNames()) {
@@ -42,7 +43,7 @@ TEST(EffectCoverage, EveryClassAndValueOfTheRegistryHasACase) {
 }
 
 TEST(EffectCoverage, EveryClassAndValueLoadsFromContentByName) {
-  const CardEffectRegistry registry = CardEffectRegistry::Standard();
+  const CardEffectRegistry registry = StandardEffects::Registry();
   datatest::TempDir dir;
   for (const auto& name : registry.ClassNames()) {
     const auto& values = registry.ValueNames(name);
@@ -53,7 +54,7 @@ TEST(EffectCoverage, EveryClassAndValueLoadsFromContentByName) {
                                                                      name + R"(", ")" + EnumField(name) +
                                                                      R"(": ")" + value + "\"}");
   }
-  ContentLibrary library(dir.Path(), CardEffectRegistry::Standard());
+  ContentLibrary library(dir.Path(), StandardEffects::Registry());
   const auto effects = library.LoadEffects("Data/Implants");
   for (const auto& problem : library.GetProblems().All())
     ADD_FAILURE() << problem.file << " " << problem.field << ": " << problem.message;
@@ -77,7 +78,7 @@ TEST(EffectCoverage, FieldsAndReferencesAreReadAndBadOnesReported) {
   dir.Write("Data/Cards/Dangling.json", R"({"kind": "CardData", "cardType": "STANDARD", "effects": [
     {"class": "AddCard", "cardToAdd": "Nothing"}]})");
   datatest::LogCapture log;
-  ContentLibrary library(dir.Path(), CardEffectRegistry::Standard());
+  ContentLibrary library(dir.Path(), StandardEffects::Registry());
   const auto cards = library.LoadCards("Data/Cards");
   ASSERT_EQ(cards.size(), 2u) << "the broken and the dangling card are left out";
   const CardData& nova = *cards[1];

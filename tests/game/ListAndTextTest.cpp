@@ -91,8 +91,8 @@ TEST(TextHelpers, CasingUsesTheCurrentLanguage) {
   save.settings.locale = "de";
   LanguageManager language(save, {",en,de\nA,a,a\n"});
   ASSERT_EQ(LanguageManager::instance, &language);
-  EXPECT_EQ(Utils::CurrentLocale(), "de");
-  EXPECT_EQ(Utils::Capitalize("ÄPFEL"), "Äpfel");
+  EXPECT_EQ(LanguageManager::CurrentLocale(), "de");
+  EXPECT_EQ(Utils::Capitalize("ÄPFEL", LanguageManager::CurrentLocale()), "Äpfel");
 }
 
 TEST(TextHelpers, CasingAndTags) {
@@ -101,9 +101,9 @@ TEST(TextHelpers, CasingAndTags) {
                                                         {" lead", " Lead"},
                                                         {"", ""},
                                                         {"éCLAIR x", "Éclair X"}};
-  for (auto [in, out] : titles) EXPECT_EQ(IStringExtensions::TitleCase(in), out) << in;
-  EXPECT_EQ(Utils::Capitalize("hELLO wORLD"), "Hello world");
-  EXPECT_EQ(Utils::Capitalize(""), "");
+  for (auto [in, out] : titles) EXPECT_EQ(IStringExtensions::TitleCase(in, "en"), out) << in;
+  EXPECT_EQ(Utils::Capitalize("hELLO wORLD", "en"), "Hello world");
+  EXPECT_EQ(Utils::Capitalize("", "en"), "");
   const std::pair<const char*, const char*> tags[] = {{"<color=#e40058>Burn</color>", "Burn"},
                                                       {"a <b>bold</b> <i>move", "a bold move"},
                                                       {"1 < 2 > 0", "1  0"},

@@ -2,6 +2,7 @@
 // decides, not its place on the screen.
 #include <gtest/gtest.h>
 
+#include "Cards/Effects/StandardEffects.h"
 #include "Utils/CollectionManager.h"
 #include "bot/RunPolicy.h"
 
@@ -17,7 +18,7 @@ bot::Offer Named(const std::string& name, int price = 0, bool voucher = false) {
 
 class RunPolicyWorth : public ::testing::Test {
  protected:
-  CollectionManager catalog{VEX_TEST_RESOURCES};
+  CollectionManager catalog{VEX_TEST_RESOURCES, StandardEffects::Registry()};
   bot::ReasonedPolicy policy{1};
 };
 

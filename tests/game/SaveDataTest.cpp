@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "Cards/Effects/StandardEffects.h"
 #include "Data/ClassData.h"
 #include "Data/SaveData.h"
 #include "Data/SaveJson.h"
@@ -38,7 +39,7 @@ class RunTest : public ::testing::Test {
     return data;
   }
 
-  CollectionManager catalog{datatest::FixtureResources()};
+  CollectionManager catalog{datatest::FixtureResources(), StandardEffects::Registry()};
   std::vector<CrewDataPtr> members;
 };
 
@@ -211,7 +212,7 @@ TEST(RunLifecycle, RefusesARunTheContentCannotFill) {
   datatest::TempDir dir;
   std::filesystem::copy(datatest::FixtureResources(), dir.Path(), std::filesystem::copy_options::recursive);
   std::filesystem::remove(dir.Path() / "Data/Waves/Standard/W8.json");
-  CollectionManager catalog(dir.Path());
+  CollectionManager catalog(dir.Path(), StandardEffects::Registry());
   SaveData data;
   datatest::LogCapture log;
   const std::vector<CrewDataPtr> members = {catalog.GetCrewData("RYDER"), catalog.GetCrewData("ARIES"),

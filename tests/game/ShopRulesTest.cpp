@@ -8,6 +8,7 @@
 #include "Cards/CardPurchasable.h"
 #include "Cards/Effects/Misc.h"
 #include "Cards/Effects/OnPurchaseEffect.h"
+#include "Cards/Effects/StandardEffects.h"
 #include "Data/SaveData.h"
 #include "Shop/BlackJack.h"
 #include "Shop/DeckEdit.h"
@@ -29,7 +30,7 @@ const std::vector<std::string> kDeck = {"Knife", "Pistol", "Zap", "Spark", "Guar
 // its events and every save (the credits and deck as they were saved).
 class ShopRules : public ::testing::Test {
  public:
-  ShopRules() : catalog(ShopFixture::ContentFolder()) { Reset(save); }
+  ShopRules() : catalog(ShopFixture::ContentFolder(), StandardEffects::Registry()) { Reset(save); }
 
   static void Reset(SaveData& data) {
     PersitentData& run = data.standardData;

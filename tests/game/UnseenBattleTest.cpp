@@ -5,6 +5,7 @@
 #include <map>
 #include <string>
 
+#include "Cards/Effects/StandardEffects.h"
 #include "Utils/CollectionManager.h"
 #include "bot/BattlePolicy.h"
 #include "engine/core/World.h"
@@ -14,7 +15,7 @@ namespace {
 
 TEST(UnseenBattle, IsPlayedToItsEndWithNoClockAndPlaysTheSameFromTheSameSeed) {
   datatest::LogCapture quiet;
-  CollectionManager catalog(VEX_TEST_RESOURCES);
+  CollectionManager catalog(VEX_TEST_RESOURCES, StandardEffects::Registry());
   ASSERT_EQ(CollectionManager::instance, &catalog);
   std::map<std::string, int> results;
   for (const char* difficulty : {"NORMAL", "HARD", "EXPERT", "NIGHTMARE"}) {

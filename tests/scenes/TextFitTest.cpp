@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Cards/CardView.h"
+#include "Cards/Effects/StandardEffects.h"
 #include "Data/SaveData.h"
 #include "Language/LanguageManager.h"
 #include "Scenes/CardFaceBuilder.h"
@@ -77,7 +78,7 @@ TEST_F(TextFitTest, EveryCardNameOfEveryLanguageFitsItsCardFace) {
   std::vector<std::string> texts, names;
   LanguageManager::ReadFolder(std::string(VEX_TEST_RESOURCES) + "/Language", texts, names);
   LanguageManager language(save, texts, names);
-  CollectionManager catalog(VEX_TEST_RESOURCES);
+  CollectionManager catalog(VEX_TEST_RESOURCES, StandardEffects::Registry());
   const auto cards = catalog.GetLibrary().LoadCards("Data");
   ASSERT_GT(cards.size(), 100u);
 

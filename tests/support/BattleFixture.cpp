@@ -7,6 +7,7 @@
 
 #include "Cards/CardDrag.h"
 #include "Cards/CardEffectRegistry.h"
+#include "Cards/Effects/StandardEffects.h"
 #include "Controller/PlayerControls.h"
 #include "Player/ActorCard.h"
 #include "engine/access/ScreenReader.h"
@@ -61,7 +62,7 @@ class PlusTwo : public CardEffect {
 };
 
 CardEffectRegistry FixtureRegistry(std::vector<std::string>* hooks) {
-  CardEffectRegistry registry = CardEffectRegistry::Standard();
+  CardEffectRegistry registry = StandardEffects::Registry();
   registry.Register("RefuseDiscard", [](engine::JsonReader&) { return std::make_shared<RefuseDiscard>(); });
   registry.Register("PlusTwo", [](engine::JsonReader&) { return std::make_shared<PlusTwo>(); });
   registry.Register("Recorder", [hooks](engine::JsonReader&) { return std::make_shared<Recorder>(hooks); });

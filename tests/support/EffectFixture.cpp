@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Cards/Effects/StandardEffects.h"
 #include "Scenes/HeadlessBattle.h"
 #include "States/Battle.h"
 #include "support/DataFixtures.h"
@@ -9,13 +10,13 @@
 namespace effecttest {
 
 EffectFixture::EffectFixture() {
-  catalog = std::make_unique<CollectionManager>(datatest::FixtureResources());
+  catalog = std::make_unique<CollectionManager>(datatest::FixtureResources(), StandardEffects::Registry());
   world.ActivateScene(world.CreateScene("BattleScene"));
   battle = &HeadlessBattle::Build(world, save, catalog.get());
   player = battle->Player();
   hand = battle->Hand();
   mana = battle->Mana();
-  enemies = battle->Enemy();
+  enemies = battle->Player()->enemyState.Get();
   chooser = battle->Chooser();
   chooserView = ChooseOverlay::instance;
   for (int i = 0; i < 3; ++i) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "Cards/Effects/StandardEffects.h"
 #include "engine/access/ScreenReader.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -22,7 +23,7 @@ ScreenFixture::ScreenFixture() : run(save.standardData) {
   engine::Random::Seed(11);
   engine::Log::SetSink([this](engine::LogLevel, std::string_view line) { logged.emplace_back(line); });
   engine::ScreenReader::Install(nullptr);
-  catalog_ = std::make_unique<CollectionManager>(ContentFolder());
+  catalog_ = std::make_unique<CollectionManager>(ContentFolder(), StandardEffects::Registry());
   save.settings.locale = "en";
   std::vector<std::string> texts, names;
   LanguageManager::ReadFolder(ContentFolder() / "Language", texts, names);

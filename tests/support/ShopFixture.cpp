@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include "Cards/CardPurchasable.h"
+#include "Cards/Effects/StandardEffects.h"
 #include "Controller/PlayerControls.h"
 #include "UI/Display.h"
 #include "Utils/SaveSystem.h"
@@ -27,7 +28,7 @@ ShopFixture::ShopFixture(bool worldInput) : run(save.standardData) {
   engine::Random::Seed(11);
   engine::Log::SetSink([this](engine::LogLevel, std::string_view line) { Logged.emplace_back(line); });
   engine::ScreenReader::Install(nullptr);
-  catalog_ = std::make_unique<CollectionManager>(ContentFolder());
+  catalog_ = std::make_unique<CollectionManager>(ContentFolder(), StandardEffects::Registry());
   static int made = 0;
   saveFolder = std::filesystem::temp_directory_path() /
                ("vexlane-shop-" + std::to_string(::getpid()) + "-" + std::to_string(++made));

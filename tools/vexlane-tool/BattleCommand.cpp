@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "Cards/Effects/StandardEffects.h"
 #include "ToolCommands.h"
 #include "ToolOptions.h"
 #include "Utils/CollectionManager.h"
@@ -69,7 +70,7 @@ int RunBattleCommand(int argc, char** argv) {
   engine::World world;
   bot::BattlePolicy policy(0.1);
   std::unique_ptr<CollectionManager> catalog;
-  if (unseen) catalog = std::make_unique<CollectionManager>(options.Resources());
+  if (unseen) catalog = std::make_unique<CollectionManager>(options.Resources(), StandardEffects::Registry());
   // One battle: an unseen one in a world of its own, with the catalog loaded once.
   auto play = [&](const std::string& difficulty, int seed, int zone, int battle) {
     if (!unseen) return policy.PlayBattle(world, difficulty, options.Resources(), seed, zone, battle);

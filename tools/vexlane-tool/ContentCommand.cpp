@@ -10,6 +10,7 @@
 
 #include "Cards/CardEffect.h"
 #include "Cards/CardEffectRegistry.h"
+#include "Cards/Effects/StandardEffects.h"
 #include "Data/SaveData.h"
 #include "Language/LanguageManager.h"
 #include "ToolCommands.h"
@@ -155,7 +156,7 @@ constexpr std::size_t kDescriptionCells = 120;
 class ContentCheck {
  public:
   explicit ContentCheck(std::filesystem::path resources)
-      : resources_(std::move(resources)), catalog_(resources_) {}
+      : resources_(std::move(resources)), catalog_(resources_, StandardEffects::Registry()) {}
 
   int Run() {
     ContentLibrary& library = catalog_.GetLibrary();
@@ -340,7 +341,7 @@ class ContentCheck {
 
   void CheckShop() {
     Report("shop:");
-    const CardEffectRegistry registry = CardEffectRegistry::Standard();
+    const CardEffectRegistry registry = StandardEffects::Registry();
     std::set<std::string> purchases;
     bool blackjack = false;
     for (const auto& voucher : catalog_.GetAllVouchers()) {
@@ -444,7 +445,7 @@ class ContentCheck {
   // The effect objects of every record file, read as written: "Class.VALUE" for each, an absent value
   // counting as the class's first (every class defaults to it).
   void CollectEffects() {
-    const CardEffectRegistry registry = CardEffectRegistry::Standard();
+    const CardEffectRegistry registry = StandardEffects::Registry();
     for (const auto& file : catalog_.GetLibrary().GetIndex().Files()) {
       std::vector<const nlohmann::json*> effects;
       if (file.kind == "CardEffect") effects.push_back(&file.json);
@@ -477,7 +478,7 @@ class ContentCheck {
 
   void CheckCoverage() {
     if (effectUses_.empty()) CollectEffects();
-    const CardEffectRegistry registry = CardEffectRegistry::Standard();
+    const CardEffectRegistry registry = StandardEffects::Registry();
     std::size_t classes = 0, classesUsed = 0, values = 0, valuesUsed = 0;
     std::vector<std::string> unusedClasses, unusedValues;
     for (const auto& className : registry.ClassNames()) {

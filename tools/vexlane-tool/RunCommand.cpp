@@ -1,6 +1,7 @@
 #include <cstdio>
 #include <string>
 
+#include "Cards/Effects/StandardEffects.h"
 #include "Data/SaveData.h"
 #include "ToolCommands.h"
 #include "ToolOptions.h"
@@ -45,7 +46,7 @@ int RunRunCommand(int argc, char** argv) {
     }
   }
 
-  CollectionManager catalog(options.Resources());
+  CollectionManager catalog(options.Resources(), StandardEffects::Registry());
   std::vector<CrewDataPtr> members;
   for (auto classType :
        {CrewData::CLASS_TYPE::SHARPSHOOTER, CrewData::CLASS_TYPE::WARRIOR, CrewData::CLASS_TYPE::TACTICIAN}) {

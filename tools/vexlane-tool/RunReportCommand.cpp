@@ -4,6 +4,7 @@
 #include <fstream>
 #include <string>
 
+#include "Cards/Effects/StandardEffects.h"
 #include "ToolCommands.h"
 #include "ToolOptions.h"
 #include "Utils/CollectionManager.h"
@@ -38,7 +39,7 @@ int RunReportCommand(int argc, char** argv) {
 
   // What counts as a card: the sale pool of every class and the items; implants and vouchers are
   // offers too but not cards.
-  CollectionManager catalog(options.Resources());
+  CollectionManager catalog(options.Resources(), StandardEffects::Registry());
   std::set<std::string> cards;
   for (const auto* list : {&catalog.GetCoreCards(), &catalog.GetClassCards(), &catalog.GetAllItems()})
     for (const auto& card : *list)

@@ -1,5 +1,6 @@
 #include "Cards/Effects/OnEquipWeapon.h"
 
+#include "Data/SaveData.h"
 #include "States/Battle.h"
 
 using B = Battle;

@@ -47,6 +47,14 @@
 #include "Cards/Effects/TargetAll.h"
 #include "Cards/Effects/TempCostBuff.h"
 
+CardEffectRegistry StandardEffects::Registry() {
+  CardEffectRegistry registry;
+  // The plain effect: no behaviour of its own, only a tag and a description.
+  registry.Register("CardEffect", [](engine::JsonReader&) { return std::make_shared<CardEffect>(); });
+  RegisterAll(registry);
+  return registry;
+}
+
 void StandardEffects::RegisterAll(CardEffectRegistry& registry) {
   registry.Register("AddCard", CardEffectRegistry::LinkedFactory(&AddCard::Read),
                     Names(AddCard::locationNames));
