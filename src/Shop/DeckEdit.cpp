@@ -12,8 +12,8 @@
 namespace {
 
 // The upgrade token an action adds to a deck entry; empty for the actions that add or remove.
-const char* TokenOf(OnPurchaseEffect::TYPE action) {
-  using T = OnPurchaseEffect::TYPE;
+const char* TokenOf(PurchaseAction action) {
+  using T = PurchaseAction;
   switch (action) {
     case T::UPGRADE_WEAPON_DAMAGE:
       return "DAMAGE";
@@ -34,8 +34,8 @@ const char* TokenOf(OnPurchaseEffect::TYPE action) {
   }
 }
 
-CardData::COLOR TargetColor(OnPurchaseEffect::TYPE action) {
-  using T = OnPurchaseEffect::TYPE;
+CardData::COLOR TargetColor(PurchaseAction action) {
+  using T = PurchaseAction;
   switch (action) {
     case T::CHANGE_CARD_COLOR_RED:
       return CardData::COLOR::RED;
@@ -50,8 +50,8 @@ CardData::COLOR TargetColor(OnPurchaseEffect::TYPE action) {
   }
 }
 
-bool Suits(const CardData& card, OnPurchaseEffect::TYPE action) {
-  using T = OnPurchaseEffect::TYPE;
+bool Suits(const CardData& card, PurchaseAction action) {
+  using T = PurchaseAction;
   switch (action) {
     case T::UPGRADE_WEAPON_DAMAGE:
     case T::UPGRADE_WEAPON_CHARGE:

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "Cards/Effects/OnPurchaseEffect.h"
+#include "Cards/Effects/PurchaseAction.h"
 
 class CollectionManager;
 class SaveData;
@@ -16,7 +16,7 @@ class SaveData;
 // (SELECT_AN_ITEM), else the deck itself, shuffled, keeping the entries the action suits.
 class DeckEdit {
  public:
-  using TYPE = OnPurchaseEffect::TYPE;
+  using TYPE = PurchaseAction;
   // Told once, when the edit closes: `applied` when the picks changed the deck.
   using Closed = std::function<void(const DeckEdit& edit, bool applied)>;
 

@@ -197,7 +197,7 @@ void Shop::ImplantChoiceTaken() {
   if (implantChoicesDue_ > 0) --implantChoicesDue_;
 }
 
-void Shop::OpenDeckEdit(OnPurchaseEffect::TYPE action, int selectable, int total) {
+void Shop::OpenDeckEdit(PurchaseAction action, int selectable, int total) {
   // A second purchase while an edit is open starts afresh; the first changes nothing.
   editing_ = std::make_shared<DeckEdit>(
       saveData_, catalog_, action, selectable, total, [this](const DeckEdit&, bool applied) {

@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "Cards/CardData.h"
-#include "Cards/Effects/OnPurchaseEffect.h"
+#include "Cards/Effects/PurchaseAction.h"
 
 class BlackJack;
 class CollectionManager;
@@ -110,7 +110,7 @@ class Shop {
 
   // Services of the purchase effects.
   // Opens a deck edit for `action`: `selectable` picks among `total` offered.
-  void OpenDeckEdit(OnPurchaseEffect::TYPE action, int selectable, int total);
+  void OpenDeckEdit(PurchaseAction action, int selectable, int total);
   // Opens a new blackjack round on a full deck.
   void OpenBlackJack();
   // Owes the run one implant choice.
