@@ -102,9 +102,7 @@ void PlayerState::Start() {
   Display::OnClick(optionButton, [this] {
     if (optionsOverlay) optionsOverlay->Open();
   });
-  if (saveData)
-    for (const auto& voucher : saveData->GetData().vouchers)
-      if (VoucherHas(voucher, "TURN_LIMIT_CHALLENGE")) turnsLimit = 6;
+  ReadChallenges();
   Display::SetInteractable(endTurnButton, false);
   UpdateCardText();
   if (inputGroup) {
@@ -121,6 +119,12 @@ void PlayerState::Start() {
       if (controls && IsActive()) controls->Enable();
     });
   }
+}
+
+void PlayerState::ReadChallenges() {
+  if (saveData)
+    for (const auto& voucher : saveData->GetData().vouchers)
+      if (VoucherHas(voucher, "TURN_LIMIT_CHALLENGE")) turnsLimit = 6;
 }
 
 bool PlayerState::IsActive() const {

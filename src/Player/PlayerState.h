@@ -129,6 +129,9 @@ class PlayerState final : public State, public Battler::Field {
 
   void Awake() override;
   void Start() override;
+  // The battle's rules the run's challenge vouchers set (the turn limit), read as the battle
+  // begins: by Start on screen, by HeadlessBattle::Begin with nobody watching.
+  void ReadChallenges();
   void OnDestroy() override;
   void Update() override;
 

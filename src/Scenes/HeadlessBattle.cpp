@@ -112,6 +112,7 @@ bool HeadlessBattle::Begin(Battle& battle, SaveData& save, const std::vector<int
       break;
     }
   }
+  player.ReadChallenges();
   StartState::CloseSetUp(player);
   player.stateMachine->ChangeState(&player);
   battle.Settle();

@@ -46,6 +46,8 @@ class Battle : public PlayerMana::Battle, public PlayerHand::Battle, public Card
   bool finalBoss = false;
   // An unseen battle's victory, once it has begun (and been paid).
   bool won = false;
+  // The battle lost with heroes still standing: the turn limit of a challenge ran out.
+  bool lost = false;
   // A battle won: the bonuses, their credits added to the run, and the challenge vouchers that paid
   // spent (a junk challenge also takes the junk out of the deck).
   std::vector<VictoryBonus> PayVictory();

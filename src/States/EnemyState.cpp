@@ -194,6 +194,7 @@ void EnemyState::KillAll() {
 void EnemyState::StateEnter() {
   turn += 1;
   if (playerState && playerState->turnsLimit >= 0 && playerState->turn >= playerState->turnsLimit) {
+    playerState->GetBattle().lost = true;
     if (stateMachine && defeatState) stateMachine->ChangeState(defeatState.Get());
     return;
   }

@@ -3,9 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 #include <string>
 
 #include "Cards/Effects/StandardEffects.h"
+#include "Data/SaveData.h"
+#include "Player/PlayerState.h"
+#include "Scenes/HeadlessBattle.h"
+#include "States/Battle.h"
 #include "Utils/CollectionManager.h"
 #include "bot/BattlePolicy.h"
 #include "engine/core/World.h"
@@ -38,6 +43,29 @@ TEST(UnseenBattle, IsPlayedToItsEndWithNoClockAndPlaysTheSameFromTheSameSeed) {
   }
   EXPECT_GT(results["victory"], 0);
   EXPECT_GT(results["defeat"], 0);
+}
+
+// A challenge's turn limit holds with nobody watching too: the battle is lost as the enemies' turn
+// after the sixth begins, heroes standing or not (it was read only when a scene started the turn).
+TEST(UnseenBattle, AChallengesTurnLimitLosesTheBattleAfterTheSixthTurn) {
+  datatest::LogCapture quiet;
+  CollectionManager catalog(VEX_TEST_RESOURCES, StandardEffects::Registry());
+  std::optional<SaveData> run = bot::BattlePolicy::NewRun("NORMAL", 3, 0, 0);
+  ASSERT_TRUE(run);
+  run->GetData().vouchers = {"TimeChallenge"};
+  engine::World world;
+  Battle& battle = HeadlessBattle::Build(world, *run, &catalog, false);
+  ASSERT_TRUE(HeadlessBattle::Begin(battle, *run));
+  PlayerState& player = *battle.Player();
+  // Nothing played: the enemies cannot fell a fresh crew in six turns.
+  for (int turn = 1; turn <= 6 && player.IsActive(); ++turn) {
+    EXPECT_EQ(player.turn, turn);
+    player.EndTurn();
+    battle.Settle();
+  }
+  EXPECT_TRUE(battle.lost);
+  EXPECT_FALSE(battle.Crew().empty());
+  EXPECT_FALSE(player.IsActive());
 }
 
 }  // namespace

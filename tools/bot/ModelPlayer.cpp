@@ -191,7 +191,7 @@ ModelPlayer::Next ModelPlayer::PlayBattle() {
       continue;
     }
     outcome_.turns = turnsBefore_ + player.turn;
-    if (battle.Crew().empty()) break;
+    if (battle.Crew().empty() || battle.lost) break;
     if (battle.won) break;
     if (!player.IsActive()) {
       Fail("the player's turn did not come back");
@@ -203,7 +203,7 @@ ModelPlayer::Next ModelPlayer::PlayBattle() {
     }
     Act(battle);
   }
-  if (battle.Crew().empty()) {
+  if (battle.Crew().empty() || battle.lost) {
     // The run is lost: what the defeat does to the run, without its history page.
     save_.Reset();
     SaveNow();
