@@ -26,36 +26,12 @@
 
 namespace bot {
 
-namespace {
-
-Offer OfferOf(const CardData& card, const SaveData& save) {
-  Offer offer;
-  offer.name = card.GetName();
-  offer.price = card.GetPrice(save);
-  offer.cost = card.GetCost();
-  offer.damage = card.GetDamage();
-  offer.weapon = card.GetCardType() == CardData::TYPE::WEAPON;
-  return offer;
-}
-
-}  // namespace
-
 ModelPlayer::ModelPlayer(engine::World& world, std::filesystem::path resources)
     : world_(world), resources_(std::move(resources)) {}
 
 RunOutcome ModelPlayer::Play(const std::string& difficulty, uint32_t seed, const std::string& policy) {
-  // The bot's own generator, apart from the game's, seeded as the scene player seeds it.
-  auto made = RunPolicy::Make(policy, seed * 2654435761u + 1);
-  if (!made) {
-    RunOutcome outcome;
-    outcome.difficulty = difficulty;
-    outcome.policy = policy;
-    outcome.seed = seed;
-    outcome.result = "fault";
-    outcome.fault = "no policy \"" + policy + "\"";
-    return outcome;
-  }
-  return Play(difficulty, seed, std::move(made));
+  auto made = RunPolicy::ForRun(policy, seed);
+  return made ? Play(difficulty, seed, std::move(made)) : RunOutcome::NoPolicy(difficulty, policy, seed);
 }
 
 void ModelPlayer::Fail(const std::string& message) {
@@ -237,7 +213,7 @@ void ModelPlayer::AnswerChooser(Battle& battle) {
   std::vector<int> slots;
   for (size_t i = 0; i < chooser.cards.size() && i < 3; ++i) {
     if (!chooser.cards[i]) continue;
-    offers.push_back(OfferOf(*chooser.cards[i], save_));
+    offers.push_back(OfferOf(*chooser.cards[i], &save_));
     slots.push_back(static_cast<int>(i));
   }
   const bool discover = chooser.mode == CardChooser::MODE::DISCOVER;
@@ -325,7 +301,7 @@ void ModelPlayer::PlayShop() {
     if (DeckEdit* edit = shop.Editing(); edit && edit->IsOpen()) {
       std::vector<Offer> offers;
       for (const std::string& name : edit->Offered())
-        if (const CardDataPtr record = catalog.GetCardData(name)) offers.push_back(OfferOf(*record, save_));
+        if (const CardDataPtr record = catalog.GetCardData(name)) offers.push_back(OfferOf(*record, &save_));
       ++outcome_.steps["deck edit"];
       bool picked = false;
       for (int pick : policy_->PickCards(offers, edit->Selectable(), edit->Action()))
@@ -364,7 +340,7 @@ void ModelPlayer::PlayShop() {
     auto stock = [&](Shop::Shelf side, size_t index) {
       const Shop::Slot& slot = shop.SlotAt(side, index);
       if (!slot.card || slot.sold || refused.count({side, index}) || !shop.CanBuy(side, index)) return;
-      Offer offer = OfferOf(*slot.card, save_);
+      Offer offer = OfferOf(*slot.card, &save_);
       offer.voucher = side == Shop::Shelf::VOUCHERS;
       for (const auto& effect : slot.card->GetEffects())
         if (auto* purchase = dynamic_cast<const OnPurchaseEffect*>(effect.get());
@@ -375,14 +351,8 @@ void ModelPlayer::PlayShop() {
     };
     for (size_t i = 0; i < Shop::kCardSlots; ++i) stock(Shop::Shelf::CARDS, i);
     for (size_t i = 0; i < Shop::kVoucherSlots; ++i) stock(Shop::Shelf::VOUCHERS, i);
-    int weapons = 0;
-    for (const auto& name : run.deck)
-      if (auto record = catalog.GetCardData(name); record && record->GetCardType() == CardData::TYPE::WEAPON)
-        ++weapons;
-    int missing = 0;
-    for (const CrewMember& member : run.crew)
-      if (member.health > 0) missing += member.maxHealth - member.health;
-    const int pick = policy_->ChoosePurchase(shelf, run.credits, weapons, missing);
+    const PurchaseNeeds needs = PurchaseNeeds::Of(run, catalog);
+    const int pick = policy_->ChoosePurchase(shelf, run.credits, needs.weapons, needs.missing);
     if (pick >= 0) {
       const auto [side, index] = slots[static_cast<size_t>(pick)];
       const Offer& offer = shelf[static_cast<size_t>(pick)];

@@ -5,10 +5,31 @@
 #include <optional>
 
 #include "Cards/CardData.h"
+#include "Data/SaveData.h"
 #include "Utils/CollectionManager.h"
 #include "bot/Appraisal.h"
 
 namespace bot {
+
+PurchaseNeeds PurchaseNeeds::Of(const PersitentData& run, CollectionManager& catalog) {
+  PurchaseNeeds needs;
+  for (const auto& name : run.deck)
+    if (auto record = catalog.GetCardData(name); record && record->GetCardType() == CardData::TYPE::WEAPON)
+      ++needs.weapons;
+  for (const CrewMember& member : run.crew)
+    if (member.health > 0) needs.missing += member.maxHealth - member.health;
+  return needs;
+}
+
+Offer OfferOf(const CardData& card, const SaveData* save) {
+  Offer offer;
+  offer.name = card.GetName();
+  offer.price = save ? card.GetPrice(*save) : 0;
+  offer.cost = card.GetCost();
+  offer.damage = card.GetDamage();
+  offer.weapon = card.GetCardType() == CardData::TYPE::WEAPON;
+  return offer;
+}
 
 std::unique_ptr<RunPolicy> RunPolicy::Make(const std::string& name, uint32_t seed) {
   if (name == "reasoned") return std::make_unique<ReasonedPolicy>(seed);

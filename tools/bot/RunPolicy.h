@@ -9,6 +9,11 @@
 #include "Cards/Effects/OnPurchaseEffect.h"
 #include "bot/RunNotes.h"
 
+class CardData;
+class CollectionManager;
+class PersitentData;
+class SaveData;
+
 namespace bot {
 
 // One thing the player may do on their turn, as the scene offers it.
@@ -42,6 +47,17 @@ struct Offer {
   int heal = 0;  // health a voucher gives each living hero
 };
 
+// What a purchase is weighed against: the weapons in the run's deck and the health its living crew
+// lacks.
+struct PurchaseNeeds {
+  int weapons = 0;
+  int missing = 0;
+  static PurchaseNeeds Of(const PersitentData& run, CollectionManager& catalog);
+};
+
+// A card record as an offer: its name, price in this run (none without a run), cost, damage, kind.
+Offer OfferOf(const CardData& card, const SaveData* save);
+
 // The player's mind: every decision of a run, seeded, so a seed and a policy give one run. Each
 // answer is written down as numbers in order, so a run is its seed and that list, and a
 // ReplayPolicy given the list makes the same run again.
@@ -52,6 +68,11 @@ class RunPolicy {
 
   // "reasoned" or "random"; nothing for another name.
   static std::unique_ptr<RunPolicy> Make(const std::string& name, uint32_t seed);
+  // The policy of the run of `seed`, on a generator of the bot's own, apart from the game's: its
+  // choices never move the game's draws. Both players seed it so.
+  static std::unique_ptr<RunPolicy> ForRun(const std::string& name, uint32_t seed) {
+    return Make(name, seed * 2654435761u + 1);
+  }
   virtual const char* Name() const = 0;
 
   // Which of the legal actions to take now; `actions` always holds the end of the turn.

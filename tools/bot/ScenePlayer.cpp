@@ -84,6 +84,16 @@ nlohmann::ordered_json RunOutcome::ToJson() const {
   return json;
 }
 
+RunOutcome RunOutcome::NoPolicy(const std::string& difficulty, const std::string& policy, uint32_t seed) {
+  RunOutcome outcome;
+  outcome.difficulty = difficulty;
+  outcome.policy = policy;
+  outcome.seed = seed;
+  outcome.result = "fault";
+  outcome.fault = "no policy \"" + policy + "\"";
+  return outcome;
+}
+
 bool RunOutcome::SameRun(const RunOutcome& other) const {
   RunOutcome a = *this, b = other;
   a.gameSeconds = b.gameSeconds = 0;
@@ -144,16 +154,6 @@ engine::Node* FindNamed(engine::World& world, std::string_view name) {
   for (size_t i = 0; i < scene->GetRootCount(); ++i)
     if (engine::Node* found = FindNamed(scene->GetRoot(i), name)) return found;
   return nullptr;
-}
-
-Offer OfferOf(const CardData& card, const SaveData* save) {
-  Offer offer;
-  offer.name = card.GetName();
-  offer.price = save ? card.GetPrice(*save) : 0;
-  offer.cost = card.GetCost();
-  offer.damage = card.GetDamage();
-  offer.weapon = card.GetCardType() == CardData::TYPE::WEAPON;
-  return offer;
 }
 
 ChooseImplantOverlay* OpenImplantChooser(engine::World& world) {
@@ -229,18 +229,8 @@ void ScenePlayer::NoteCredits() {
 }
 
 RunOutcome ScenePlayer::Play(const std::string& difficulty, uint32_t seed, const std::string& policy) {
-  // The bot's own generator, apart from the game's: its choices never move the game's draws.
-  auto made = RunPolicy::Make(policy, seed * 2654435761u + 1);
-  if (!made) {
-    RunOutcome outcome;
-    outcome.difficulty = difficulty;
-    outcome.policy = policy;
-    outcome.seed = seed;
-    outcome.result = "fault";
-    outcome.fault = "no policy \"" + policy + "\"";
-    return outcome;
-  }
-  return Play(difficulty, seed, std::move(made));
+  auto made = RunPolicy::ForRun(policy, seed);
+  return made ? Play(difficulty, seed, std::move(made)) : RunOutcome::NoPolicy(difficulty, policy, seed);
 }
 
 RunOutcome ScenePlayer::Play(const std::string& difficulty, uint32_t seed,
@@ -774,15 +764,8 @@ ScenePlayer::Step ScenePlayer::ActInShop() {
     };
     for (const auto& slot : shop->cards) stock(slot.Get(), false);
     for (const auto& slot : shop->vouchers) stock(slot.Get(), true);
-    int weapons = 0;
-    for (const auto& name : run.deck)
-      if (auto record = CollectionManager::instance->GetCardData(name);
-          record && record->GetCardType() == CardData::TYPE::WEAPON)
-        ++weapons;
-    int missing = 0;
-    for (const CrewMember& member : run.crew)
-      if (member.health > 0) missing += member.maxHealth - member.health;
-    const int pick = policy_->ChoosePurchase(shelf, run.credits, weapons, missing);
+    const PurchaseNeeds needs = PurchaseNeeds::Of(run, *CollectionManager::instance);
+    const int pick = policy_->ChoosePurchase(shelf, run.credits, needs.weapons, needs.missing);
     if (pick >= 0) {
       ShopCard* slot = slots[static_cast<size_t>(pick)];
       const Offer& offer = shelf[static_cast<size_t>(pick)];

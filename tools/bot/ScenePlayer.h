@@ -54,6 +54,8 @@ struct RunOutcome {
   // The same run, whichever way it was played: all but the game time it took and the save points
   // the path looked at.
   bool SameRun(const RunOutcome& other) const;
+  // A run that could not start: no policy of that name.
+  static RunOutcome NoPolicy(const std::string& difficulty, const std::string& policy, uint32_t seed);
 };
 
 // Plays a whole run through the real scenes headless, as a player would: pointer clicks and drags
