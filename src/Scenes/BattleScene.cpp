@@ -781,7 +781,6 @@ void BattleScene::Build(engine::Scene& scene, SaveData& saveData, const Options&
 
   victory.saveData = &saveData;
   victory.playerState = &player;
-  victory.enemyState = &enemy;
   victory.statsState = &stats;
   victory.stateMachine = &machine;
   victory.overlay = &victoryOverlay;

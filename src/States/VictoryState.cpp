@@ -9,7 +9,6 @@
 #include "Settings/MotionSettings.h"
 #include "States/Battle.h"
 #include "States/DefeatState.h"
-#include "States/EnemyState.h"
 #include "States/SceneExit.h"
 #include "States/StatsState.h"
 #include "UI/Display.h"
@@ -35,7 +34,7 @@ void VictoryState::Start() {
 }
 
 bool VictoryState::Check() {
-  if (enemyState && !enemyState->GetAll().empty()) return false;
+  if (!playerState || !playerState->GetBattle().Enemies().empty()) return false;
   if (!stateMachine) return false;
   // The last enemy falling with the last hero loses the battle: a run carried on with no hero
   // standing could place nobody in its next battle's set-up.

@@ -10,7 +10,6 @@
 #include "engine/core/Ref.h"
 
 class PlayerState;
-class EnemyState;
 class StatsState;
 class StateMachine;
 class SaveData;
@@ -27,7 +26,6 @@ class VictoryState : public State {
   int currentCredits = 0;
   SaveData* saveData = nullptr;
   engine::Ref<PlayerState> playerState;
-  engine::Ref<EnemyState> enemyState;
   engine::Ref<StatsState> statsState;
   engine::Ref<StateMachine> stateMachine;
   // Opens the implant chooser after a sector boss; it calls back once an implant is chosen. Empty
