@@ -50,9 +50,13 @@ void PlayerHand::StartDeal(int total) {
     dealer_->Deal(total);
     return;
   }
+  DealAtOnce(total);
+}
+
+void PlayerHand::DealAtOnce(int total) {
   for (int i = 0; i < total && DealOne(); ++i) {
   }
-  HandSettled();
+  EndDeal();
 }
 
 bool PlayerHand::DealOne() {

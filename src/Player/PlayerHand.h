@@ -102,6 +102,8 @@ class PlayerHand {
   }
   // While a dealer is still dealing, the hand is not yet whole.
   bool IsDealing() const { return dealing_; }
+  // Up to `total` cards dealt at once (a short pile gives what it has), and the deal over.
+  void DealAtOnce(int total);
   std::vector<CardCore*> DrawCard(int total);
   void DrawAtCost();
   bool CanDraw() const;

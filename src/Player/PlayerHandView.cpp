@@ -52,10 +52,7 @@ void PlayerHandView::Deal(int total) {
     return;
   }
   // Nothing to pace it: the deal is made at once rather than left undealt.
-  PlayerHand* hand = Model();
-  for (int i = 0; hand && i < total && hand->DealOne(); ++i) {
-  }
-  if (hand) hand->EndDeal();
+  if (PlayerHand* hand = Model()) hand->DealAtOnce(total);
 }
 
 engine::Routine PlayerHandView::DealRoutine(int total) {

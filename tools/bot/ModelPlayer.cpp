@@ -7,7 +7,6 @@
 #include "Battler/Battler.h"
 #include "Battler/BattlerWeapon.h"
 #include "Cards/CardChooser.h"
-#include "Cards/Effects/OnPurchaseEffect.h"
 #include "CrewScreen/CrewScreen.h"
 #include "Data/ClassData.h"
 #include "Data/DifficultySettings.h"
@@ -28,11 +27,6 @@ namespace bot {
 
 ModelPlayer::ModelPlayer(engine::World& world, std::filesystem::path resources)
     : world_(world), resources_(std::move(resources)) {}
-
-RunOutcome ModelPlayer::Play(const std::string& difficulty, uint32_t seed, const std::string& policy) {
-  auto made = RunPolicy::ForRun(policy, seed);
-  return made ? Play(difficulty, seed, std::move(made)) : RunOutcome::NoPolicy(difficulty, policy, seed);
-}
 
 void ModelPlayer::Fail(const std::string& message) {
   if (!outcome_.fault.empty()) return;
@@ -105,15 +99,7 @@ RunOutcome ModelPlayer::Play(const std::string& difficulty, uint32_t seed,
 
 bool ModelPlayer::StartRun(const std::string& difficulty) {
   GameSettings& settings = save_.settings;
-  if (settings.locale.empty()) settings.locale = "en";
-  // The player the scene player plays: every difficulty open, the story and every hint seen.
-  std::vector<std::string> classes;
-  for (int type = 1; type <= 6; ++type)
-    classes.push_back(CrewData::ClassTitleName(static_cast<CrewData::CLASS_TYPE>(type)));
-  settings.normalVictories = settings.hardVictories = settings.expertVictories = classes;
-  for (const char* key : {"story", "start", "energy", "drawCard", "enemyAttack", "shop", "implant"})
-    if (std::find(settings.tutorials.begin(), settings.tutorials.end(), key) == settings.tutorials.end())
-      settings.tutorials.push_back(key);
+  MakeSeasonedPlayer(settings);
   const std::optional<DifficultySettings> level = DifficultySettings::Preset(difficulty);
   if (!level) {
     Fail("the difficulty " + difficulty + " cannot be chosen");
@@ -194,17 +180,21 @@ ModelPlayer::Next ModelPlayer::PlayBattle() {
     return Next::Ended;
   }
   if (save_.BossImplantDue()) {
-    const std::vector<std::string> names = ImplantChoice::OfferAfterBoss(save_, *CollectionManager::instance);
-    if (!names.empty()) {
-      std::vector<Offer> offers;
-      for (const std::string& name : names) offers.push_back(Offer{name});
-      ++outcome_.steps["implant chosen"];
-      ImplantChoice::Choose(save_, names[policy_->ChooseOffer(offers)]);
-    }
+    ChooseImplant(ImplantChoice::OfferAfterBoss(save_, *CollectionManager::instance));
   }
   save_.MoveOn();
   Check();
   return Next::Shop;
+}
+
+bool ModelPlayer::ChooseImplant(const std::vector<std::string>& names) {
+  // Nothing left to offer: the chooser closes with nothing chosen, as on screen.
+  if (names.empty()) return false;
+  std::vector<Offer> offers;
+  for (const std::string& name : names) offers.push_back(Offer{name});
+  ++outcome_.steps["implant chosen"];
+  ImplantChoice::Choose(save_, names[policy_->ChooseOffer(offers)]);
+  return true;
 }
 
 void ModelPlayer::AnswerChooser(Battle& battle) {
@@ -289,13 +279,8 @@ void ModelPlayer::PlayShop() {
     Check();
     if (shop.ImplantChoicesDue() > 0) {
       shop.ImplantChoiceTaken();
-      const std::vector<std::string> names = ImplantChoice::Offer(save_, catalog);
-      if (names.empty()) continue;
-      std::vector<Offer> offers;
-      for (const std::string& name : names) offers.push_back(Offer{name});
-      ++outcome_.steps["implant chosen"];
-      ImplantChoice::Choose(save_, names[policy_->ChooseOffer(offers)]);
-      shop.Save();
+      // Chosen from a voucher, the implant is saved at once.
+      if (ChooseImplant(ImplantChoice::Offer(save_, catalog))) shop.Save();
       continue;
     }
     if (DeckEdit* edit = shop.Editing(); edit && edit->IsOpen()) {
@@ -340,13 +325,7 @@ void ModelPlayer::PlayShop() {
     auto stock = [&](Shop::Shelf side, size_t index) {
       const Shop::Slot& slot = shop.SlotAt(side, index);
       if (!slot.card || slot.sold || refused.count({side, index}) || !shop.CanBuy(side, index)) return;
-      Offer offer = OfferOf(*slot.card, &save_);
-      offer.voucher = side == Shop::Shelf::VOUCHERS;
-      for (const auto& effect : slot.card->GetEffects())
-        if (auto* purchase = dynamic_cast<const OnPurchaseEffect*>(effect.get());
-            purchase && purchase->type == OnPurchaseEffect::TYPE::HEAL_CREW)
-          offer.heal += purchase->total;
-      shelf.push_back(offer);
+      shelf.push_back(ShelfOfferOf(*slot.card, save_, side == Shop::Shelf::VOUCHERS));
       slots.emplace_back(side, index);
     };
     for (size_t i = 0; i < Shop::kCardSlots; ++i) stock(Shop::Shelf::CARDS, i);
@@ -356,16 +335,9 @@ void ModelPlayer::PlayShop() {
     if (pick >= 0) {
       const auto [side, index] = slots[static_cast<size_t>(pick)];
       const Offer& offer = shelf[static_cast<size_t>(pick)];
-      const int credits = run.credits;
-      const auto copies = std::count(run.deck.begin(), run.deck.end(), offer.name);
+      const PurchaseCheck purchase(run, offer.name, offer.voucher);
       const bool bought = shop.Buy(side, index);
-      // A card paid for is in the deck and its slot sold; a purchase lost on the way is a fault.
-      if (run.credits < credits && !offer.voucher &&
-          std::count(run.deck.begin(), run.deck.end(), offer.name) <= copies)
-        Fail("bought " + offer.name + " for " + std::to_string(credits - run.credits) +
-             " credits and it is not in the deck");
-      if (run.credits < credits && !shop.SlotAt(side, index).sold)
-        Fail("bought " + offer.name + " and its slot is not sold");
+      if (auto problem = purchase.Landed(run, shop.SlotAt(side, index).sold)) Fail(*problem);
       if (!bought)
         refused.insert({side, index});
       else

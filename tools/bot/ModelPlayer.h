@@ -6,6 +6,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "Data/SaveData.h"
 #include "Utils/SaveSystem.h"
@@ -27,15 +28,15 @@ namespace bot {
 // the same rules the scenes call. The policy is asked the same questions in the same order as on
 // the screens (ScenePlayer), so a seed gives the same run either way. `world` holds the program's
 // services (the catalog, the languages); each battle gets a world of its own.
-class ModelPlayer {
+class ModelPlayer : public RunPlayer {
  public:
   ModelPlayer(engine::World& world, std::filesystem::path resources);
 
-  RunOutcome Play(const std::string& difficulty, uint32_t seed, const std::string& policy);
-  RunOutcome Play(const std::string& difficulty, uint32_t seed, std::unique_ptr<RunPolicy> policy);
-
-  // The run being played, and the settings that last from run to run as a player's profile does.
-  SaveData& Save() { return save_; }
+  using RunPlayer::Play;
+  RunOutcome Play(const std::string& difficulty, uint32_t seed, std::unique_ptr<RunPolicy> policy) override;
+  // The run being played (its save holds the settings that last from run to run, as a player's
+  // profile does).
+  const PersitentData& Run() override { return save_.standardData; }
 
  private:
   enum class Next { Shop, Ended };
@@ -44,6 +45,8 @@ class ModelPlayer {
   // One action of the player's turn; false when the turn is over.
   bool Act(Battle& battle);
   void AnswerChooser(Battle& battle);
+  // The policy's pick of an implant offer; false when nothing was offered to pick from.
+  bool ChooseImplant(const std::vector<std::string>& names);
   void PlayShop();
   void Check();
   // A save point: the run as the game would write it. Once the step is over it must still be the

@@ -1,5 +1,6 @@
 #include "bot/RunChecks.h"
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <set>
@@ -17,6 +18,29 @@
 #include "Utils/SaveSystem.h"
 
 namespace bot {
+
+PurchaseCheck::PurchaseCheck(const PersitentData& run, std::string name, bool voucher)
+    : name_(std::move(name)),
+      voucher_(voucher),
+      credits_(run.credits),
+      copies_(std::count(run.deck.begin(), run.deck.end(), name_)) {}
+
+bool PurchaseCheck::Paid(const PersitentData& run) const {
+  return run.credits < credits_;
+}
+
+bool PurchaseCheck::CreditsUnchanged(const PersitentData& run) const {
+  return run.credits == credits_;
+}
+
+std::optional<std::string> PurchaseCheck::Landed(const PersitentData& run, bool slotSold) const {
+  if (!Paid(run)) return std::nullopt;
+  if (!voucher_ && std::count(run.deck.begin(), run.deck.end(), name_) <= copies_)
+    return "bought " + name_ + " for " + std::to_string(credits_ - run.credits) +
+           " credits and it is not in the deck";
+  if (!slotSold) return "bought " + name_ + " and its slot is not sold";
+  return std::nullopt;
+}
 
 void RunChecks::Reset(std::filesystem::path saveFile) {
   saveFile_ = std::move(saveFile);

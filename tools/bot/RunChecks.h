@@ -14,6 +14,23 @@ class SaveData;
 
 namespace bot {
 
+// One purchase, as the run stood before it: once the shop has taken it, a card paid for must be in
+// the deck and its slot sold, or the purchase was lost on the way.
+class PurchaseCheck {
+ public:
+  PurchaseCheck(const PersitentData& run, std::string name, bool voucher);
+  bool Paid(const PersitentData& run) const;
+  // The run's credits as they stood: nothing paid and nothing given back.
+  bool CreditsUnchanged(const PersitentData& run) const;
+  std::optional<std::string> Landed(const PersitentData& run, bool slotSold) const;
+
+ private:
+  std::string name_;
+  bool voucher_;
+  int credits_;
+  long copies_;
+};
+
 // What must hold at every step of a run, whatever the player does. Each check gives the first
 // thing found wrong, or nothing.
 class RunChecks {

@@ -31,6 +31,27 @@ Offer OfferOf(const CardData& card, const SaveData* save) {
   return offer;
 }
 
+Offer ShelfOfferOf(const CardData& card, const SaveData& save, bool voucher) {
+  Offer offer = OfferOf(card, &save);
+  offer.voucher = voucher;
+  for (const auto& effect : card.GetEffects())
+    if (auto* purchase = dynamic_cast<const OnPurchaseEffect*>(effect.get());
+        purchase && purchase->type == OnPurchaseEffect::TYPE::HEAL_CREW)
+      offer.heal += purchase->total;
+  return offer;
+}
+
+void MakeSeasonedPlayer(GameSettings& settings) {
+  if (settings.locale.empty()) settings.locale = "en";
+  std::vector<std::string> classes;
+  for (int type = 1; type <= 6; ++type)
+    classes.push_back(CrewData::ClassTitleName(static_cast<CrewData::CLASS_TYPE>(type)));
+  settings.normalVictories = settings.hardVictories = settings.expertVictories = classes;
+  for (const char* key : {"story", "start", "energy", "drawCard", "enemyAttack", "shop", "implant"})
+    if (std::find(settings.tutorials.begin(), settings.tutorials.end(), key) == settings.tutorials.end())
+      settings.tutorials.push_back(key);
+}
+
 std::unique_ptr<RunPolicy> RunPolicy::Make(const std::string& name, uint32_t seed) {
   if (name == "reasoned") return std::make_unique<ReasonedPolicy>(seed);
   if (name == "random") return std::make_unique<RandomPolicy>(seed);

@@ -11,6 +11,7 @@
 
 class CardData;
 class CollectionManager;
+class GameSettings;
 class PersitentData;
 class SaveData;
 
@@ -57,6 +58,13 @@ struct PurchaseNeeds {
 
 // A card record as an offer: its name, price in this run (none without a run), cost, damage, kind.
 Offer OfferOf(const CardData& card, const SaveData* save);
+// A record on a shop shelf as an offer: the same, marked as a voucher or not, with the health a
+// healing voucher gives each living hero.
+Offer ShelfOfferOf(const CardData& card, const SaveData& save, bool voucher);
+
+// The player the bot plays, in `settings`: English unless a language was chosen, every difficulty
+// open, the story and every hint seen, so it plays the run rather than the first-time tour.
+void MakeSeasonedPlayer(GameSettings& settings);
 
 // The player's mind: every decision of a run, seeded, so a seed and a policy give one run. Each
 // answer is written down as numbers in order, so a run is its seed and that list, and a

@@ -10,14 +10,12 @@
 #include "Battler/BattlerWeapon.h"
 #include "Cards/CardTarget.h"
 #include "Cards/CardView.h"
-#include "Cards/Effects/OnPurchaseEffect.h"
 #include "Controller/GroupController.h"
 #include "Controller/InputGroup.h"
 #include "CrewScreen/ClassSelectOverlay.h"
 #include "CrewScreen/CrewScreen.h"
 #include "CrewScreen/PickCrewBox.h"
 #include "CrewScreen/SeedOverlay.h"
-#include "Data/CrewData.h"
 #include "Data/SaveData.h"
 #include "Player/ActorCard.h"
 #include "Player/PlayerCrewHand.h"
@@ -228,9 +226,13 @@ void ScenePlayer::NoteCredits() {
   lastCredits_ = credits;
 }
 
-RunOutcome ScenePlayer::Play(const std::string& difficulty, uint32_t seed, const std::string& policy) {
+RunOutcome RunPlayer::Play(const std::string& difficulty, uint32_t seed, const std::string& policy) {
   auto made = RunPolicy::ForRun(policy, seed);
   return made ? Play(difficulty, seed, std::move(made)) : RunOutcome::NoPolicy(difficulty, policy, seed);
+}
+
+const PersitentData& ScenePlayer::Run() {
+  return world_.GetService<GameServices>().GetSaveData().standardData;
 }
 
 RunOutcome ScenePlayer::Play(const std::string& difficulty, uint32_t seed,
@@ -263,16 +265,7 @@ RunOutcome ScenePlayer::Play(const std::string& difficulty, uint32_t seed,
   }
   services.LoadStoredData();
   SaveData& save = services.GetSaveData();
-  if (save.settings.locale.empty()) save.settings.locale = "en";
-  // A player who has opened every difficulty and seen the story and every hint: the bot plays the
-  // run, not the first-time tour.
-  std::vector<std::string> classes;
-  for (int type = 1; type <= 6; ++type)
-    classes.push_back(CrewData::ClassTitleName(static_cast<CrewData::CLASS_TYPE>(type)));
-  save.settings.normalVictories = save.settings.hardVictories = save.settings.expertVictories = classes;
-  auto& seen = save.settings.tutorials;
-  for (const char* key : {"story", "start", "energy", "drawCard", "enemyAttack", "shop", "implant"})
-    if (std::find(seen.begin(), seen.end(), key) == seen.end()) seen.push_back(key);
+  MakeSeasonedPlayer(save.settings);
   // A scene of the last run may still stand; the run starts where a player starts one. What lives
   // across scenes (the music, a label of the game's) stays.
   if (engine::Scene* current = world_.GetActiveScene(); current && current != &world_.GetPersistentScene())
@@ -753,13 +746,7 @@ ScenePlayer::Step ScenePlayer::ActInShop() {
       if (!slot || slot->sold || refused_.count(slot)) return;
       CardDataPtr card = slot->GetCard();
       if (!card || !shop->CanBuy(*card) || !Usable(slot->buyButton)) return;
-      Offer offer = OfferOf(*card, &save);
-      offer.voucher = voucher;
-      for (const auto& effect : card->GetEffects())
-        if (auto* purchase = dynamic_cast<const OnPurchaseEffect*>(effect.get());
-            purchase && purchase->type == OnPurchaseEffect::TYPE::HEAL_CREW)
-          offer.heal += purchase->total;
-      shelf.push_back(offer);
+      shelf.push_back(ShelfOfferOf(*card, save, voucher));
       slots.push_back(slot);
     };
     for (const auto& slot : shop->cards) stock(slot.Get(), false);
@@ -769,17 +756,11 @@ ScenePlayer::Step ScenePlayer::ActInShop() {
     if (pick >= 0) {
       ShopCard* slot = slots[static_cast<size_t>(pick)];
       const Offer& offer = shelf[static_cast<size_t>(pick)];
-      const int credits = run.credits;
-      const auto copies = std::count(run.deck.begin(), run.deck.end(), offer.name);
+      const PurchaseCheck purchase(run, offer.name, offer.voucher);
       Click(slot->buyButton.Get());
       Wait(0.3);
-      // A card paid for is in the deck and its slot sold; a purchase lost on the way is a fault.
-      if (run.credits < credits && !offer.voucher &&
-          std::count(run.deck.begin(), run.deck.end(), offer.name) <= copies)
-        Fail("bought " + offer.name + " for " + std::to_string(credits - run.credits) +
-             " credits and it is not in the deck");
-      if (run.credits < credits && !slot->sold) Fail("bought " + offer.name + " and its slot is not sold");
-      if (run.credits == credits && !slot->sold) {
+      if (auto problem = purchase.Landed(run, slot->sold)) Fail(*problem);
+      if (purchase.CreditsUnchanged(run) && !slot->sold) {
         refused_.insert(slot);
       } else {
         ++outcome_.steps[slots[static_cast<size_t>(pick)] && shelf[static_cast<size_t>(pick)].voucher

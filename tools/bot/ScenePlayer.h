@@ -24,6 +24,7 @@ class World;
 }  // namespace engine
 class Battler;
 class CardCore;
+class PersitentData;
 class PlayerState;
 class ShopState;
 
@@ -58,12 +59,25 @@ struct RunOutcome {
   static RunOutcome NoPolicy(const std::string& difficulty, const std::string& policy, uint32_t seed);
 };
 
+// One way of playing whole runs: through the scenes (ScenePlayer) or with no scene (ModelPlayer).
+class RunPlayer {
+ public:
+  virtual ~RunPlayer() = default;
+  // `policy` "reasoned" or "random", on a generator of the bot's own seeded from the run's seed.
+  RunOutcome Play(const std::string& difficulty, uint32_t seed, const std::string& policy);
+  // The run with a policy of the caller's (a replay of recorded decisions).
+  virtual RunOutcome Play(const std::string& difficulty, uint32_t seed,
+                          std::unique_ptr<RunPolicy> policy) = 0;
+  // The run being played.
+  virtual const PersitentData& Run() = 0;
+};
+
 // Plays a whole run through the real scenes headless, as a player would: pointer clicks and drags
 // through the event system at the controls' places, on the virtual clock. The run starts on the crew
 // screen, its seed typed on the seed pad, its difficulty clicked (for a player who has opened every
 // difficulty) and its crew ticked on the class grid, and ends on the run's summary. The policy decides, the
 // checks watch every step. The platform's data folder must be the run's own (a scratch folder).
-class ScenePlayer {
+class ScenePlayer : public RunPlayer {
  public:
   // A run that goes on this long in game time is stuck somewhere.
   static constexpr double kRunLimit = 4 * 3600;
@@ -74,10 +88,9 @@ class ScenePlayer {
   // Played at `pace` (which must outlive the player) instead of the headless one.
   ScenePlayer(engine::World& world, std::filesystem::path resources, Pace& pace);
 
-  // `policy` "reasoned" or "random", seeded from the run's seed.
-  RunOutcome Play(const std::string& difficulty, uint32_t seed, const std::string& policy);
-  // The run with a policy of the caller's (a replay of recorded decisions).
-  RunOutcome Play(const std::string& difficulty, uint32_t seed, std::unique_ptr<RunPolicy> policy);
+  using RunPlayer::Play;
+  RunOutcome Play(const std::string& difficulty, uint32_t seed, std::unique_ptr<RunPolicy> policy) override;
+  const PersitentData& Run() override;
 
  private:
   enum class Step { Acted, Waiting, Ended };

@@ -11,12 +11,10 @@
 #include <fstream>
 #include <map>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "Data/SaveData.h"
-#include "Scenes/GameServices.h"
 #include "ToolCommands.h"
 #include "ToolOptions.h"
 #include "bot/BalanceReport.h"
@@ -61,6 +59,13 @@ std::filesystem::path MakeFolder(const char* pattern) {
   return made ? std::filesystem::path(made) : std::filesystem::path();
 }
 
+// The runs played through the scenes, or with no scene at all.
+std::unique_ptr<bot::RunPlayer> MakePlayer(bool scenes, engine::World& world,
+                                           const std::filesystem::path& resources) {
+  if (scenes) return std::make_unique<bot::ScenePlayer>(world, resources);
+  return std::make_unique<bot::ModelPlayer>(world, resources);
+}
+
 // One worker's share of the runs, played in a world of its own, one line of JSON a run, and the
 // run's notes on the same line of a file of their own.
 void PlayShare(const std::vector<std::pair<std::string, uint32_t>>& runs, const std::string& policy,
@@ -70,24 +75,13 @@ void PlayShare(const std::vector<std::pair<std::string, uint32_t>>& runs, const 
   std::ofstream notesFile(std::filesystem::path(out).replace_extension(".notes"), std::ios::trunc);
   {
     engine::World world;
-    std::optional<bot::ScenePlayer> onScreen;
-    std::optional<bot::ModelPlayer> unseen;
-    const PersitentData* run = nullptr;
-    if (scenes) {
-      onScreen.emplace(world, resources);
-      run = &world.GetService<GameServices>().GetSaveData().standardData;
-    } else {
-      unseen.emplace(world, resources);
-      run = &unseen->Save().standardData;
-    }
-    bot::RunNotes notes([run]() { return run; });
+    const std::unique_ptr<bot::RunPlayer> player = MakePlayer(scenes, world, resources);
+    bot::RunNotes notes([&player]() { return &player->Run(); });
     for (const auto& [difficulty, seed] : runs) {
       notes.Clear();
       std::unique_ptr<bot::RunPolicy> made = bot::RunPolicy::Make(policy, seed);
       made->SetNotes(&notes);
-      const bot::RunOutcome outcome = scenes ? onScreen->Play(difficulty, seed, std::move(made))
-                                             : unseen->Play(difficulty, seed, std::move(made));
-      file << outcome.ToJson().dump() << '\n';
+      file << player->Play(difficulty, seed, std::move(made)).ToJson().dump() << '\n';
       notesFile << notes.ToJson().dump() << '\n';
       file.flush();
       notesFile.flush();
@@ -267,12 +261,7 @@ int RunReplayCommand(int argc, char** argv) {
   {
     engine::World world;
     // A run recorded either way is replayed either way: the same decisions make the same run.
-    std::optional<bot::ScenePlayer> onScreen;
-    std::optional<bot::ModelPlayer> unseen;
-    if (scenes)
-      onScreen.emplace(world, options.Resources());
-    else
-      unseen.emplace(world, options.Resources());
+    const std::unique_ptr<bot::RunPlayer> player = MakePlayer(scenes, world, options.Resources());
     std::string line;
     for (int number = 1; std::getline(file, line); ++number) {
       if (line.empty()) continue;
@@ -280,9 +269,7 @@ int RunReplayCommand(int argc, char** argv) {
       const auto recorded = bot::RunOutcome::FromJson(nlohmann::json::parse(line, nullptr, false));
       if (!recorded) return Fail(where + ": not a recorded run");
       auto policy = std::make_unique<bot::ReplayPolicy>(recorded->policy, recorded->decisions);
-      const bot::RunOutcome again =
-          scenes ? onScreen->Play(recorded->difficulty, recorded->seed, std::move(policy))
-                 : unseen->Play(recorded->difficulty, recorded->seed, std::move(policy));
+      const bot::RunOutcome again = player->Play(recorded->difficulty, recorded->seed, std::move(policy));
       ++runs;
       if (!again.SameRun(*recorded)) {
         ++differences;
