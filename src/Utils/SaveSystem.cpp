@@ -263,12 +263,16 @@ bool SaveSystem::Write(const StoredData& data) const {
   return true;
 }
 
-bool SaveSystem::SaveGame(const SaveData& saveData) const {
+StoredData SaveSystem::Stored(const SaveData& saveData) {
   StoredData data;
   data.standardData = saveData.standardData;
   data.questData = saveData.questData;
   data.settings = saveData.settings;
-  return Write(data);
+  return data;
+}
+
+bool SaveSystem::SaveGame(const SaveData& saveData) const {
+  return Write(Stored(saveData));
 }
 
 bool SaveSystem::SaveSettings(const GameSettings& settings) const {

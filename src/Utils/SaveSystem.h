@@ -30,6 +30,8 @@ class SaveSystem {
 
   // Writes both runs and the settings; false (logged) when the file could not be written.
   bool SaveGame(const SaveData& saveData) const;
+  // What SaveGame writes: both runs and the settings.
+  static StoredData Stored(const SaveData& saveData);
   // Replaces only the settings part of the file, keeping the runs stored there.
   bool SaveSettings(const GameSettings& settings) const;
   std::optional<StoredData> LoadGame() const;

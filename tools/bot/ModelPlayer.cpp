@@ -61,11 +61,7 @@ void ModelPlayer::CheckSaved() {
 
 void ModelPlayer::CheckFile() {
   // The file the run would write as it ends: it decodes, and holds the run.
-  StoredData data;
-  data.standardData = save_.standardData;
-  data.questData = save_.questData;
-  data.settings = save_.settings;
-  if (auto problem = checks_.CheckSavedText(system_.Encode(data), save_)) Fail(*problem);
+  if (auto problem = checks_.CheckWrittenNow(save_)) Fail(*problem);
 }
 
 RunOutcome ModelPlayer::Play(const std::string& difficulty, uint32_t seed,

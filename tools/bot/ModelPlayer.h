@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "Data/SaveData.h"
-#include "Utils/SaveSystem.h"
 #include "bot/RunChecks.h"
 #include "bot/RunPolicy.h"
 #include "bot/ScenePlayer.h"
@@ -63,7 +62,6 @@ class ModelPlayer : public RunPlayer {
   SaveData save_;
   std::unique_ptr<RunPolicy> policy_;
   RunChecks checks_;
-  SaveSystem system_;
   std::optional<PersitentData> saved_;
   RunOutcome outcome_;
   int lastCredits_ = 0;

@@ -130,6 +130,10 @@ std::optional<std::string> RunChecks::CheckSavedText(const std::string& text, co
   return CheckSavedRun(stored->standardData ? *stored->standardData : PersitentData{}, save);
 }
 
+std::optional<std::string> RunChecks::CheckWrittenNow(const SaveData& save) {
+  return CheckSavedText(system_.Encode(SaveSystem::Stored(save)), save);
+}
+
 std::optional<std::string> RunChecks::CheckSavedRun(const PersitentData& saved, const SaveData& save) {
   ++savesChecked_;
   if (!(saved == save.standardData)) {

@@ -51,6 +51,9 @@ class RunChecks {
   // A save written as `fileText` (a save point of a run played with no file): it must decode and
   // hold the run in memory.
   std::optional<std::string> CheckSavedText(const std::string& fileText, const SaveData& save);
+  // The file SaveGame would write for `save` now (a run played with no file): it must decode and
+  // hold the run.
+  std::optional<std::string> CheckWrittenNow(const SaveData& save);
   // The run as a save point wrote it, held against the run in memory once the step that saved is
   // over: what changed since was not saved.
   std::optional<std::string> CheckSavedRun(const PersitentData& saved, const SaveData& save);
